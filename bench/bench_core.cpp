@@ -1,0 +1,66 @@
+// The field core against its literal transcription, at the model sizes the
+// program offers: Small, Medium and Large presets and the largest custom size.
+// Each fast figure sits beside its reference in the same run; compare them as
+// ratios, the machine is shared and noisy.
+#include <benchmark/benchmark.h>
+
+#include "TFieldSimulation.h"
+#include "TReferenceField.h"
+
+namespace {
+
+struct Size {
+  int Isize, Jsize, NodeInterval;
+};
+constexpr Size kSizes[] = {{100, 20, 10}, {200, 40, 10}, {400, 40, 20}, {2000, 200, 20}};
+
+// A charge moving at beta 0.9 that turns a little every tick, so every
+// emission differs from the last.
+template <class Field>
+void Tick(Field& f, const Size& s, int t) {
+  f.Pos.X += 0.009 * (t % 2 ? 1 : -1);
+  f.Beta = 0.9;
+  f.BetaDir = TVector2D{0.6, 0.8};
+  f.ComputeEmitDirections(s.Jsize, true);
+  f.Advance(s.Isize, s.Jsize, s.NodeInterval, true);
+}
+
+template <class Field>
+void Allocate(Field& f, const Size& s) {
+  f.AllocateGrid(s.Isize, s.Jsize, 2.0);
+  f.Reset(s.Isize, s.Jsize, s.NodeInterval, 2.0, {0, 0}, {0.9, 0}, true, true);
+}
+
+template <class Field>
+void BM_Advance(benchmark::State& state) {
+  const Size s = kSizes[state.range(0)];
+  Field f;
+  Allocate(f, s);
+  int t = 0;
+  for (auto _ : state) {
+    Tick(f, s, ++t);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(std::to_string(s.Isize) + "x" + std::to_string(s.Jsize));
+}
+
+template <class Field>
+void BM_Reset(benchmark::State& state) {
+  const Size s = kSizes[state.range(0)];
+  Field f;
+  Allocate(f, s);
+  for (auto _ : state) {
+    f.Reset(s.Isize, s.Jsize, s.NodeInterval, 2.0, {0.1, 0.0}, {0.9, 0.1}, true, true);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(std::to_string(s.Isize) + "x" + std::to_string(s.Jsize));
+}
+
+BENCHMARK(BM_Advance<TFieldSimulation>)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Advance<TReferenceField>)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Reset<TFieldSimulation>)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reset<TReferenceField>)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,265 @@
+#include "TFieldSimulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kBetaCap = 0.9999;
+
+// Angle of a direction. Directions within 1e-6 of the y axis get exactly
+// +pi/2 or -pi/2 (a zero vector gets -pi/2), so that the angle tables of a
+// field line do not jitter about the seam of atan2 at the vertical.
+double DirectionAngle(double X, double Y) {
+  if (std::fabs(X) <= 1e-6) return Y > 0.0 ? kHalfPi : -kHalfPi;
+  return std::atan2(Y, X);
+}
+
+std::string SizeText(int64_t Isize, int64_t Jsize) {
+  return std::to_string(Isize) + " x " + std::to_string(Jsize);
+}
+
+}  // namespace
+
+TStatus TFieldSimulation::CheckModelSize(int32_t Isize, int32_t Jsize, int32_t NodeInterval) {
+  if (Isize < 2) {
+    return TStatus::Error("The number of points per field line must be at least 2 (got " +
+                          std::to_string(Isize) + ").");
+  }
+  if (Jsize < 1) {
+    return TStatus::Error("The number of field lines must be at least 1 (got " +
+                          std::to_string(Jsize) + ").");
+  }
+  const int64_t nodes = (static_cast<int64_t>(Isize) + 1) * (static_cast<int64_t>(Jsize) + 1);
+  if (nodes > MaxNodeCount) {
+    return TStatus::Error("A model of " + SizeText(Isize, Jsize) + " needs " +
+                          std::to_string(nodes) + " field nodes; at most " +
+                          std::to_string(MaxNodeCount) +
+                          " keep the animation responsive. Choose fewer points or lines.");
+  }
+  if (NodeInterval < 1 || NodeInterval > Isize) {
+    return TStatus::Error(
+        "The node interval must lie between 1 and the number of points per "
+        "field line, " +
+        std::to_string(Isize) + " (got " + std::to_string(NodeInterval) + ").");
+  }
+  return TStatus::Ok();
+}
+
+TStatus TFieldSimulation::AllocateGrid(int32_t Isize, int32_t Jsize, double Length) {
+  // The node interval plays no part in the allocation; 1 always passes.
+  if (TStatus check = CheckModelSize(Isize, Jsize, 1); !check) return check;
+
+  RestDir.resize(static_cast<size_t>(Jsize) + 1);
+  EmitDir.resize(static_cast<size_t>(Jsize) + 1);
+
+  if (Isize != Rows || Jsize != Cols) {
+    // Keep the rows and columns that exist in both sizes; the far-end row is
+    // kept only when the number of rows stays the same.
+    std::vector<TSlot> slots(static_cast<size_t>(Isize) * (static_cast<size_t>(Jsize) + 1));
+    std::vector<TFieldNode> farEnd(static_cast<size_t>(Jsize) + 1);
+    const int32_t keepRows = std::min(Isize, Rows);
+    const int32_t keepCols = std::min(Jsize, Cols);
+    for (int32_t j = 0; j <= keepCols && Rows > 0; ++j) {
+      for (int32_t r = 0; r < keepRows; ++r) {
+        slots[static_cast<size_t>(j) * static_cast<size_t>(Isize) + static_cast<size_t>(r)] =
+            SlotOf(r, j);
+      }
+      if (Isize == Rows) farEnd[static_cast<size_t>(j)] = FarEnd[static_cast<size_t>(j)];
+    }
+    Slots = std::move(slots);
+    FarEnd = std::move(farEnd);
+    Rows = Isize;
+    Cols = Jsize;
+    Head = 0;
+  }
+
+  TimeStep = Length / Isize;
+  InvTimeStep = 1.0 / TimeStep;
+  const double step = kTwoPi / Jsize;
+  for (int32_t j = 0; j <= Jsize; ++j) {
+    const double a = j * step;
+    RestDir[static_cast<size_t>(j)] = TVector2D{std::cos(a), std::sin(a)};
+  }
+  return TStatus::Ok();
+}
+
+void TFieldSimulation::ComputeEmitDirections(int32_t Jsize, bool LightAberration) {
+  const double b = std::fabs(Beta) < kBetaCap ? Beta : kBetaCap;
+  const double gamma = 1.0 / std::sqrt(1.0 - b * b);
+  const auto count = static_cast<size_t>(Jsize) + 1;
+
+  if (std::fabs(Beta) < 1e-6 || !LightAberration) {
+    for (size_t j = 0; j < count; ++j) {
+      const TVector2D r = RestDir[j];
+      EmitDir[j] = TEmitDirection{r.X, r.Y, DirectionAngle(r.X, r.Y)};
+    }
+    return;
+  }
+
+  // Relativistic aberration of light: a ray at angle theta' from the motion in
+  // the particle's rest frame leaves at theta in the plot's frame, with
+  //   cos theta = (cos theta' + b) / (1 + b cos theta'),
+  //   sin theta = sin theta' / (gamma (1 + b cos theta')).
+  // The result is a unit vector; rays crowd towards the direction of motion.
+  const double ux = BetaDir.X;
+  const double uy = BetaDir.Y;
+  for (size_t j = 0; j < count; ++j) {
+    const double rx = RestDir[j].X;
+    const double ry = RestDir[j].Y;
+    const double c = ux * rx + uy * ry;  // cos theta'
+    const double s = ux * ry - uy * rx;  // sin theta', counter-clockwise from the motion
+    const double k = 1.0 / (b * c + 1.0);
+    const double cp = (c + b) * k;
+    const double sp = k * s / gamma;
+    const double ex = cp * ux - sp * uy;
+    const double ey = cp * uy + sp * ux;
+    EmitDir[j] = TEmitDirection{ex, ey, DirectionAngle(ex, ey)};
+  }
+}
+
+void TFieldSimulation::Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterval,
+                               bool TrackEmissionPoint) {
+  if (Isize != Rows || Jsize != Cols || Rows < 2 || NodeInterval < 1 || NodeInterval > Isize) {
+    return;
+  }
+  // Turn the ring: the slot of row Isize - 1, whose emission now leaves the
+  // grid, becomes row 0; every other row is one step older without moving.
+  Head = (Head == 0) ? Rows - 1 : Head - 1;
+
+  const TVector2D emit = TrackEmissionPoint ? Pos : TVector2D{};
+  for (int32_t j = 0; j <= Cols; ++j) {
+    TFieldNode& far = FarEnd[static_cast<size_t>(j)];
+    far.X += far.DX;
+    far.Y += far.DY;
+
+    // Row NodeInterval holds the emission of NodeInterval ticks ago, so
+    // copying its mark repeats the marks with that period down each column.
+    // With NodeInterval = Isize this is the far end's fixed mark.
+    const bool mark = NodeInterval < Rows ? SlotOf(NodeInterval, j).IsNodePoint : far.IsNodePoint;
+    // A shift never clears row 0, so the new row keeps the flag of the row
+    // emitted a tick ago, which is now row 1.
+    const bool valid = SlotOf(1, j).Valid;
+
+    const TEmitDirection& d = EmitDir[static_cast<size_t>(j)];
+    TSlot& s = SlotOf(0, j);
+    s.DX = TimeStep * d.X;
+    s.DY = TimeStep * d.Y;
+    s.Angle = d.Angle;
+    s.EmitX = emit.X;
+    s.EmitY = emit.Y;
+    s.IsNodePoint = mark;
+    s.Valid = valid;
+  }
+}
+
+TStatus TFieldSimulation::Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterval, double Length,
+                                TVector2D StartPos, TVector2D StartVel, bool LightAberration,
+                                bool TrackEmissionPoint) {
+  if (Isize != Rows || Jsize != Cols) {
+    return TStatus::Error("The field grid holds " + SizeText(Rows, Cols) +
+                          " nodes but a reset was asked for " + SizeText(Isize, Jsize) + ".");
+  }
+  if (TStatus check = CheckModelSize(Isize, Jsize, NodeInterval); !check) return check;
+
+  const TVector2D v = StartVel;
+  const double speed = std::sqrt(v.X * v.X + v.Y * v.Y);
+  BetaDir = speed > 1e-6 ? TVector2D{v.X / speed, v.Y / speed} : TVector2D{};
+  Beta = speed;
+  ComputeEmitDirections(Jsize, LightAberration);
+
+  // Marks. Write e(t) for the mark of the emission at tick t, the start being
+  // t = Isize. Before the pre-fill row r held e(-r) = (r mod NodeInterval = 0);
+  // each tick t of the pre-fill copies the mark of row NodeInterval, which is
+  // e(t - NodeInterval), or the far end's fixed mark when NodeInterval = Isize.
+  // Afterwards row r holds e(Isize - r). history[t + Isize - 1] = e(t).
+  const bool farMark = Isize % NodeInterval == 0;
+  std::vector<char> history(2 * static_cast<size_t>(Isize));
+  for (int32_t t = -(Isize - 1); t <= Isize; ++t) {
+    bool e;
+    if (t <= 0) {
+      e = (-t) % NodeInterval == 0;
+    } else if (NodeInterval < Isize) {
+      e = history[static_cast<size_t>(t - NodeInterval + Isize - 1)] != 0;
+    } else {
+      e = farMark;
+    }
+    history[static_cast<size_t>(t + Isize - 1)] = e ? 1 : 0;
+  }
+
+  // Row r was emitted r + 1 ticks before the start, one step behind where the
+  // particle then stood on its way to StartPos.
+  Head = 0;
+  const double stepX = v.X * TimeStep;
+  const double stepY = v.Y * TimeStep;
+  for (int32_t j = 0; j <= Jsize; ++j) {
+    const TEmitDirection& d = EmitDir[static_cast<size_t>(j)];
+    const double dx = TimeStep * d.X;
+    const double dy = TimeStep * d.Y;
+    TSlot* column = &Slots[static_cast<size_t>(j) * static_cast<size_t>(Isize)];
+    for (int32_t r = 0; r < Isize; ++r) {
+      TSlot& s = column[r];
+      s.DX = dx;
+      s.DY = dy;
+      s.Angle = d.Angle;
+      if (TrackEmissionPoint) {
+        s.EmitX = StartPos.X - (r + 1) * stepX;
+        s.EmitY = StartPos.Y - (r + 1) * stepY;
+      } else {
+        s.EmitX = 0.0;
+        s.EmitY = 0.0;
+      }
+      s.IsNodePoint = history[static_cast<size_t>(Isize - r + Isize - 1)] != 0;
+      s.Valid = true;
+    }
+
+    // Far end: the last segment of the line extended by 2 x Length, drifting
+    // with the start velocity. A last segment without length leaves the far
+    // end where its own drift during the pre-fill took it.
+    TFieldNode& far = FarEnd[static_cast<size_t>(j)];
+    const TVector2D last = NodePos(Isize - 1, j);
+    const TVector2D before = NodePos(Isize - 2, j);
+    const double ddx = last.X - before.X;
+    const double ddy = last.Y - before.Y;
+    const double len = std::sqrt(ddx * ddx + ddy * ddy);
+    if (len > 1e-30) {
+      far.X = last.X + 2.0 * Length * ddx / len;
+      far.Y = last.Y + 2.0 * Length * ddy / len;
+      far.DX = stepX;
+      far.DY = stepY;
+    } else {
+      far.X += Isize * far.DX;
+      far.Y += Isize * far.DY;
+    }
+    far.IsNodePoint = farMark;
+    far.Valid = true;
+  }
+
+  Pos = StartPos;
+  PrevPos = TVector2D{Pos.X - stepX, Pos.Y - stepY};
+  return TStatus::Ok();
+}
+
+void TFieldSimulation::UpdateMouseVelocity(int32_t Mode) {
+  if (Mode != 1) return;
+  StepHistX[0] = Pos.X - PrevPos.X;
+  StepHistY[0] = Pos.Y - PrevPos.Y;
+  // Average displacement per tick over four ticks, divided by TimeStep: a
+  // fraction of the wave speed.
+  const double vx =
+      (StepHistX[0] + StepHistX[1] + StepHistX[2] + StepHistX[3]) * (InvTimeStep * 0.25);
+  const double vy =
+      (StepHistY[0] + StepHistY[1] + StepHistY[2] + StepHistY[3]) * (InvTimeStep * 0.25);
+  Beta = std::sqrt(vx * vx + vy * vy);
+  BetaDir = Beta > 1e-6 ? TVector2D{vx / Beta, vy / Beta} : TVector2D{1.0, 1.0};
+  if (Beta > kBetaCap) Beta = kBetaCap;
+  PrevPos = Pos;
+  // Oldest first, so that no sample is read after it was overwritten.
+  for (size_t i = 3; i >= 1; --i) {
+    StepHistX[i] = StepHistX[i - 1];
+    StepHistY[i] = StepHistY[i - 1];
+  }
+}

@@ -1,0 +1,125 @@
+// Emission directions: the uniform rest directions, their angles, and the
+// relativistic aberration of light for a moving charge.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TFieldSimulation.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+TFieldSimulation MakeSim(int Isize, int Jsize) {
+  TFieldSimulation sim;
+  EXPECT_TRUE(sim.AllocateGrid(Isize, Jsize, 2.0).IsOk());
+  return sim;
+}
+
+TEST(EmitDirections, AtRestTheAnglesFollowTheRestDirectionsIncludingTheSeam) {
+  TFieldSimulation sim = MakeSim(200, 40);
+  sim.Beta = 0.0;
+  sim.ComputeEmitDirections(40, true);
+  struct Case {
+    int j;
+    double angle;
+  };
+  // Entry 10 and 30 have x components of order 1e-17 and get exactly +-pi/2;
+  // past entry 20 atan2 continues from -pi upward; entry 40 ends just below
+  // zero because the double sine of 2 pi is slightly negative.
+  const Case cases[] = {{0, 0.0},       {1, kPi / 20},        {10, 1.5707963267948966},
+                        {20, kPi},      {21, -19 * kPi / 20}, {30, -1.5707963267948966},
+                        {39, -kPi / 20}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(sim.EmitDir[c.j].Angle, c.angle, 1e-12) << "entry " << c.j;
+    EXPECT_DOUBLE_EQ(sim.EmitDir[c.j].X, sim.RestDir[c.j].X);
+    EXPECT_DOUBLE_EQ(sim.EmitDir[c.j].Y, sim.RestDir[c.j].Y);
+  }
+  EXPECT_EQ(sim.EmitDir[10].Angle, 1.5707963267948966);
+  EXPECT_EQ(sim.EmitDir[30].Angle, -1.5707963267948966);
+  EXPECT_LT(sim.EmitDir[40].Angle, 0.0);
+  EXPECT_GT(sim.EmitDir[40].Angle, -1e-12);
+}
+
+TEST(EmitDirections, RestDirectionsAreUniformAndCloseTheLoop) {
+  TFieldSimulation sim = MakeSim(200, 40);
+  EXPECT_EQ(sim.RestDir[0].X, 1.0);
+  EXPECT_EQ(sim.RestDir[0].Y, 0.0);
+  EXPECT_NE(sim.RestDir[10].X, 0.0);
+  EXPECT_LT(std::fabs(sim.RestDir[10].X), 1e-15);
+  EXPECT_NEAR(sim.RestDir[40].X, sim.RestDir[0].X, 1e-15);
+  EXPECT_NEAR(sim.RestDir[40].Y, sim.RestDir[0].Y, 1e-15);
+}
+
+TEST(EmitDirections, AberrationBunchesRaysForwardAsTheTransformOfLightPredicts) {
+  TFieldSimulation sim = MakeSim(200, 4);  // rest directions at 0, 90, 180, 270 degrees
+  sim.Beta = 0.9;
+  sim.BetaDir = TVector2D{1.0, 0.0};
+  sim.ComputeEmitDirections(4, true);
+  const double gamma = 1.0 / std::sqrt(1.0 - 0.81);
+  // Straight ahead and straight back keep their direction.
+  EXPECT_NEAR(sim.EmitDir[0].X, 1.0, 1e-15);
+  EXPECT_NEAR(sim.EmitDir[0].Y, 0.0, 1e-15);
+  EXPECT_NEAR(sim.EmitDir[2].X, -1.0, 1e-15);
+  EXPECT_NEAR(sim.EmitDir[2].Y, 0.0, 1e-15);
+  // The ray at 90 degrees in the rest frame leaves at cos = beta, sin = 1/gamma.
+  EXPECT_NEAR(sim.EmitDir[1].X, 0.9, 1e-15);
+  EXPECT_NEAR(sim.EmitDir[1].Y, 1.0 / gamma, 1e-15);
+  EXPECT_NEAR(sim.EmitDir[3].X, 0.9, 1e-15);
+  EXPECT_NEAR(sim.EmitDir[3].Y, -1.0 / gamma, 1e-15);
+  for (int j = 0; j <= 4; ++j) {
+    EXPECT_NEAR(std::hypot(sim.EmitDir[j].X, sim.EmitDir[j].Y), 1.0, 1e-15);
+    EXPECT_NEAR(sim.EmitDir[j].Angle, std::atan2(sim.EmitDir[j].Y, sim.EmitDir[j].X), 1e-15);
+  }
+}
+
+TEST(EmitDirections, AberrationFollowsAnyDirectionOfMotion) {
+  TFieldSimulation sim = MakeSim(200, 40);
+  const double a = 2.2;  // direction of motion, radians
+  sim.Beta = 0.6;
+  sim.BetaDir = TVector2D{std::cos(a), std::sin(a)};
+  sim.ComputeEmitDirections(40, true);
+  const double gamma = 1.25;
+  for (int j = 0; j <= 40; ++j) {
+    const double restFromMotion = std::atan2(sim.RestDir[j].Y, sim.RestDir[j].X) - a;
+    const double c = std::cos(restFromMotion), s = std::sin(restFromMotion);
+    const double cosT = (c + 0.6) / (1 + 0.6 * c), sinT = s / (gamma * (1 + 0.6 * c));
+    EXPECT_NEAR(sim.EmitDir[j].X, cosT * std::cos(a) - sinT * std::sin(a), 1e-13) << j;
+    EXPECT_NEAR(sim.EmitDir[j].Y, cosT * std::sin(a) + sinT * std::cos(a), 1e-13) << j;
+  }
+}
+
+TEST(EmitDirections, WithoutAberrationOrBelowTheThresholdTheRestDirectionsAreUsed) {
+  struct Case {
+    double beta;
+    bool aberration;
+  };
+  for (const Case c : {Case{0.9, false}, Case{9e-7, true}, Case{0.0, true}}) {
+    TFieldSimulation sim = MakeSim(200, 40);
+    sim.Beta = c.beta;
+    sim.BetaDir = TVector2D{0.0, 1.0};
+    sim.ComputeEmitDirections(40, c.aberration);
+    for (int j = 0; j <= 40; ++j) {
+      EXPECT_EQ(sim.EmitDir[j].X, sim.RestDir[j].X) << "beta " << c.beta << " entry " << j;
+      EXPECT_EQ(sim.EmitDir[j].Y, sim.RestDir[j].Y);
+    }
+  }
+}
+
+TEST(EmitDirections, SpeedsAtOrBeyondTheWaveSpeedAreCappedAt09999) {
+  TFieldSimulation capped = MakeSim(200, 40);
+  TFieldSimulation limit = MakeSim(200, 40);
+  capped.Beta = 1.5;
+  limit.Beta = 0.9999;
+  capped.BetaDir = limit.BetaDir = TVector2D{0.0, -1.0};
+  capped.ComputeEmitDirections(40, true);
+  limit.ComputeEmitDirections(40, true);
+  for (int j = 0; j <= 40; ++j) {
+    EXPECT_TRUE(std::isfinite(capped.EmitDir[j].X));
+    EXPECT_EQ(capped.EmitDir[j].X, limit.EmitDir[j].X);
+    EXPECT_EQ(capped.EmitDir[j].Y, limit.EmitDir[j].Y);
+    EXPECT_EQ(capped.EmitDir[j].Angle, limit.EmitDir[j].Angle);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Text conversions of the dialogs: strict parsing, fixed and scientific output.
+#include <gtest/gtest.h>
+
+#include "NumberText.h"
+
+namespace {
+
+TEST(NumberText, TextToFloatAcceptsDecimalNumbersOnly) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {"0.9", true, 0.9}, {" -0.5 ", true, -0.5}, {"45", true, 45.0}, {"1e-3", true, 1e-3},
+      {"+2.", true, 2.0}, {".5", true, 0.5},      {"0..3", false, 0}, {"", false, 0},
+      {" ", false, 0},    {"abc", false, 0},      {"0.5x", false, 0}, {"inf", false, 0},
+      {"nan", false, 0},  {"0x10", false, 0},     {"1e", false, 0},   {"1e999", false, 0},
+      {"0,5", false, 0},  {"-", false, 0},
+  };
+  for (const Case& c : cases) {
+    const auto value = TextToFloat(c.text);
+    EXPECT_EQ(value.has_value(), c.ok) << "'" << c.text << "'";
+    if (c.ok && value) {
+      EXPECT_DOUBLE_EQ(*value, c.value) << c.text;
+    }
+  }
+}
+
+TEST(NumberText, TextToIntAcceptsDecimalIntegersInRange) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int value;
+  };
+  const Case cases[] = {{"300", true, 300},
+                        {" 30 ", true, 30},
+                        {"-4", true, -4},
+                        {"+7", true, 7},
+                        {"2147483647", true, 2147483647},
+                        {"2147483648", false, 0},
+                        {"3.0", false, 0},
+                        {"abc", false, 0},
+                        {"", false, 0},
+                        {" ", false, 0},
+                        {"1e3", false, 0}};
+  for (const Case& c : cases) {
+    const auto value = TextToInt(c.text);
+    EXPECT_EQ(value.has_value(), c.ok) << "'" << c.text << "'";
+    if (c.ok && value) {
+      EXPECT_EQ(*value, c.value);
+    }
+  }
+}
+
+TEST(NumberText, FixedFormatRoundsToSignificantDigitsThenPrintsTheDecimals) {
+  struct Case {
+    double value;
+    int precision, decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.9, 6, 3, "0.900"},           {-0.5, 6, 3, "-0.500"},
+      {45.0, 6, 3, "45.000"},         {0.00991, 6, 3, "0.010"},
+      {0.8, 6, 3, "0.800"},           {1.0, 8, 6, "1.000000"},
+      {1.1297, 8, 2, "1.13"},         {0.0004, 6, 3, "0.000"},
+      {123456.7, 6, 3, "123457.000"}, {1234567.0, 6, 3, "1.23457E+06"},
+      {0.9405, 8, 6, "0.940500"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatFixed(c.value, c.precision, c.decimals), c.text) << c.value;
+  }
+}
+
+TEST(NumberText, ScientificFormatHasOneDigitTwoDecimalsAndASignedExponent) {
+  EXPECT_EQ(FormatScientific(14500.0, 2), "1.45E+04");
+  EXPECT_EQ(FormatScientific(0.00991, 2), "9.91E-03");
+  EXPECT_EQ(FormatScientific(0.311, 2), "3.11E-01");
+  EXPECT_EQ(FormatScientific(-2.0, 2), "-2.00E+00");
+}
+
+}  // namespace

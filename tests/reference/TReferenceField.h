@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "TEmitDirection.h"
+#include "TFieldNode.h"
+#include "TVector2D.h"
+
+// A literal, deliberately slow transcription of the field core: the grid is
+// an array of rows that a tick shifts record by record, and a reset runs
+// Isize full ticks. The fast core is checked against it node for node, and
+// the benchmarks time it beside the fast core.
+class TReferenceField {
+ public:
+  double TimeStep = 0.0;
+  double InvTimeStep = 0.0;
+  std::vector<TVector2D> RestDir;
+  std::vector<TEmitDirection> EmitDir;
+  std::vector<std::vector<TFieldNode>> Nodes;  // [row][column]
+  TVector2D PrevPos;
+  TVector2D Pos;
+  double Beta = 0.0;
+  TVector2D BetaDir;
+
+  void AllocateGrid(int32_t Isize, int32_t Jsize, double Length);
+  void ComputeEmitDirections(int32_t Jsize, bool LightAberration);
+  void Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterval, bool TrackEmissionPoint);
+  void Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterval, double Length, TVector2D StartPos,
+             TVector2D StartVel, bool LightAberration, bool TrackEmissionPoint);
+};
