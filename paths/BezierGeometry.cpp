@@ -1,0 +1,46 @@
+#include "BezierGeometry.h"
+
+#include <cmath>
+
+TVector2D BezierPoint(const TBezierSegment& Segment, double t) {
+  const double u = 1.0 - t;
+  const double b0 = u * u * u;
+  const double b1 = 3.0 * t * u * u;
+  const double b2 = 3.0 * t * t * u;
+  const double b3 = t * t * t;
+  return TVector2D{b0 * Segment.P0.X + b1 * Segment.P1.X + b2 * Segment.P2.X + b3 * Segment.P3.X,
+                   b0 * Segment.P0.Y + b1 * Segment.P1.Y + b2 * Segment.P2.Y + b3 * Segment.P3.Y};
+}
+
+TVector2D BezierTangent(const TBezierSegment& Segment, double t, double& Length) {
+  const double u = 1.0 - t;
+  const double d0 = -u * u;
+  const double d1 = u * (1.0 - 3.0 * t);
+  const double d2 = t * (2.0 - 3.0 * t);
+  const double d3 = t * t;
+  const TVector2D D{
+      3.0 * (d0 * Segment.P0.X + d1 * Segment.P1.X + d2 * Segment.P2.X + d3 * Segment.P3.X),
+      3.0 * (d0 * Segment.P0.Y + d1 * Segment.P1.Y + d2 * Segment.P2.Y + d3 * Segment.P3.Y)};
+  Length = std::sqrt(D.X * D.X + D.Y * D.Y);
+  return D;
+}
+
+TBezierSegment MakeStraightSegment(TVector2D A, TVector2D B) {
+  return TBezierSegment{A,
+                        {0.7 * A.X + 0.3 * B.X, 0.7 * A.Y + 0.3 * B.Y},
+                        {0.3 * A.X + 0.7 * B.X, 0.3 * A.Y + 0.7 * B.Y},
+                        B};
+}
+
+TBezierSegment MakeHalfWaveSegment(TVector2D A, TVector2D B) {
+  const double w = B.X - A.X;
+  return TBezierSegment{A, {A.X + w * HalfWaveFactor, A.Y}, {B.X - w * HalfWaveFactor, B.Y}, B};
+}
+
+TVector2D RotateAbout(TVector2D C, TVector2D P, double a) {
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  const double dx = P.X - C.X;
+  const double dy = P.Y - C.Y;
+  return TVector2D{C.X + (c * dx - s * dy), C.Y + (s * dx + c * dy)};
+}

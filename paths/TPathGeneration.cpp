@@ -1,0 +1,174 @@
+#include "TPathGeneration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "BezierGeometry.h"
+#include "TArcLengthWalker.h"
+#include "ValueText.h"
+
+namespace {
+
+// Counts the samples that stay inside the path. A sample that leaves its
+// segment is counted and then taken back, so the count never falls below the
+// samples of the segments already passed.
+class TStepCounter {
+ public:
+  bool Step(const TBezierSegment&, double, TVector2D, double) {
+    ++Count;
+    // Once the running count exceeds the limit, the final count (at least one
+    // less) reaches it: the table would be too large, stop walking.
+    if (Count > TPathGeneration::MaxStepCount) {
+      TooMany = true;
+      return false;
+    }
+    return true;
+  }
+  void TakeBack() { --Count; }
+
+  int32_t Count = 0;
+  bool TooMany = false;
+};
+
+// Writes sample k (the (k+1)-th step from the start) into entry k.
+class TStepWriter {
+ public:
+  TStepWriter(std::vector<TPathStep>& Steps, int32_t N, double Speed)
+      : Steps(Steps), N(N), Speed(Speed) {}
+
+  bool Step(const TBezierSegment& Segment, double t, TVector2D D, double L) {
+    ++Index;
+    // The index moves back by at most one per segment and forward by at least
+    // one, so once it reaches N no entry below N is written again.
+    if (Index >= N) return false;
+    const TVector2D P = BezierPoint(Segment, t);
+    Steps[static_cast<std::size_t>(Index)] = TPathStep{P.X, P.Y, D.X / L, D.Y / L, Speed};
+    if (Index + 1 > Written) Written = Index + 1;
+    return true;
+  }
+  // The next segment's first sample overwrites the entry of the one that left.
+  void TakeBack() { --Index; }
+
+  int32_t Written = 0;
+
+ private:
+  std::vector<TPathStep>& Steps;
+  int32_t N;
+  double Speed;
+  int32_t Index = -1;
+};
+
+}  // namespace
+
+TStatus TPathGeneration::CountSteps(double Ds, int32_t& Count, double& Remainder) const {
+  TArcLengthWalker Walker(Path.Segments, static_cast<std::size_t>(std::max(Path.SegmentCount, 0)),
+                          Ds);
+  TStepCounter Counter;
+  const TStatus Status = Walker.Run(Counter);
+  if (!Status) return Status;
+  if (Counter.TooMany || Counter.Count >= MaxStepCount) {
+    return TStatus::Error("The path needs more than " + std::to_string(MaxStepCount) +
+                          " steps of length " + ValueText(Ds) + " (at most " +
+                          std::to_string(MaxStepCount) +
+                          " are possible); choose a higher speed or a shorter path.");
+  }
+  Count = Counter.Count;
+  Remainder = Walker.Remainder;
+  return TStatus::Ok();
+}
+
+TStatus TPathGeneration::FillSteps(int32_t N, double Ds, double Speed,
+                                   std::vector<TPathStep>& Steps, int32_t& Written) const {
+  TArcLengthWalker Walker(Path.Segments, static_cast<std::size_t>(std::max(Path.SegmentCount, 0)),
+                          Ds);
+  const int32_t Capacity = static_cast<int32_t>(
+      std::min<std::size_t>(Steps.size(), static_cast<std::size_t>(std::max(N, 0))));
+  TStepWriter Writer(Steps, Capacity, Speed);
+  const TStatus Status = Walker.Run(Writer);
+  Written = Writer.Written;
+  return Status;
+}
+
+void TPathGeneration::ScalePath(double Factor) {
+  for (TBezierSegment& S : Path.Segments) {
+    for (TVector2D* P : {&S.P0, &S.P1, &S.P2, &S.P3}) {
+      P->X *= Factor;
+      P->Y *= Factor;
+    }
+  }
+}
+
+TStatus TPathGeneration::BuildSteps(double Ds, double Speed) {
+  if (!(std::isfinite(Ds) && Ds > 0.0)) {
+    return TStatus::Error("The step length must be a finite number greater than 0 (got " +
+                          ValueText(Ds) + ").");
+  }
+  if (!(std::isfinite(Speed) && Speed >= 0.0)) {
+    return TStatus::Error("The particle speed must be 0 or more (got " + ValueText(Speed) + ").");
+  }
+  if (Path.SegmentCount <= 0 ||
+      Path.Segments.size() < static_cast<std::size_t>(Path.SegmentCount)) {
+    return TStatus::Error("There is no trajectory to sample: choose a trajectory first.");
+  }
+
+  int32_t Count = 0;
+  double R = 0.0;  // arc length past the last sample, model units
+  TStatus Status = CountSteps(Ds, Count, R);
+  if (!Status) return Status;
+  // Entry 0 lies one step past the start, so a playable entry needs a path at
+  // least one step long.
+  if (Count < 1) {
+    return TStatus::Error("The trajectory is shorter than one step of " + ValueText(Ds) +
+                          " (a step must be shorter than the trajectory); choose a lower speed "
+                          "or a longer trajectory.");
+  }
+
+  int32_t NewStepCount = Count + 1;
+  // Shrink the path so that its length is a whole number of steps: the last
+  // playable entry then lands on the end point (for a closed path, back on
+  // the start, and the loop has no seam). R lies between 0 and Ds, so
+  // 1 - 1 / StepCount <= Factor <= 1.
+  const double Factor = 1.0 - R / (static_cast<double>(NewStepCount) * Ds);
+
+  std::vector<TBezierSegment> Unscaled = Path.Segments;
+  ScalePath(Factor);
+  std::vector<TPathStep> NewSteps(static_cast<std::size_t>(NewStepCount));
+  int32_t Written = 0;
+  Status = FillSteps(NewStepCount, Ds, Speed, NewSteps, Written);
+  if (!Status) {
+    Path.Segments = std::move(Unscaled);
+    return Status;
+  }
+  // The count walked the unscaled path, this walk the scaled one. Where a
+  // segment is shorter than a step, the next segment's derivative is taken at
+  // a parameter as low as -1, far outside the segment, and a slightly
+  // different scale can change the step taken there a lot: the walk may then
+  // reach the end several entries early. Entry Written - 1 is that walk's last
+  // step, past the end; the entries before it are the playable ones, and the
+  // zero entries after it must not be played.
+  if (Written < NewStepCount - 1) {
+    if (Written < 2) {
+      Path.Segments = std::move(Unscaled);
+      return TStatus::Error(
+          "The trajectory could not be sampled: it is not longer than one step of " +
+          ValueText(Ds) + "; choose a lower speed or a longer trajectory.");
+    }
+    NewStepCount = Written;
+    NewSteps.resize(static_cast<std::size_t>(Written));
+  }
+  Path.Steps = std::move(NewSteps);
+  Path.StepCount = NewStepCount;
+  return TStatus::Ok();
+}
+
+void TPathGeneration::ProjectToYAxis() {
+  for (TPathStep& S : Path.Steps) {
+    S.X = 0.0;
+    S.DirX = 0.0;
+    S.Speed = std::fabs(S.DirY) * S.Speed;
+    S.DirY = S.DirY > 0.0 ? 1.0 : -1.0;
+  }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// One entry of the path table: the particle state for one animation tick.
+struct TPathStep {
+  double X = 0.0;     // position, model units
+  double Y = 0.0;     // position, model units
+  double DirX = 0.0;  // unit vector of the direction of motion
+  double DirY = 0.0;
+  double Speed = 0.0;  // fraction of the wave speed
+};

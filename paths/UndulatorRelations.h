@@ -1,0 +1,44 @@
+#pragma once
+
+// Relations between the parameters of a planar undulator and the electron
+// passing through it, in the forms the undulator dialog uses. Units: energy in
+// eV (kinetic energy), lengths in metres, magnetic field in tesla, angles in
+// radians; beta is the speed as a fraction of the speed of light.
+//
+// These are the bare formulas: they check nothing, and outside their domain
+// they return whatever IEEE arithmetic gives (inf, nan). TUndulatorChange.h
+// checks the domains before using them.
+
+// Rest energy of the electron, eV.
+inline constexpr double ElectronRestEnergy = 511000.0;
+// K = KFieldConstant x Bu [T] x lambda_u [m] (93.4 rounded to 93).
+inline constexpr double KFieldConstant = 93.0;
+
+// gamma = 1 / sqrt(1 - beta^2); defined for -1 < beta < 1.
+double GammaFromBeta(double Beta);
+
+// E = (gamma - 1) x 511000, the kinetic energy in eV.
+double EnergyFromGamma(double Gamma);
+
+// gamma = E / 511000 + 1.
+double GammaFromEnergy(double EnergyEv);
+
+// beta = sqrt(1 - 1 / gamma^2); defined for |gamma| >= 1.
+double BetaFromGamma(double Gamma);
+
+// K = 93 x Bu x lambda_u.
+double KFromPeakField(double PeakFieldT, double PeriodM);
+
+// Bu = K / 93 / lambda_u, tesla; defined for lambda_u != 0.
+double PeakFieldFromK(double K, double PeriodM);
+
+// On-axis wavelength of the first harmonic, metres:
+// lambda_rad = (0.5 x lambda_u / gamma^2) x (K^2 x 0.5 + 1).
+double RadiationWavelengthOf(double PeriodM, double Gamma, double K);
+
+// Largest angle between the orbit and the axis, radians: phi = K / gamma.
+double MaxOrbitAngle(double K, double Gamma);
+
+// Height of the orbit's wiggle, metres: a = 0.5 x phi x lambda_u / pi,
+// that is K lambda_u / (2 pi gamma).
+double OrbitAmplitude(double MaxAngleRad, double PeriodM);
