@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "TProgramState.h"
+#include "TStatus.h"
+#include "TVector2D.h"
+
+// What moving the particle asks of the caller.
+enum class TMoveOutcome {
+  Moved,         // carry on with the emission of this tick
+  RestartAtEnd,  // an undulator or bending path has ended: pause, reset, run, then emit
+};
+
+// The simulation side of the animation: one tick, the reset, choosing a
+// trajectory and changing the model size, on the program state. It knows
+// nothing of windows, so the main window, the command line and the tests all
+// drive the same code; the window adds the timer, the buttons and the chart.
+class TSimulationDriver {
+ public:
+  explicit TSimulationDriver(TProgramState& state) : State(state) {}
+
+  // First half of a tick: PathIndex advances and the particle moves, towards
+  // `cursor` (model units) while dragged in mouse mode, or to the next entry
+  // of the path table.
+  TMoveOutcome MoveParticle(std::optional<TVector2D> cursor);
+
+  // Second half of a tick: emission directions, then one step of the grid.
+  void EmitRow();
+
+  // A whole tick with no window: move, restart at the end of an undulator or
+  // bending path, emit.
+  void Tick(std::optional<TVector2D> cursor = std::nullopt);
+
+  // Where a reset puts the particle, and with which velocity (fractions of
+  // the wave speed), for the current mode.
+  TVector2D StartPosition() const;
+  TVector2D StartVelocity() const;
+
+  // The reset command: PathIndex 0 and the field of the start state. Returns
+  // the start position, for the particle marker.
+  TVector2D Reset();
+
+  // Builds the path of a preset mode (2 to 7) from the parameters in the
+  // state and selects the mode; the caller resets next. A refused path
+  // changes nothing: mode, path table and field stay as they were.
+  TStatus SelectTrajectory(int32_t mode);
+
+  // New grid sizes: checked first, then stored and allocated; the caller
+  // resets next. A refusal leaves sizes, grid and field as they were.
+  TStatus ChangeModelSize(int32_t Isize, int32_t Jsize, int32_t NodeInterval);
+
+ private:
+  void CopyPathEntry(int32_t k);
+  void DragStep(TVector2D cursor);
+
+  TProgramState& State;
+};

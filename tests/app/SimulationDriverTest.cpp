@@ -1,0 +1,186 @@
+// The tick and the reset on the program state: path playback with the
+// end-of-path rule of each mode, the mouse drag, and refused commands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TSimulationDriver.h"
+
+namespace {
+
+struct Driver : ::testing::Test {
+  TProgramState state;
+  TSimulationDriver driver{state};
+
+  void SetUp() override {
+    ASSERT_TRUE(state.FieldSimulation1
+                    .AllocateGrid(state.Isize, state.Jsize, TProgramState::FieldLineLength)
+                    .IsOk());
+    driver.Reset();
+  }
+  void Select(int32_t mode) {
+    ASSERT_TRUE(driver.SelectTrajectory(mode).IsOk()) << TrajectoryModeName(mode);
+    driver.Reset();
+  }
+  const TPath& path() const { return state.PathGeneration1.Path; }
+  TFieldSimulation& sim() { return state.FieldSimulation1; }
+  void ExpectAtEntry(int k) {
+    const TPathStep& e = path().Steps[k];
+    EXPECT_EQ(sim().Pos.X, e.X) << "entry " << k;
+    EXPECT_EQ(sim().Pos.Y, e.Y) << "entry " << k;
+    EXPECT_EQ(sim().BetaDir.X, e.DirX);
+    EXPECT_EQ(sim().BetaDir.Y, e.DirY);
+  }
+};
+
+TEST_F(Driver, AResetPutsTheParticleOnEntryZeroWithTheModesStartVelocity) {
+  struct Case {
+    int32_t mode;
+    double startVx;
+  };
+  for (const Case c : {Case{tmLine, 0.0}, Case{tmDipole, 0.0}, Case{tmCircle, 0.0},
+                       Case{tmRacetrack, 0.0}, Case{tmUndulator, 0.95}, Case{tmBending, 0.9}}) {
+    Select(c.mode);
+    EXPECT_EQ(state.PathIndex, 0);
+    EXPECT_EQ(sim().Pos.X, path().Steps[0].X) << TrajectoryModeName(c.mode);
+    EXPECT_EQ(sim().Pos.Y, path().Steps[0].Y);
+    EXPECT_EQ(sim().Beta, c.startVx);
+    EXPECT_EQ(driver.StartVelocity().X, c.startVx);
+    EXPECT_EQ(driver.StartVelocity().Y, 0.0);
+  }
+  state.SimControl.TrajectoryMode = tmByMouse;
+  EXPECT_EQ(driver.Reset().X, 0.0);
+  EXPECT_EQ(sim().Pos.Y, 0.0);
+}
+
+TEST_F(Driver, TheFirstTickAfterAResetPlaysEntryOne) {
+  Select(tmCircle);
+  driver.Tick();
+  EXPECT_EQ(state.PathIndex, 1);
+  ExpectAtEntry(1);
+  EXPECT_EQ(sim().Beta, path().Steps[1].Speed);
+  // The new row is emitted at the particle.
+  EXPECT_EQ(sim().Node(0, 0).X, path().Steps[1].X);
+}
+
+TEST_F(Driver, ALineComesToRestOnItsLastPlayableEntry) {
+  Select(tmLine);
+  const int last = path().StepCount - 2;
+  for (int t = 0; t < last; ++t) driver.Tick();
+  ExpectAtEntry(last);
+  EXPECT_EQ(sim().Beta, path().Steps[last].Speed);
+  for (int t = 0; t < 3; ++t) {
+    driver.Tick();
+    EXPECT_EQ(state.PathIndex, last);
+    ExpectAtEntry(last);
+    EXPECT_EQ(sim().Beta, 0.0);  // at rest, keeping the entry's direction
+  }
+}
+
+TEST_F(Driver, ClosedPathsLoopToEntryZeroWithoutAReset) {
+  for (int32_t mode : {tmDipole, tmCircle, tmRacetrack}) {
+    Select(mode);
+    const int last = path().StepCount - 2;
+    for (int t = 0; t < last; ++t) driver.Tick();
+    const TFieldNode before = sim().Node(5, 3);
+    ASSERT_EQ(driver.MoveParticle(std::nullopt), TMoveOutcome::Moved);
+    EXPECT_EQ(state.PathIndex, 0) << TrajectoryModeName(mode);
+    ExpectAtEntry(0);
+    driver.EmitRow();
+    // No reset: the field carried on, one step further out.
+    EXPECT_NEAR(sim().Node(6, 3).X, before.X + before.DX, 1e-12);
+  }
+}
+
+TEST_F(Driver, UndulatorAndBendingAskForARestartAtTheirEnd) {
+  for (int32_t mode : {tmUndulator, tmBending}) {
+    Select(mode);
+    const int last = path().StepCount - 2;
+    for (int t = 0; t < last; ++t) driver.Tick();
+    const TVector2D atEnd = sim().Pos;
+    EXPECT_EQ(driver.MoveParticle(std::nullopt), TMoveOutcome::RestartAtEnd);
+    EXPECT_EQ(state.PathIndex, 0);
+    EXPECT_EQ(sim().Pos.X, atEnd.X) << "no entry is copied in the restarting tick";
+    // The window-less tick restarts by itself: after it the field is the
+    // start field plus one row emitted at entry 0.
+    for (int t = 0; t < last; ++t) driver.Tick();
+    driver.Tick();
+    EXPECT_EQ(state.PathIndex, 0);
+    EXPECT_EQ(sim().Pos.X, path().Steps[0].X);
+    EXPECT_EQ(sim().Beta, driver.StartVelocity().X);
+  }
+}
+
+TEST_F(Driver, AModeWithoutAPlayableTableMovesNothing) {
+  state.SimControl.TrajectoryMode = tmCircle;  // no path was ever built
+  sim().Pos = {0.25, -0.5};
+  EXPECT_EQ(driver.MoveParticle(std::nullopt), TMoveOutcome::Moved);
+  EXPECT_EQ(sim().Pos.X, 0.25);
+  EXPECT_EQ(driver.StartPosition().X, 0.0);
+  driver.Reset();
+  driver.Tick();
+  EXPECT_EQ(sim().Pos.X, 0.0);
+}
+
+TEST_F(Driver, TheDragCoversAFifthOfTheWayButNeverMoreThan099OfTheWaveSpeed) {
+  state.SimControl.DragActive = true;
+  // Close to the particle: a fifth of the way.
+  driver.MoveParticle(TVector2D{0.02, 0.0});
+  EXPECT_NEAR(sim().Pos.X, 0.004, 1e-15);
+  EXPECT_NEAR(state.SimControl.DragSpeed, 0.004, 1e-15);
+  // Far away: limited to 0.99 of a step; DragSpeed keeps the unlimited length.
+  sim().Pos = {0, 0};
+  driver.MoveParticle(TVector2D{0.0, -3.0});
+  EXPECT_NEAR(sim().Pos.Y, -0.99 * sim().TimeStep, 1e-15);
+  EXPECT_NEAR(state.SimControl.DragSpeed, 0.6, 1e-15);
+  // The velocity follows from the displacements, averaged over four ticks.
+  for (int t = 0; t < 4; ++t) driver.MoveParticle(TVector2D{0.0, -3.0});
+  EXPECT_NEAR(sim().Beta, 0.99, 1e-12);
+  // Released: the particle stops at once, its speed falls over four ticks.
+  state.SimControl.DragActive = false;
+  const TVector2D stop = sim().Pos;
+  driver.MoveParticle(TVector2D{0.0, -3.0});
+  EXPECT_EQ(sim().Pos.Y, stop.Y);
+  EXPECT_NEAR(sim().Beta, 0.99 * 0.75, 1e-12);
+}
+
+TEST_F(Driver, ARefusedTrajectoryChangesNeitherModeNorPathNorField) {
+  Select(tmCircle);
+  const int steps = path().StepCount;
+  const double x0 = sim().Node(10, 2).X;
+  sim().LineVelocity = 0.0;
+  const TStatus refused = driver.SelectTrajectory(tmLine);
+  ASSERT_FALSE(refused.IsOk());
+  EXPECT_NE(refused.Message().find("0"), std::string::npos);
+  EXPECT_EQ(state.SimControl.TrajectoryMode, tmCircle);
+  EXPECT_EQ(path().StepCount, steps);
+  EXPECT_EQ(path().PathKind, 4);
+  EXPECT_EQ(sim().Node(10, 2).X, x0);
+}
+
+TEST_F(Driver, AModelSizeChangeKeepsThePathTableAndItsStepLength) {
+  Select(tmCircle);
+  const TPath before = path();
+  ASSERT_TRUE(driver.ChangeModelSize(100, 20, 10).IsOk());
+  driver.Reset();
+  EXPECT_EQ(state.Isize, 100);
+  EXPECT_EQ(state.Jsize, 20);
+  EXPECT_EQ(state.PlotControl.NodeInterval, 10);
+  EXPECT_DOUBLE_EQ(sim().TimeStep, 0.02);
+  EXPECT_EQ(path().StepCount, before.StepCount);
+  EXPECT_EQ(path().Steps[3].X, before.Steps[3].X);
+}
+
+TEST_F(Driver, ARefusedModelSizeKeepsSizesAndGrid) {
+  const double x = sim().Node(7, 7).X;
+  for (auto [I, J, N] : {std::tuple{1, 40, 1}, {200, 0, 5}, {3000, 2000, 5}, {50, 40, 60}}) {
+    EXPECT_FALSE(driver.ChangeModelSize(I, J, N).IsOk());
+    EXPECT_EQ(state.Isize, 200);
+    EXPECT_EQ(state.Jsize, 40);
+    EXPECT_EQ(state.PlotControl.NodeInterval, 5);
+    EXPECT_EQ(sim().GridIsize(), 200);
+    EXPECT_EQ(sim().Node(7, 7).X, x);
+  }
+}
+
+}  // namespace
