@@ -1,5 +1,7 @@
 #include "TSimulationDriver.h"
 
+#include <algorithm>
+
 #include "MyMath.h"
 #include "TPresetPath.h"
 
@@ -44,6 +46,10 @@ TMoveOutcome TSimulationDriver::MoveParticle(std::optional<TVector2D> cursor) {
   if (mode == tmByMouse) {
     if (State.SimControl.DragActive && cursor) DragStep(*cursor);
     State.FieldSimulation1.UpdateMouseVelocity(mode);
+    const TVector2D v = Velocity();
+    const double perTime = State.FieldSimulation1.InvTimeStep;
+    MouseAcceleration = TVector2D{(v.X - MouseVelocity.X) * perTime, (v.Y - MouseVelocity.Y) * perTime};
+    MouseVelocity = v;
     return TMoveOutcome::Moved;
   }
   const TPath& path = State.PathGeneration1.Path;
@@ -140,4 +146,45 @@ TStatus TSimulationDriver::ChangeModelSize(int32_t Isize, int32_t Jsize, int32_t
   State.Jsize = Jsize;
   State.PlotControl.NodeInterval = NodeInterval;
   return TStatus::Ok();
+}
+
+TVector2D TSimulationDriver::Velocity() const {
+  const TFieldSimulation& sim = State.FieldSimulation1;
+  // Below 1e-6 the direction is a placeholder: the particle is at rest.
+  if (sim.Beta < 1e-6) return TVector2D{};
+  return TVector2D{sim.Beta * sim.BetaDir.X, sim.Beta * sim.BetaDir.Y};
+}
+
+TVector2D TSimulationDriver::PlayedVelocity(int32_t k) const {
+  const TPath& path = State.PathGeneration1.Path;
+  const int32_t last = path.StepCount - 2;
+  switch (State.SimControl.TrajectoryMode) {
+    case tmLine:
+      if (k > last) return TVector2D{};  // at rest on the last entry
+      k = std::max(k, 0);
+      break;
+    case tmUndulator:
+    case tmBending:
+      k = std::clamp(k, 0, last);  // the field restarts at either end
+      break;
+    default:  // the closed paths loop
+      k = ((k % (last + 1)) + (last + 1)) % (last + 1);
+      break;
+  }
+  const TPathStep& e = path.Steps[static_cast<size_t>(k)];
+  return TVector2D{e.Speed * e.DirX, e.Speed * e.DirY};
+}
+
+TVector2D TSimulationDriver::Acceleration() const {
+  const int32_t mode = State.SimControl.TrajectoryMode;
+  if (mode == tmByMouse) return MouseAcceleration;
+  if (!IsPresetMode(mode) || !HasPlayableEntry(State.PathGeneration1.Path)) return TVector2D{};
+  if (mode == tmLine && State.PathIndex >= State.PathGeneration1.Path.StepCount - 2 &&
+      State.FieldSimulation1.Beta == 0.0) {
+    return TVector2D{};  // resting at the end
+  }
+  const TVector2D before = PlayedVelocity(State.PathIndex - 1);
+  const TVector2D after = PlayedVelocity(State.PathIndex + 1);
+  const double perTime = 0.5 * State.FieldSimulation1.InvTimeStep;
+  return TVector2D{(after.X - before.X) * perTime, (after.Y - before.Y) * perTime};
 }

@@ -51,9 +51,23 @@ class TSimulationDriver {
   // resets next. A refusal leaves sizes, grid and field as they were.
   TStatus ChangeModelSize(int32_t Isize, int32_t Jsize, int32_t NodeInterval);
 
+  // The particle's velocity now, a fraction of the wave speed.
+  TVector2D Velocity() const;
+
+  // Its acceleration now, change of Velocity() per unit time (TimeStep per
+  // tick). On a preset path: the central difference of the velocities that
+  // the ticks before and after this one play from the table, following the
+  // mode's end-of-path rule. With the mouse: the change of the averaged
+  // velocity since the previous tick.
+  TVector2D Acceleration() const;
+
  private:
   void CopyPathEntry(int32_t k);
+  // Velocity the tick plays at path index k, by the mode's playback rule.
+  TVector2D PlayedVelocity(int32_t k) const;
   void DragStep(TVector2D cursor);
 
   TProgramState& State;
+  TVector2D MouseVelocity;      // averaged velocity of the last mouse-mode tick
+  TVector2D MouseAcceleration;  // its change since the tick before, per unit time
 };

@@ -184,3 +184,56 @@ TEST_F(Driver, ARefusedModelSizeKeepsSizesAndGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Over a whole turn the acceleration taken from the table averages v^2/R to
+// within a percent. Sample by sample it varies a little more, because four
+// cubic quarter circles do not have exactly constant curvature (about 1.3 %)
+// and the first entry after each joint takes its direction at the carried
+// parameter of the new segment.
+TEST_F(Driver, TheCirclesAccelerationIsCentripetalFromThePathTable) {
+  Select(tmCircle);
+  const int turn = path().StepCount - 1;
+  double sum = 0.0, radiusSum = 0.0;
+  for (int t = 0; t < turn; ++t) {
+    driver.Tick();
+    const TVector2D a = driver.Acceleration();
+    const double radius = std::hypot(sim().Pos.X, sim().Pos.Y);
+    const double expected = 0.9 * 0.9 / radius;
+    EXPECT_NEAR(std::hypot(a.X, a.Y), expected, 0.025 * expected) << t;
+    EXPECT_LT(a.X * sim().Pos.X + a.Y * sim().Pos.Y, 0.0);  // towards the centre
+    // Perpendicular to the motion.
+    EXPECT_LT(std::fabs(a.X * sim().BetaDir.X + a.Y * sim().BetaDir.Y), 0.05 * expected);
+    sum += std::hypot(a.X, a.Y);
+    radiusSum += radius;
+  }
+  const double meanRadius = radiusSum / turn;
+  EXPECT_NEAR(sum / turn, 0.81 / meanRadius, 0.01 * 0.81 / meanRadius);
+}
+
+TEST_F(Driver, ALineAcceleratesOnlyWhereItStops) {
+  Select(tmLine);
+  driver.Tick();
+  const TVector2D cruising = driver.Acceleration();
+  EXPECT_LT(std::hypot(cruising.X, cruising.Y), 1e-6);
+  const int last = path().StepCount - 2;
+  for (int t = 1; t < last; ++t) driver.Tick();
+  // On the last entry: the next tick plays the particle at rest.
+  EXPECT_LT(driver.Acceleration().X, -1.0);
+  driver.Tick();
+  EXPECT_EQ(driver.Acceleration().X, 0.0);
+  EXPECT_EQ(driver.Velocity().X, 0.0);
+}
+
+TEST_F(Driver, TheMouseAccelerationIsTheChangeOfTheAveragedVelocity) {
+  state.SimControl.DragActive = true;
+  driver.MoveParticle(TVector2D{5.0, 0.0});  // 0.99 dt per tick to the right
+  // The average rose from 0 to 0.99/4 in one tick of length dt.
+  EXPECT_NEAR(driver.Acceleration().X, 0.2475 / sim().TimeStep, 1e-9);
+  for (int t = 0; t < 4; ++t) driver.MoveParticle(TVector2D{5.0, 0.0});
+  EXPECT_NEAR(driver.Acceleration().X, 0.0, 1e-9);  // steady drag: no radiation
+  EXPECT_NEAR(driver.Velocity().X, 0.99, 1e-12);
+}
+
+}  // namespace
