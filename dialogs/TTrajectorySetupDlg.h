@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "TFieldSimulation.h"
+#include "TProgramState.h"
+
+class QComboBox;
+class QPushButton;
+class QShowEvent;
+
+// The common form of the simple trajectory setup dialogs: a framed panel on
+// the left with one caption and one editable combo box per trajectory
+// parameter, top to bottom, and OK / Cancel on the right. A concrete dialog is
+// nothing but its table of rows (and, for the circle, one derived value).
+//
+// Every showing fills the combos from the current parameters. OK converts the
+// texts in row order and stores each value as soon as it has converted; a
+// text that does not convert closes the dialog with Cancel, silently, and the
+// rows before it keep their new values.
+class TTrajectorySetupDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // One parameter of the dialog.
+  struct TRow {
+    QString Caption;      // label text
+    QString ComboName;    // objectName of the combo box
+    QStringList Items;    // list entries, exactly as offered (empty and odd ones included)
+    QString InitialText;  // text before the first showing; every showing replaces it
+    double TFieldSimulation::*Parameter;  // the field of FieldSimulation1 it edits
+  };
+
+ protected:
+  // clientSize: fixed size of the dialog's client area, pixels.
+  TTrajectorySetupDlg(TProgramState& state, const QString& caption, QSize clientSize,
+                      const std::vector<TRow>& rows, QWidget* parent);
+
+  // The ten speeds (fractions of the wave speed) offered by most dialogs.
+  static QStringList VelocityItems();
+
+  // Runs after every row has been stored; returning false closes the dialog
+  // with Cancel instead of OK (the stored rows stay stored).
+  virtual bool StoreDerivedValues() { return true; }
+
+  void showEvent(QShowEvent* event) override;
+
+  TProgramState& State;
+
+ private:
+  // Sets each combo's text to its parameter, six significant digits and
+  // exactly three decimals ("0.900", "-0.500", "45.000").
+  void FormShow();
+  void OKBtnClick();
+
+  std::vector<TRow> Rows;
+  std::vector<QComboBox*> Combos;  // one per row, same order
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+};

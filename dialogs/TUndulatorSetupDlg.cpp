@@ -1,0 +1,311 @@
+#include "TUndulatorSetupDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <cmath>
+#include <optional>
+
+#include "NumberText.h"
+#include "SetupCombo.h"
+
+namespace {
+
+constexpr int ClientWidth = 529;  // pixels
+constexpr int ClientHeight = 535;
+constexpr int DiagramHeight = 150;
+constexpr int FontPixels = 12;
+constexpr int ControlWidth = 96;
+constexpr int ButtonWidth = 75;
+
+// Unit factors between the combos and the stored values.
+constexpr double EvPerMeV = 1e6;
+constexpr double MPerCm = 0.01;
+constexpr double TPerKg = 0.1;
+constexpr double UmPerM = 1e6;
+
+// Written-back combo values are rounded to eight significant digits first.
+constexpr int WritePrecision = 8;
+constexpr int EnergyDecimals = 2;
+constexpr int CoupledDecimals = 6;  // beta, K and Bu
+constexpr int GammaDecimals = 2;
+constexpr int ScientificDecimals = 2;  // three significant digits
+
+QString Picture(const char* name) {
+  return QStringLiteral(":/undulator/undulator/") + QLatin1String(name);
+}
+
+// A value too large for its unit (only a typed absurdity gets there) is
+// shown as a word, never as "INF": it cannot be mistaken for a number and,
+// read back from a combo, is refused with a clear message.
+QString Shown(double value, const std::string& formatted) {
+  return std::isfinite(value) ? QString::fromStdString(formatted) : QStringLiteral("out of range");
+}
+
+QString Fixed(double value, int decimals) {
+  return Shown(value, FormatFixed(value, WritePrecision, decimals));
+}
+
+QString Scientific(double value) {
+  return Shown(value, FormatScientific(value, ScientificDecimals));
+}
+
+QLabel* ValueLabel(const char* name, const char* initialText, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(initialText), parent);
+  label->setObjectName(name);
+  label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  label->setFixedWidth(ControlWidth);
+  return label;
+}
+
+QLabel* PictureLabel(const char* file, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setPixmap(QPixmap(Picture(file)));
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+}  // namespace
+
+TUndulatorSetupDlg::TUndulatorSetupDlg(TProgramState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      State(state) {
+  setWindowTitle("Undulator Parameter");
+  setModal(true);
+  QFont f = font();
+  f.setFamilies({"MS UI Gothic", f.family()});
+  f.setPixelSize(FontPixels);
+  setFont(f);
+  BuildForm();
+  setFixedSize(ClientWidth, ClientHeight);
+
+  ConnectChange(List_beta, &TUndulatorSetupDlg::List_betaChange);
+  ConnectChange(List_Energy, &TUndulatorSetupDlg::List_EnergyChange);
+  ConnectChange(List_Lu, &TUndulatorSetupDlg::List_LuChange);
+  ConnectChange(List_K, &TUndulatorSetupDlg::List_KChange);
+  ConnectChange(List_Bu, &TUndulatorSetupDlg::List_BuChange);
+  connect(OKBtn, &QPushButton::clicked, this, &TUndulatorSetupDlg::OKBtnClick);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TUndulatorSetupDlg::BuildForm() {
+  // The diagram. Without a JPEG decoder the pixmap is null and the panel
+  // simply stays black.
+  auto* diagram = new QLabel(this);
+  diagram->setObjectName("DiagramPanel");
+  diagram->setFixedHeight(DiagramHeight);
+  diagram->setAlignment(Qt::AlignCenter);
+  diagram->setStyleSheet("background-color: black;");
+  diagram->setPixmap(QPixmap(Picture("diagram.jpg")));
+
+  // Each group: caption | symbol picture | control | bracket of a coupled
+  // pair. A caption without a picture may use the picture's column too.
+  auto addRow = [](QGridLayout* grid, int row, const char* caption, const char* symbol,
+                   QWidget* control) {
+    QWidget* parent = grid->parentWidget();
+    grid->addWidget(new QLabel(caption, parent), row, 0, 1, symbol ? 1 : 2);
+    if (symbol) grid->addWidget(PictureLabel(symbol, parent), row, 1);
+    grid->addWidget(control, row, 2);
+  };
+  auto combo = [](const char* name, const QStringList& items, const char* text, QWidget* parent) {
+    QComboBox* c = CreateSetupCombo(name, items, parent);
+    c->setFixedWidth(ControlWidth);
+    SetComboText(c, text);
+    return c;
+  };
+  auto bracket = [](QGridLayout* grid, int firstRow, const char* name) {
+    QLabel* picture = PictureLabel("bracket.png", grid->parentWidget());
+    picture->setObjectName(name);
+    grid->addWidget(picture, firstRow, 3, 2, 1);
+  };
+
+  auto* electron = new QGroupBox("Electron", this);
+  auto* eGrid = new QGridLayout(electron);
+  eGrid->setColumnStretch(0, 1);
+  List_beta =
+      combo("List_beta", {"0.5", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"}, "0.95", electron);
+  List_Energy =
+      combo("List_Energy", {"0.1", "0.2", "0.3", "0.5", "0.8", "1", "1.5", "2", "5", "10"}, "0.66",
+            electron);
+  LabelGamma = ValueLabel("LabelGamma", "10.0 ", electron);
+  addRow(eGrid, 0, "Electron Velocity/Light veolocity", "beta.png", List_beta);
+  addRow(eGrid, 1, "Electron Energy   : E (MeV)", nullptr, List_Energy);
+  addRow(eGrid, 2, "Relativistic Electron Energy", "gamma.png", LabelGamma);
+  bracket(eGrid, 0, "BracketBetaEnergy");
+
+  auto* undulator = new QGroupBox("Undulator", this);
+  auto* uGrid = new QGridLayout(undulator);
+  uGrid->setColumnStretch(0, 1);
+  const QStringList fieldItems = {"0.1", "0.2", "0.5", "1", "2", "5", "10"};
+  List_Lu = combo("List_Lu", {"0.5", "1", "2", "5", "10", "20", "30"}, "20", undulator);
+  LabelLrad = ValueLabel("LabelLrad", "1.45E04", undulator);
+  List_Np = combo("List_Np", {"1", "2", "5", "10"}, "5", undulator);
+  List_K = combo("List_K", fieldItems, "1", undulator);
+  List_Bu = combo("List_Bu", fieldItems, "0.54", undulator);
+  LabelMaxAngle = ValueLabel("LabelMaxAngle", "3.11E-01", undulator);
+  LabelAmplitude = ValueLabel("LabelAmplitude", "9.91E-3", undulator);
+  addRow(uGrid, 0, "Undulator Wavelength :", "lambda_u.png", List_Lu);
+  addRow(uGrid, 1, "Radiation Wavelength :", "lambda_rad.png", LabelLrad);
+  addRow(uGrid, 2, "Number of Period : N", nullptr, List_Np);
+  addRow(uGrid, 3, "K-Parameter", nullptr, List_K);
+  addRow(uGrid, 4, "Peak Magnetic Field Strength : Bu (kG)", nullptr, List_Bu);
+  addRow(uGrid, 5, "Maximum Orbit Angle (mrad)", "phi.png", LabelMaxAngle);
+  addRow(uGrid, 6, "Oscillation Amplitude :", "a.png", LabelAmplitude);
+  bracket(uGrid, 3, "BracketKBu");
+
+  OKBtn = new QPushButton("OK", this);
+  OKBtn->setObjectName("OKBtn");
+  OKBtn->setDefault(true);
+  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn->setObjectName("CancelBtn");
+  HelpBtn = new QPushButton("&Help", this);
+  HelpBtn->setObjectName("HelpBtn");
+  auto* buttons = new QVBoxLayout;
+  for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) {
+    b->setFixedWidth(ButtonWidth);
+    buttons->addWidget(b);
+  }
+  buttons->addStretch(1);
+
+  auto* groups = new QVBoxLayout;
+  groups->addWidget(electron);
+  groups->addWidget(undulator);
+  groups->addStretch(1);
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(8, 6, 8, 8);
+  body->addLayout(groups, 1);
+  body->addLayout(buttons);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(diagram);
+  layout->addLayout(body, 1);
+}
+
+void TUndulatorSetupDlg::ConnectChange(QComboBox* combo, void (TUndulatorSetupDlg::*handler)()) {
+  // textEdited and activated come from the user only, never from setText or
+  // setCurrentIndex, so a handler's write-back cannot start another handler.
+  connect(combo->lineEdit(), &QLineEdit::textEdited, this, handler);
+  connect(combo, &QComboBox::activated, this, handler);
+}
+
+void TUndulatorSetupDlg::ShowWarning(const QString& text) {
+  QMessageBox::warning(this, windowTitle(), text);
+}
+
+bool TUndulatorSetupDlg::ReadAllParameter() {
+  TFieldSimulation& sim = State.FieldSimulation1;
+  struct TRead {
+    QComboBox* Combo;
+    const char* Name;  // how the user knows the field, UTF-8
+    double Factor;     // combo unit -> stored unit
+    double* Target;
+  };
+  auto refuse = [this](const char* name, const QString& text, const char* what) {
+    ShowWarning(QStringLiteral("%1: '%2' is not a valid %3 value.")
+                    .arg(QString::fromUtf8(name), text, QLatin1String(what)));
+    return false;
+  };
+  auto read = [&](const TRead& r) {
+    const QString text = r.Combo->currentText();
+    const std::optional<double> value = TextToFloat(text.toStdString());
+    if (!value) return refuse(r.Name, text, "floating point");
+    const double stored = *value * r.Factor;
+    if (!std::isfinite(stored)) {
+      ShowWarning(QStringLiteral("%1: '%2' is too large.").arg(QString::fromUtf8(r.Name), text));
+      return false;
+    }
+    *r.Target = stored;
+    return true;
+  };
+
+  if (!read({List_beta, "Electron velocity β", 1.0, &sim.UndulatorBeta})) return false;
+  if (!read({List_Energy, "Electron energy E (MeV)", EvPerMeV, &sim.UndulatorEnergy})) return false;
+  if (!read({List_Lu, "Undulator period λu (cm)", MPerCm, &sim.UndulatorPeriodLength}))
+    return false;
+  if (!read({List_K, "K parameter", 1.0, &sim.UndulatorK})) return false;
+  const QString periods = List_Np->currentText();
+  const std::optional<int32_t> n = TextToInt(periods.toStdString());
+  if (!n) return refuse("Number of periods N", periods, "integer");
+  sim.UndulatorPeriodCount = *n;
+  return read({List_Bu, "Peak magnetic field Bu (kG)", TPerKg, &sim.UndulatorPeakField});
+}
+
+void TUndulatorSetupDlg::SetSlaveParameter() {
+  const TFieldSimulation& sim = State.FieldSimulation1;
+  LabelGamma->setText(Fixed(sim.UndulatorGamma, GammaDecimals));
+  LabelLrad->setText(Scientific(sim.RadiationWavelength * UmPerM));
+  LabelMaxAngle->setText(Scientific(sim.UndulatorMaxAngle));
+  LabelAmplitude->setText(Scientific(sim.UndulatorAmplitude));
+}
+
+void TUndulatorSetupDlg::WriteCombo(QComboBox* combo, double value, int decimals) {
+  const QSignalBlocker quiet(combo);
+  const QSignalBlocker quietEdit(combo->lineEdit());
+  SetComboText(combo, Fixed(value, decimals));
+}
+
+void TUndulatorSetupDlg::RunChange(TUndulatorChange (*compute)(TFieldSimulation&)) {
+  if (!ReadAllParameter()) return;
+  const TUndulatorChange change = compute(State.FieldSimulation1);
+  if (!change.Status) {
+    ShowWarning(QString::fromStdString(change.Status.Message()));
+    return;
+  }
+  switch (change.Combo) {
+    case TUndulatorChange::Energy:
+      WriteCombo(List_Energy, change.ComboValue, EnergyDecimals);
+      break;
+    case TUndulatorChange::Beta:
+      WriteCombo(List_beta, change.ComboValue, CoupledDecimals);
+      break;
+    case TUndulatorChange::K:
+      WriteCombo(List_K, change.ComboValue, CoupledDecimals);
+      break;
+    case TUndulatorChange::PeakField:
+      WriteCombo(List_Bu, change.ComboValue, CoupledDecimals);
+      break;
+    case TUndulatorChange::None:
+      break;
+  }
+  SetSlaveParameter();
+}
+
+void TUndulatorSetupDlg::List_betaChange() {
+  RunChange(&UndulatorBetaChanged);
+}
+
+void TUndulatorSetupDlg::List_EnergyChange() {
+  RunChange(&UndulatorEnergyChanged);
+}
+
+void TUndulatorSetupDlg::List_LuChange() {
+  RunChange(&UndulatorPeriodChanged);
+}
+
+void TUndulatorSetupDlg::List_KChange() {
+  RunChange(&UndulatorKChanged);
+}
+
+void TUndulatorSetupDlg::List_BuChange() {
+  RunChange(&UndulatorPeakFieldChanged);
+}
+
+void TUndulatorSetupDlg::OKBtnClick() {
+  // OK stands even when a text does not convert: the warning has told the
+  // user, and the path is built from the values stored so far. Nothing is
+  // recomputed; the amplitude is the one the last change handler derived.
+  ReadAllParameter();
+  accept();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "TProgramState.h"
+#include "TUndulatorChange.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// Undulator parameters the way an accelerator physicist gives them: electron
+// speed beta or kinetic energy E, undulator period lambda_u, number of periods
+// N, and the K parameter or the peak field Bu. Coupled quantities follow as
+// soon as the user changes one (beta <-> E, K <-> Bu; a new period keeps Bu
+// and changes K), and the labels show gamma, the radiation wavelength, the
+// largest orbit angle and the orbit amplitude a. The path is built from N,
+// lambda_u (m) and a (m), read as model units, at the speed beta.
+//
+// Works directly on the undulator fields of State.FieldSimulation1. The
+// combo texts are the dialog's own memory: there is no show handler, so every
+// showing displays the texts of the last one.
+//
+// Units of the combos: beta without unit, E in MeV, lambda_u in cm, N whole,
+// K without unit, Bu in kG. Stored: E in eV, lambda_u in m, Bu in T.
+class TUndulatorSetupDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TUndulatorSetupDlg(TProgramState& state, QWidget* parent = nullptr);
+
+ protected:
+  // Tells the user why a handler stopped. A modal warning box; tests replace
+  // it to read the message without a box.
+  virtual void ShowWarning(const QString& text);
+
+ private:
+  // Converts the six combos in order (beta, E, lambda_u, K, N, Bu), storing
+  // each value as soon as it converts. At the first text that does not
+  // convert it shows a warning and returns false; the values before it stay.
+  bool ReadAllParameter();
+  // Writes gamma, lambda_rad (um), phi (rad) and a (m) into the four labels.
+  void SetSlaveParameter();
+
+  // The five change handlers: read all combos, let `compute` derive the
+  // dependent quantities, write the coupled combo back, refresh the labels.
+  void RunChange(TUndulatorChange (*compute)(TFieldSimulation&));
+  void List_betaChange();
+  void List_EnergyChange();
+  void List_LuChange();
+  void List_KChange();
+  void List_BuChange();
+  void OKBtnClick();
+
+  void BuildForm();
+  // Runs `handler` whenever the user (not the program) changes the combo's
+  // text: by typing into it or by choosing an item, even the current one.
+  void ConnectChange(QComboBox* combo, void (TUndulatorSetupDlg::*handler)());
+  // Writes a combo's text without running its change handler.
+  void WriteCombo(QComboBox* combo, double value, int decimals);
+
+  TProgramState& State;
+
+  QComboBox* List_beta = nullptr;
+  QComboBox* List_Energy = nullptr;
+  QComboBox* List_Lu = nullptr;
+  QComboBox* List_Np = nullptr;
+  QComboBox* List_K = nullptr;
+  QComboBox* List_Bu = nullptr;
+  QLabel* LabelGamma = nullptr;
+  QLabel* LabelLrad = nullptr;
+  QLabel* LabelMaxAngle = nullptr;
+  QLabel* LabelAmplitude = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QPushButton* HelpBtn = nullptr;
+};

@@ -1,0 +1,596 @@
+// The undulator parameter dialog, driven as a user drives it. Expected numbers
+// were worked out by hand from the undulator relations (E in eV, lengths in m,
+// Bu in T): gamma = 1/sqrt(1 - beta^2), E = (gamma - 1) 511000,
+// beta = sqrt(1 - 1/gamma^2), K = 93 Bu lambda_u,
+// lambda_rad = 0.5 lambda_u / gamma^2 (K^2 / 2 + 1), phi = K / gamma,
+// a = phi lambda_u / (2 pi).
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+#include <tuple>
+#include <vector>
+
+#include "TProgramState.h"
+#include "TUndulatorSetupDlg.h"
+#include "TrajectoryDialogDriver.h"
+
+using namespace trajectory_driver;
+
+namespace {
+
+// The real dialog; only its warnings are collected instead of shown in boxes.
+class TRecordingUndulatorDlg : public TUndulatorSetupDlg {
+ public:
+  using TUndulatorSetupDlg::TUndulatorSetupDlg;
+  QStringList Warnings;
+
+ protected:
+  void ShowWarning(const QString& text) override { Warnings << text; }
+};
+
+const char* const ValueLabels[] = {"LabelGamma", "LabelLrad", "LabelMaxAngle", "LabelAmplitude"};
+const char* const Combos[] = {"List_beta", "List_Energy", "List_Lu",
+                              "List_Np",   "List_K",      "List_Bu"};
+
+QString LabelText(const QWidget& dlg, const char* name) {
+  auto* label = dlg.findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->text() : QString("<no %1>").arg(name);
+}
+
+// The text of a combo or a value label, by object name.
+QString TextOf(const QWidget& dlg, const QString& name) {
+  if (auto* combo = dlg.findChild<QComboBox*>(name)) return combo->currentText();
+  return LabelText(dlg, name.toLatin1().constData());
+}
+
+// The undulator quantities, in a fixed order, for whole-state comparisons.
+using Field = double TFieldSimulation::*;
+const std::vector<Field> Quantities = {
+    &TFieldSimulation::UndulatorBeta,       &TFieldSimulation::UndulatorGamma,
+    &TFieldSimulation::UndulatorEnergy,     &TFieldSimulation::UndulatorPeriodLength,
+    &TFieldSimulation::UndulatorK,          &TFieldSimulation::UndulatorPeakField,
+    &TFieldSimulation::RadiationWavelength, &TFieldSimulation::UndulatorMaxAngle,
+    &TFieldSimulation::UndulatorAmplitude,
+};
+
+std::vector<double> Snapshot(const TProgramState& state) {
+  std::vector<double> values;
+  for (Field f : Quantities) values.push_back(state.FieldSimulation1.*f);
+  values.push_back(state.FieldSimulation1.UndulatorPeriodCount);
+  return values;
+}
+
+QStringList AllTexts(const QWidget& dlg) {
+  QStringList texts;
+  for (const char* name : Combos) texts << TextOf(dlg, name);
+  for (const char* name : ValueLabels) texts << LabelText(dlg, name);
+  return texts;
+}
+
+// Distinct values that no combo text produces, so that every store shows.
+void SetSentinels(TFieldSimulation& sim) {
+  sim.UndulatorBeta = 0.25;
+  sim.UndulatorGamma = 9.0;
+  sim.UndulatorEnergy = 7.0;
+  sim.UndulatorPeriodLength = 0.35;
+  sim.UndulatorK = 3.5;
+  sim.UndulatorPeakField = 0.75;
+  sim.RadiationWavelength = 8.0;
+  sim.UndulatorMaxAngle = 6.0;
+  sim.UndulatorAmplitude = 0.5;
+  sim.UndulatorPeriodCount = 17;
+}
+
+// Neither the state nor any text the user sees holds a nan or an inf.
+void VerifyAllFinite(const TProgramState& state, const QWidget& dlg) {
+  for (Field f : Quantities) QVERIFY(std::isfinite(state.FieldSimulation1.*f));
+  for (const QString& text : AllTexts(dlg)) {
+    QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(text));
+    QVERIFY2(!text.contains("inf", Qt::CaseInsensitive), qPrintable(text));
+  }
+}
+
+// One user action: "type", "paste" or "choose" a text in a combo.
+struct TAction {
+  QString Verb;
+  QString Combo;
+  QString Text;
+};
+
+void Perform(const QWidget& dlg, const TAction& a) {
+  QComboBox* combo = dlg.findChild<QComboBox*>(a.Combo);
+  QVERIFY2(combo, qPrintable(a.Combo));
+  if (a.Verb == "choose") {
+    QVERIFY2(Choose(combo, a.Text), qPrintable(a.Text));
+  } else if (a.Verb == "paste") {
+    Paste(combo, a.Text);
+    QCOMPARE(combo->currentText(), a.Text);
+  } else {
+    Type(combo, a.Text);
+  }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TAction)
+
+class UndulatorDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void diagramDecodesFromResources();
+  void picturesLoad_data();
+  void picturesLoad();
+  void formDescription();
+  void combosStartWithTheirItemsAndTexts_data();
+  void combosStartWithTheirItemsAndTexts();
+  void changeDerivesCoupledQuantities_data();
+  void changeDerivesCoupledQuantities();
+  void okWithoutEditsStoresTheComboValues();
+  void periodCountTakesEffectOnlyOnOk();
+  void textsAndValuesPersistAfterCancel();
+  void unconvertibleTextWarnsAndKeepsLaterValues_data();
+  void unconvertibleTextWarnsAndKeepsLaterValues();
+  void undefinedFormulaWarnsAndKeepsEarlierResults_data();
+  void undefinedFormulaWarnsAndKeepsEarlierResults();
+  void okWarnsInABoxAndStillAccepts();
+};
+
+void UndulatorDialogTest::diagramDecodesFromResources() {
+  const QString path = ":/undulator/undulator/diagram.jpg";
+  QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
+  const QImage image(path);
+  QVERIFY(!image.isNull());
+  QCOMPARE(image.size(), QSize(529, 150));
+
+  // The panel across the top of the dialog shows it at its full size.
+  TProgramState state;
+  TUndulatorSetupDlg dlg(state);
+  dlg.show();
+  auto* panel = dlg.findChild<QLabel*>("DiagramPanel");
+  QVERIFY(panel);
+  QCOMPARE(panel->pixmap().size(), QSize(529, 150));
+  QCOMPARE(panel->geometry(), QRect(0, 0, 529, 150));
+}
+
+void UndulatorDialogTest::picturesLoad_data() {
+  QTest::addColumn<QString>("file");
+  for (const char* f : {"beta.png", "gamma.png", "lambda_u.png", "lambda_rad.png", "phi.png",
+                        "a.png", "bracket.png"}) {
+    QTest::newRow(f) << QString(f);
+  }
+}
+
+void UndulatorDialogTest::picturesLoad() {
+  QFETCH(QString, file);
+  const QImage image(":/undulator/undulator/" + file);
+  QVERIFY(!image.isNull());
+  QVERIFY(image.width() >= 8 && image.height() >= 8);
+}
+
+void UndulatorDialogTest::formDescription() {
+  TProgramState state;
+  TUndulatorSetupDlg dlg(state);
+  dlg.show();
+  QCOMPARE(dlg.windowTitle(), QString("Undulator Parameter"));
+  QCOMPARE(dlg.size(), QSize(529, 535));
+  QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
+  QVERIFY(dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+  // Start-up label texts stay until the first change.
+  QCOMPARE(LabelText(dlg, "LabelGamma"), QString("10.0 "));
+  QCOMPARE(LabelText(dlg, "LabelLrad"), QString("1.45E04"));
+  QCOMPARE(LabelText(dlg, "LabelMaxAngle"), QString("3.11E-01"));
+  QCOMPARE(LabelText(dlg, "LabelAmplitude"), QString("9.91E-3"));
+
+  // Six symbol pictures, two brackets and the diagram.
+  int pictures = 0;
+  for (QLabel* l : dlg.findChildren<QLabel*>()) pictures += l->pixmap().isNull() ? 0 : 1;
+  QCOMPARE(pictures, 9);
+
+  auto* ok = dlg.findChild<QPushButton*>("OKBtn");
+  auto* cancel = dlg.findChild<QPushButton*>("CancelBtn");
+  auto* help = dlg.findChild<QPushButton*>("HelpBtn");
+  QVERIFY(ok && cancel && help);
+  QCOMPARE(ok->text(), QString("OK"));
+  QCOMPARE(cancel->text(), QString("Cancel"));
+  QCOMPARE(help->text(), QString("&Help"));
+  QVERIFY(ok->isDefault());
+  // Buttons on the right, below the diagram; the controls top to bottom.
+  QVERIFY(ok->x() > Combo(dlg, "List_beta")->mapTo(&dlg, QPoint(0, 0)).x());
+  QVERIFY(ok->y() >= 150);
+  int previousY = 150;
+  for (const char* name : {"List_beta", "List_Energy", "LabelGamma", "List_Lu", "LabelLrad",
+                           "List_Np", "List_K", "List_Bu", "LabelMaxAngle", "LabelAmplitude"}) {
+    auto* w = dlg.findChild<QWidget*>(name);
+    QVERIFY2(w, name);
+    const int y = w->mapTo(&dlg, QPoint(0, 0)).y();
+    QVERIFY2(y > previousY, name);
+    QVERIFY2(w->mapTo(&dlg, QPoint(0, w->height())).y() <= dlg.height(), name);
+    previousY = y;
+  }
+
+  // Each bracket stands beside the pair it couples, centred between them.
+  for (const auto& [name, upper, lower] :
+       {std::tuple{"BracketBetaEnergy", "List_beta", "List_Energy"},
+        std::tuple{"BracketKBu", "List_K", "List_Bu"}}) {
+    auto* bracket = dlg.findChild<QLabel*>(name);
+    QVERIFY2(bracket, name);
+    const auto centreY = [&](const QWidget* w) { return w->mapTo(&dlg, w->rect().center()).y(); };
+    const int between = (centreY(Combo(dlg, upper)) + centreY(Combo(dlg, lower))) / 2;
+    QVERIFY2(std::abs(centreY(bracket) - between) <= 3, name);
+    QVERIFY(bracket->mapTo(&dlg, QPoint(0, 0)).x() >
+            Combo(dlg, upper)->mapTo(&dlg, QPoint(0, 0)).x());
+  }
+
+  // No caption is cut off.
+  for (QLabel* l : dlg.findChildren<QLabel*>()) {
+    if (l->pixmap().isNull()) QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+  }
+
+  // Help does nothing: the dialog stays open and the state is untouched.
+  const std::vector<double> before = Snapshot(state);
+  QTest::mouseClick(help, Qt::LeftButton);
+  QVERIFY(dlg.isVisible());
+  QVERIFY(Snapshot(state) == before);
+}
+
+void UndulatorDialogTest::combosStartWithTheirItemsAndTexts_data() {
+  QTest::addColumn<QString>("combo");
+  QTest::addColumn<QStringList>("items");
+  QTest::addColumn<QString>("text");
+  const QStringList field = {"0.1", "0.2", "0.5", "1", "2", "5", "10"};
+  QTest::newRow("beta") << "List_beta"
+                        << QStringList{"0.5", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"}
+                        << "0.95";
+  QTest::newRow("energy") << "List_Energy" << QStringList{"0.1", "0.2", "0.3", "0.5", "0.8",
+                                                          "1",   "1.5", "2",   "5",   "10"}
+                          << "0.66";
+  QTest::newRow("period") << "List_Lu" << QStringList{"0.5", "1", "2", "5", "10", "20", "30"}
+                          << "20";
+  QTest::newRow("count") << "List_Np" << QStringList{"1", "2", "5", "10"} << "5";
+  QTest::newRow("K") << "List_K" << field << "1";
+  QTest::newRow("field") << "List_Bu" << field << "0.54";
+}
+
+void UndulatorDialogTest::combosStartWithTheirItemsAndTexts() {
+  QFETCH(QString, combo);
+  QFETCH(QStringList, items);
+  QFETCH(QString, text);
+  TProgramState state;
+  TUndulatorSetupDlg dlg(state);
+  dlg.show();
+  QComboBox* c = dlg.findChild<QComboBox*>(combo);
+  QVERIFY(c);
+  QVERIFY(c->isEditable());
+  QStringList list;
+  for (int i = 0; i < c->count(); ++i) list << c->itemText(i);
+  QCOMPARE(list, items);
+  QCOMPARE(c->currentText(), text);
+}
+
+// One user change from the start-up texts (beta 0.95, E 0.66 MeV, lambda_u
+// 20 cm, N 5, K 1, Bu 0.54 kG). The stored values are compared exactly (to
+// rounding): had a write-back run the coupled combo's handler, the value
+// would have been recomputed from the rounded text and would differ.
+void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
+  QTest::addColumn<TAction>("action");
+  QTest::addColumn<QList<double>>("stored");  // in the order of Quantities
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<QStringList>("texts");
+
+  const QStringList all = {"List_beta",  "List_Energy", "List_K",        "List_Bu",
+                           "LabelGamma", "LabelLrad",   "LabelMaxAngle", "LabelAmplitude"};
+  QTest::newRow("choose beta 0.95")
+      << TAction{"choose", "List_beta", "0.95"}
+      << QList<double>{0.95,
+                       3.202563076101742,
+                       1125509.7318879901,
+                       0.2,
+                       1.0,
+                       0.054,
+                       0.014625000000000008,
+                       0.31224989991991997,
+                       0.009939223010440975}
+      << all
+      << QStringList{"0.95", "1.13", "1", "0.54", "3.20", "1.46E+04", "3.12E-01", "9.94E-03"};
+  QTest::newRow("choose energy 1 MeV")
+      << TAction{"choose", "List_Energy", "1"} << QList<double>{0.9410790627586202,
+                                                                2.9569471624266144,
+                                                                1000000.0,
+                                                                0.2,
+                                                                1.0,
+                                                                0.054,
+                                                                0.017155529645603546,
+                                                                0.3381866313699537,
+                                                                0.010764814814024954}
+      << all
+      << QStringList{"0.941079", "1", "1", "0.54", "2.96", "1.72E+04", "3.38E-01", "1.08E-02"};
+  QTest::newRow("choose K 1 keeps the period")
+      << TAction{"choose", "List_K", "1"}
+      << QList<double>{0.95,
+                       2.2915851272015653,
+                       660000.0,
+                       0.2,
+                       1.0,
+                       0.053763440860215055,
+                       0.02856401609928525,
+                       0.43637916310845437,
+                       0.013890380174202995}
+      << all
+      << QStringList{"0.95", "0.66", "1", "0.537634", "2.29", "2.86E+04", "4.36E-01", "1.39E-02"};
+  QTest::newRow("type period 10 cm keeps the field")
+      << TAction{"type", "List_Lu", "10"}
+      << QList<double>{0.95,
+                       2.2915851272015653,
+                       660000.0,
+                       0.1,
+                       0.5022,
+                       0.054,
+                       0.010722002551441361,
+                       0.21914961571306582,
+                       0.0034878744617423724}
+      << all << QStringList{"0.95", "0.66",     "0.502200", "0.54",
+                            "2.29", "1.07E+04", "2.19E-01", "3.49E-03"};
+  QTest::newRow("choose field 1 kG")
+      << TAction{"choose", "List_Bu", "1"}
+      << QList<double>{0.95,
+                       2.2915851272015653,
+                       660000.0,
+                       0.2,
+                       1.86,
+                       0.1,
+                       0.05198270076521927,
+                       0.8116652433817253,
+                       0.025836107124017575}
+      << all
+      << QStringList{"0.95", "0.66", "1.860000", "1", "2.29", "5.20E+04", "8.12E-01", "2.58E-02"};
+}
+
+void UndulatorDialogTest::changeDerivesCoupledQuantities() {
+  QFETCH(TAction, action);
+  QFETCH(QList<double>, stored);
+  QFETCH(QStringList, names);
+  QFETCH(QStringList, texts);
+
+  TProgramState state;
+  TRecordingUndulatorDlg dlg(state);
+  dlg.show();
+  Perform(dlg, action);
+  QCOMPARE(dlg.Warnings, QStringList());
+  for (size_t i = 0; i < Quantities.size(); ++i) {
+    QCOMPARE(state.FieldSimulation1.*Quantities[i], stored[static_cast<int>(i)]);
+  }
+  for (int i = 0; i < names.size(); ++i) QCOMPARE(TextOf(dlg, names[i]), texts[i]);
+  QCOMPARE(state.FieldSimulation1.UndulatorPeriodCount, 5);
+  QVERIFY(dlg.isVisible());
+}
+
+void UndulatorDialogTest::okWithoutEditsStoresTheComboValues() {
+  TProgramState state;
+  TRecordingUndulatorDlg dlg(state);
+  dlg.show();
+  Click(dlg, "OKBtn");
+  QCOMPARE(dlg.result(), int(QDialog::Accepted));
+  QVERIFY(!dlg.isVisible());
+  QCOMPARE(dlg.Warnings, QStringList());
+  const TFieldSimulation& sim = state.FieldSimulation1;
+  QCOMPARE(sim.UndulatorBeta, 0.95);
+  QCOMPARE(sim.UndulatorEnergy, 660000.0);
+  QCOMPARE(sim.UndulatorPeriodLength, 0.2);
+  QCOMPARE(sim.UndulatorK, 1.0);
+  QCOMPARE(sim.UndulatorPeriodCount, 5);
+  QCOMPARE(sim.UndulatorPeakField, 0.054);
+  // OK recomputes nothing: the path uses the start-up amplitude.
+  QCOMPARE(sim.UndulatorAmplitude, 0.00991);
+  QCOMPARE(sim.UndulatorGamma, 0.0);
+  QCOMPARE(sim.RadiationWavelength, 0.0);
+  QCOMPARE(sim.UndulatorMaxAngle, 0.0);
+}
+
+void UndulatorDialogTest::periodCountTakesEffectOnlyOnOk() {
+  TProgramState state;
+  TRecordingUndulatorDlg dlg(state);
+  dlg.show();
+  const std::vector<double> before = Snapshot(state);
+  const QStringList textsBefore = AllTexts(dlg);
+  Perform(dlg, {"type", "List_Np", "12"});
+  Perform(dlg, {"choose", "List_Np", "10"});
+  QVERIFY(Snapshot(state) == before);
+  QStringList expected = textsBefore;
+  expected[3] = "10";  // List_Np itself
+  QCOMPARE(AllTexts(dlg), expected);
+
+  Click(dlg, "OKBtn");
+  QCOMPARE(state.FieldSimulation1.UndulatorPeriodCount, 10);
+  QCOMPARE(dlg.Warnings, QStringList());
+}
+
+// Values a change handler stored stay stored after Cancel, and the texts are
+// there again at the next showing (there is no show handler).
+void UndulatorDialogTest::textsAndValuesPersistAfterCancel() {
+  TProgramState state;
+  TRecordingUndulatorDlg dlg(state);
+  dlg.show();
+  Perform(dlg, {"choose", "List_Energy", "1"});
+  const QStringList texts = AllTexts(dlg);
+  Click(dlg, "CancelBtn");
+  QCOMPARE(dlg.result(), int(QDialog::Rejected));
+  QCOMPARE(state.FieldSimulation1.UndulatorEnergy, 1e6);
+  QCOMPARE(state.FieldSimulation1.UndulatorBeta, 0.9410790627586202);
+
+  state.FieldSimulation1.UndulatorBeta = 0.5;
+  dlg.show();
+  QCOMPARE(AllTexts(dlg), texts);
+  QCOMPARE(TextOf(dlg, "List_beta"), QString("0.941079"));
+}
+
+// A text that does not convert stops the handler at that combo: the combos
+// read before it are stored, nothing after it, nothing is derived, and the
+// warning names the field and the text.
+void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues_data() {
+  QTest::addColumn<QList<TAction>>("actions");
+  QTest::addColumn<int>("storedCount");  // leading combos stored: beta, E, lambda_u, K, N, Bu
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("quoted");
+
+  QTest::newRow("letters in K") << QList<TAction>{{"type", "List_K", "abc"}} << 3 << "K parameter"
+                                << "'abc' is not a valid floating point value";
+  QTest::newRow("unit typed as energy")
+      << QList<TAction>{{"type", "List_Energy", "MeV"}} << 1 << "Electron energy E (MeV)"
+      << "'MeV' is not a valid floating point value";
+  QTest::newRow("fraction in N, then beta chosen")
+      << QList<TAction>{{"type", "List_Np", "5.5"}, {"choose", "List_beta", "0.9"}} << 4
+      << "Number of periods N"
+      << "'5.5' is not a valid integer value";
+  QTest::newRow("comma in the field")
+      << QList<TAction>{{"type", "List_Bu", ",5"}} << 5 << "Peak magnetic field Bu (kG)"
+      << "',5' is not a valid floating point value";
+  QTest::newRow("emptied beta") << QList<TAction>{{"type", "List_beta", ""}} << 0
+                                << "Electron velocity"
+                                << "'' is not a valid floating point value";
+  QTest::newRow("energy beyond doubles")
+      << QList<TAction>{{"paste", "List_Energy", "1e305"}} << 1 << "Electron energy E (MeV)"
+      << "'1e305' is too large";
+}
+
+void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues() {
+  QFETCH(QList<TAction>, actions);
+  QFETCH(int, storedCount);
+  QFETCH(QString, field);
+  QFETCH(QString, quoted);
+
+  TProgramState state;
+  SetSentinels(state.FieldSimulation1);
+  const TProgramState sentinels = state;
+  TRecordingUndulatorDlg dlg(state);
+  dlg.show();
+  const QStringList labelsBefore = AllTexts(dlg).mid(6);
+  for (const TAction& a : actions) Perform(dlg, a);
+
+  QVERIFY(!dlg.Warnings.isEmpty());
+  QVERIFY2(dlg.Warnings.last().contains(field), qPrintable(dlg.Warnings.last()));
+  QVERIFY2(dlg.Warnings.last().contains(quoted), qPrintable(dlg.Warnings.last()));
+  QVERIFY(dlg.isVisible());
+
+  // What ReadAllParameter stores from each combo, in reading order.
+  const TFieldSimulation& sim = state.FieldSimulation1;
+  const TFieldSimulation& old = sentinels.FieldSimulation1;
+  const double beta = TextOf(dlg, "List_beta").toDouble();
+  QCOMPARE(sim.UndulatorBeta, storedCount > 0 ? beta : old.UndulatorBeta);
+  QCOMPARE(sim.UndulatorEnergy, storedCount > 1 ? 660000.0 : old.UndulatorEnergy);
+  QCOMPARE(sim.UndulatorPeriodLength, storedCount > 2 ? 0.2 : old.UndulatorPeriodLength);
+  QCOMPARE(sim.UndulatorK, storedCount > 3 ? 1.0 : old.UndulatorK);
+  QCOMPARE(sim.UndulatorPeriodCount, storedCount > 4 ? 5 : old.UndulatorPeriodCount);
+  QCOMPARE(sim.UndulatorPeakField, old.UndulatorPeakField);
+  // Nothing derived, nothing shown.
+  QCOMPARE(sim.UndulatorGamma, old.UndulatorGamma);
+  QCOMPARE(sim.RadiationWavelength, old.RadiationWavelength);
+  QCOMPARE(sim.UndulatorMaxAngle, old.UndulatorMaxAngle);
+  QCOMPARE(sim.UndulatorAmplitude, old.UndulatorAmplitude);
+  QCOMPARE(AllTexts(dlg).mid(6), labelsBefore);
+  VerifyAllFinite(state, dlg);
+}
+
+// A value outside a formula's domain: the warning says which and why, the
+// quantities computed before stay, nothing undefined is stored or shown, and
+// the dialog goes on working.
+void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults_data() {
+  QTest::addColumn<QList<TAction>>("actions");
+  QTest::addColumn<QString>("reason");
+  QTest::addColumn<QStringList>("names");  // texts that must not have changed
+  QTest::addColumn<QStringList>("texts");
+
+  QTest::newRow("beta 1") << QList<TAction>{{"type", "List_beta", "1"}} << "less than 1"
+                          << QStringList{"List_Energy", "LabelGamma", "LabelAmplitude"}
+                          << QStringList{"0.66", "10.0 ", "9.91E-3"};
+  QTest::newRow("beta 1.5 after a good change")
+      << QList<TAction>{{"choose", "List_beta", "0.8"}, {"type", "List_beta", "1.5"}}
+      << "less than 1" << QStringList{"List_Energy", "LabelGamma", "LabelAmplitude"}
+      << QStringList{"0.34", "1.67", "1.91E-02"};
+  QTest::newRow("negative energy")
+      << QList<TAction>{{"type", "List_Energy", "-1"}} << "energy must be 0 MeV or more"
+      << QStringList{"List_beta", "LabelGamma"} << QStringList{"0.95", "10.0 "};
+  QTest::newRow("period beyond reason")
+      << QList<TAction>{{"paste", "List_Lu", "1e305"}} << "radiation wavelength cannot be computed"
+      << QStringList{"List_K", "LabelLrad", "LabelAmplitude"}
+      << QStringList{"1", "1.45E04", "9.91E-3"};
+  QTest::newRow("zero period, then K")
+      << QList<TAction>{{"type", "List_Lu", "0"}, {"choose", "List_K", "2"}}
+      << "period must be greater than 0" << QStringList{"List_Bu", "List_K", "LabelLrad"}
+      << QStringList{"0.54", "2", "0.00E+00"};
+}
+
+void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults() {
+  QFETCH(QList<TAction>, actions);
+  QFETCH(QString, reason);
+  QFETCH(QStringList, names);
+  QFETCH(QStringList, texts);
+
+  TProgramState state;
+  TRecordingUndulatorDlg dlg(state);
+  dlg.show();
+  for (const TAction& a : actions) Perform(dlg, a);
+
+  QVERIFY(!dlg.Warnings.isEmpty());
+  QVERIFY2(dlg.Warnings.last().contains(reason), qPrintable(dlg.Warnings.last()));
+  for (int i = 0; i < names.size(); ++i) QCOMPARE(TextOf(dlg, names[i]), texts[i]);
+  VerifyAllFinite(state, dlg);
+
+  // Still usable: once good values replace the bad one, changes work again.
+  Perform(dlg, {"choose", "List_beta", "0.5"});
+  Perform(dlg, {"choose", "List_Lu", "20"});
+  dlg.Warnings.clear();
+  Perform(dlg, {"choose", "List_K", "2"});
+  QCOMPARE(dlg.Warnings, QStringList());
+  QCOMPARE(TextOf(dlg, "List_Bu"), QString("1.075269"));
+  // beta 0.5 wrote E back as "0.08" MeV, from which the period change takes
+  // gamma: 80000 / 511000 + 1.
+  QCOMPARE(LabelText(dlg, "LabelGamma"), QString("1.16"));
+  VerifyAllFinite(state, dlg);
+}
+
+// Through the real warning box: OK with a text that does not convert tells
+// the user, then closes with OK; the values read before it are stored.
+void UndulatorDialogTest::okWarnsInABoxAndStillAccepts() {
+  TProgramState state;
+  TUndulatorSetupDlg dlg(state);
+  dlg.show();
+  Type(Combo(dlg, "List_beta"), "0.9");
+  Type(Combo(dlg, "List_Np"), "five");  // no handler on N: no box yet
+  SetSentinels(state.FieldSimulation1);
+
+  QString shown;
+  QTimer closer;
+  closer.setInterval(0);
+  connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->done(QMessageBox::Ok);
+    }
+  });
+  closer.start();
+  Click(dlg, "OKBtn");
+  closer.stop();
+
+  QVERIFY2(shown.contains("'five' is not a valid integer value"), qPrintable(shown));
+  QCOMPARE(dlg.result(), int(QDialog::Accepted));
+  const TFieldSimulation& sim = state.FieldSimulation1;
+  QCOMPARE(sim.UndulatorBeta, 0.9);
+  QCOMPARE(sim.UndulatorEnergy, 660000.0);  // "0.66", rewritten from beta 0.9
+  QCOMPARE(sim.UndulatorK, 1.0);
+  QCOMPARE(sim.UndulatorPeriodCount, 17);
+  QCOMPARE(sim.UndulatorPeakField, 0.75);
+}
+
+QTEST_MAIN(UndulatorDialogTest)
+#include "UndulatorDialogTest.moc"
