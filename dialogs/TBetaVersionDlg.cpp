@@ -1,0 +1,60 @@
+#include "TBetaVersionDlg.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* MakeLine(const QString& text, const char* name, int top, int height, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignCenter);
+  // Inside the frame (9, 9, 344 x 186), with a little room on either side.
+  label->setGeometry(17, top, 328, height);
+  return label;
+}
+
+}  // namespace
+
+TBetaVersionDlg::TBetaVersionDlg(TProgramState& /*state*/, QWidget* parent) : QDialog(parent) {
+  setObjectName("BetaVersionDlg");
+  setWindowTitle("Version Info.");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  // Fixed size; QDialog centres it on the screen (or over its parent) when shown.
+  setFixedSize(361, 253);
+
+  auto* bevel = new QFrame(this);
+  bevel->setObjectName("Bevel1");
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel->setGeometry(9, 9, 344, 186);
+
+  QLabel* product = MakeLine("Emitrax", "ProductName", 26, 40, this);
+  QFont productFont("Arial");
+  productFont.setPixelSize(27);
+  productFont.setItalic(true);
+  product->setFont(productFont);
+  QPalette productPalette = product->palette();
+  productPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  product->setPalette(productPalette);
+
+  QLabel* version = MakeLine(QString("Version %1").arg(VersionNumber), "Version", 72, 34, this);
+  QFont versionFont("Arial");
+  versionFont.setPixelSize(22);
+  versionFont.setBold(true);
+  version->setFont(versionFont);
+
+  MakeLine("Electric field lines of a moving charge", "Comments1", 122, 22, this);
+  MakeLine("and the radiation of its acceleration", "Comments2", 148, 22, this);
+
+  OKBtn = new QPushButton("OK", this);
+  OKBtn->setObjectName("OKBtn");
+  OKBtn->setDefault(true);
+  OKBtn->setGeometry(143, 210, 75, 25);
+  connect(OKBtn, &QPushButton::clicked, this, &TBetaVersionDlg::OKBtnClick);
+}
+
+void TBetaVersionDlg::OKBtnClick() {
+  accept();
+}

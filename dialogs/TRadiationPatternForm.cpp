@@ -1,0 +1,167 @@
+#include "TRadiationPatternForm.h"
+
+#include <qcustomplot.h>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "TProgramState.h"
+
+namespace {
+
+// QCustomPlot refuses a range of zero width and would keep its previous one
+// (0..5 at first, which puts the origin in a corner). With a half-range of 0
+// the axes get this tiny symmetric range instead, so the origin, and with it
+// the red point, still sits at the centre of the plot.
+constexpr double ZeroHalfRangeStandIn = 1e-9;
+
+void HideEverythingButTheLine(QCPAxis* axis) {
+  axis->setTicks(false);
+  axis->setTickLabels(false);
+  axis->setSubTicks(false);
+  axis->setLabel(QString());
+  axis->grid()->setVisible(false);
+  axis->grid()->setSubGridVisible(false);
+}
+
+}  // namespace
+
+TRadiationPatternForm::TRadiationPatternForm(TProgramState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state) {
+  setObjectName("RadiationPatternForm");
+  setWindowTitle("Radiation Power Pattern");
+
+  Chart1 = new QCustomPlot(this);
+  Chart1->setObjectName("Chart1");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Chart1);
+
+  SetupChart();
+  LabelPattern = new QLabel(Chart1);
+  LabelPattern->setObjectName("LabelPattern");
+  LabelPattern->setStyleSheet("color: rgb(200, 200, 200); background: transparent;");
+  LabelPattern->move(6, 4);
+  LabelPattern->setText("no acceleration: nothing radiated");
+  LabelPattern->adjustSize();
+  FormCreate();
+}
+
+void TRadiationPatternForm::SetupChart() {
+  Chart1->setBackground(Qt::black);
+  Chart1->axisRect()->setBackground(Qt::black);
+  Chart1->axisRect()->setAutoMargins(QCP::msNone);
+  Chart1->axisRect()->setMargins(QMargins(0, 0, 0, 0));
+  Chart1->legend->setVisible(false);
+
+  HideEverythingButTheLine(Chart1->xAxis);
+  HideEverythingButTheLine(Chart1->yAxis);
+  Chart1->xAxis->setBasePen(QPen(Qt::blue));
+  // With zero margins QCustomPlot draws the bottom axis line just below the
+  // last row, outside the widget; an offset of -1 brings it back onto the
+  // plot next to the bottom edge. The left line lies on the first column.
+  Chart1->xAxis->setOffset(-1);
+  Chart1->yAxis->setBasePen(QPen(Qt::blue, 1));
+  Chart1->xAxis2->setVisible(false);
+  Chart1->yAxis2->setVisible(false);
+
+  Series1 = Chart1->addGraph();
+  Series1->setName("Series1");
+  Series1->setPen(QPen(Qt::red));
+  Series1->setLineStyle(QCPGraph::lsNone);
+  Series1->setScatterStyle(
+      QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::red), QBrush(Qt::red), 8));
+
+  // The red point marks the charge and stays visible over the curve, whose
+  // quiet directions all crowd into the origin.
+  Chart1->addLayer("charge", Chart1->layer("main"), QCustomPlot::limAbove);
+  Series1->setLayer("charge");
+
+  const QColor aqua(0, 255, 255);
+  Series2 = new QCPCurve(Chart1->xAxis, Chart1->yAxis);
+  Series2->setName("Series2");
+  Series2->setPen(QPen(aqua));
+  Series2->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(aqua), QBrush(aqua), 5));
+  // A pattern has hundreds to thousands of directions; a square on every one
+  // would merge into a thick band, so only every 30th carries one.
+  Series2->setScatterSkip(29);
+}
+
+void TRadiationPatternForm::FormCreate() {
+  resize(300, 300);
+  PlaceAtTopRight();
+  Series1->addData(0.0, 0.0);
+}
+
+void TRadiationPatternForm::PlaceAtTopRight() {
+  // Flush with the right edge of the screen, 50 pixels from its top. move()
+  // places the frame's corner, so the frame's width is what must fit.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenWidth = screen != nullptr ? screen->geometry().width() : frameGeometry().width();
+  move(screenWidth - frameGeometry().width(), 50);
+}
+
+void TRadiationPatternForm::showEvent(QShowEvent* event) {
+  // The window frame is known only once the window exists on screen; the
+  // placement at creation could count only the client width. Placed again
+  // once, so a window the user has moved stays where it was put.
+  if (!PlacedWithFrame && !event->spontaneous()) {
+    PlacedWithFrame = true;
+    PlaceAtTopRight();
+  }
+  FormShow();
+  QWidget::showEvent(event);
+}
+
+void TRadiationPatternForm::FormShow() {
+  SetChartScale();
+}
+
+void TRadiationPatternForm::SetChartScale(QCustomPlot::RefreshPriority refresh) {
+  const double half = PatternHalfRange > 0.0 ? PatternHalfRange : ZeroHalfRangeStandIn;
+  // Both ends in one call: setting them one by one could be refused half-way
+  // when the new range lies wholly beside the old one.
+  Chart1->xAxis->setRange(-half, half);
+  Chart1->yAxis->setRange(-half, half);
+  Chart1->replot(refresh);
+}
+
+QString TRadiationPatternForm::PatternText(const TRadiationPattern& pattern) {
+  QString text = QString::fromUtf8("\u03b2 %1   \u03b3 %2")
+                     .arg(pattern.Beta, 0, 'f', 3)
+                     .arg(pattern.Gamma, 0, 'f', 2);
+  if (pattern.Empty) return text + "\nno acceleration: nothing radiated";
+  const double degrees = pattern.PeakAngle * 180.0 / 3.141592653589793;
+  return text + QString::fromUtf8("\npeak at %1\u00b0").arg(degrees, 0, 'f', 1);
+}
+
+void TRadiationPatternForm::ShowPattern(TVector2D beta, TVector2D betaDot) {
+  Pattern.Compute(beta, betaDot);
+  const int n = static_cast<int>(Pattern.Angle.size());
+  if (Pattern.Empty) {
+    Series2->data()->clear();
+    PatternHalfRange = 0.0;
+  } else {
+    // A closed polar curve: radius = power into that direction.
+    CurveT.resize(n + 1);
+    CurveX.resize(n + 1);
+    CurveY.resize(n + 1);
+    for (int k = 0; k <= n; ++k) {
+      const int i = k % n;
+      CurveT[k] = k;
+      CurveX[k] =
+          Pattern.Power[static_cast<size_t>(i)] * std::cos(Pattern.Angle[static_cast<size_t>(i)]);
+      CurveY[k] =
+          Pattern.Power[static_cast<size_t>(i)] * std::sin(Pattern.Angle[static_cast<size_t>(i)]);
+    }
+    Series2->setData(CurveT, CurveX, CurveY, true);
+    PatternHalfRange = 1.05 * Pattern.PeakPower;
+  }
+  LabelPattern->setText(PatternText(Pattern));
+  LabelPattern->adjustSize();
+  // Queued: several patterns within one frame are drawn once.
+  SetChartScale(QCustomPlot::rpQueuedReplot);
+}

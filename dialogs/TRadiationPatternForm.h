@@ -1,0 +1,57 @@
+#pragma once
+
+#include <qcustomplot.h>
+
+#include <QVector>
+#include <QWidget>
+
+#include "TRadiationPattern.h"
+#include "TVector2D.h"
+
+class QLabel;
+struct TProgramState;
+
+// "Radiation Power Pattern": a small stay-on-top window framing a polar
+// power pattern around the charge. A pattern is fed in from outside: put the
+// curve into Series2, set PatternHalfRange to the extent to show, then call
+// SetChartScale (showing the window does so as well). Series1 holds the single
+// red point at the origin; nothing else adds to it.
+class TRadiationPatternForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TRadiationPatternForm(TProgramState& state, QWidget* parent = nullptr);
+
+  // Both axes span -PatternHalfRange .. +PatternHalfRange, model units.
+  void SetChartScale(QCustomPlot::RefreshPriority refresh = QCustomPlot::rpRefreshHint);
+
+  // Shows where a charge with velocity beta (fraction of the wave speed) and
+  // acceleration betaDot (per unit time) radiates: the power per unit solid
+  // angle as a polar curve, scaled so that the largest lobe fills the plot.
+  // Without acceleration the curve is empty and the text says so.
+  void ShowPattern(TVector2D beta, TVector2D betaDot);
+
+  // The text over the plot: speed, gamma and the direction of the peak.
+  static QString PatternText(const TRadiationPattern& pattern);
+
+  QCustomPlot* Chart1;
+  QCPGraph* Series1;     // red point at the origin
+  QCPCurve* Series2;     // aqua pattern curve, empty until a pattern is fed in
+  QLabel* LabelPattern;  // beta, gamma and the peak direction
+  double PatternHalfRange = 0.0;
+  TRadiationPattern Pattern;  // the pattern last shown
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormShow();
+  void SetupChart();
+  void PlaceAtTopRight();
+
+  // The field a pattern will be computed from; the frame itself reads nothing.
+  TProgramState& State;
+  bool PlacedWithFrame = false;
+  QVector<double> CurveT, CurveX, CurveY;  // reused from pattern to pattern
+};

@@ -1,0 +1,81 @@
+#include "TSpeedControlForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+#include <utility>
+
+#include "TProgramState.h"
+
+namespace {
+
+// Milliseconds per slider step: the left end (position 1 of 10) gives 181 ms,
+// the right end 1 ms.
+constexpr int32_t MsPerStep = 20;
+
+}  // namespace
+
+TSpeedControlForm::TSpeedControlForm(TProgramState& state, QWidget* parent)
+    : TSpeedControlForm(state, nullptr, parent) {}
+
+TSpeedControlForm::TSpeedControlForm(TProgramState& state,
+                                     std::function<void(int32_t)> intervalWritten, QWidget* parent)
+    : QDialog(parent), State(state), IntervalWritten(std::move(intervalWritten)) {
+  setObjectName("SpeedControlForm");
+  setWindowTitle("Wave Speed");
+  // Fixed dialog border with a close box only, above the main window.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(331, 124);
+  // An explicit position also keeps QDialog from centring the window.
+  move(203, 313);
+
+  auto* slowLabel = new QLabel("Slow", this);
+  slowLabel->setObjectName("LabelSlow");
+  slowLabel->setGeometry(16, 14, 60, 17);
+  auto* fastLabel = new QLabel("Fast", this);
+  fastLabel->setObjectName("LabelFast");
+  fastLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  fastLabel->setGeometry(255, 14, 60, 17);
+
+  WaveSpeed = new QSlider(Qt::Horizontal, this);
+  WaveSpeed->setObjectName("WaveSpeed");
+  WaveSpeed->setTickPosition(QSlider::TicksBelow);
+  WaveSpeed->setTickInterval(1);
+  WaveSpeed->setPageStep(1);
+  WaveSpeed->setGeometry(12, 34, 307, 36);
+
+  // Neither default nor cancel button: Enter does not close the window.
+  btnOK = new QPushButton("OK", this);
+  btnOK->setObjectName("btnOK");
+  btnOK->setAutoDefault(false);
+  btnOK->setDefault(false);
+  btnOK->setGeometry(128, 84, 75, 25);
+
+  // Connected before FormCreate on purpose: the range changes made there must
+  // reach WaveSpeedChange too.
+  connect(WaveSpeed, &QSlider::valueChanged, this, &TSpeedControlForm::WaveSpeedChange);
+  connect(btnOK, &QPushButton::clicked, this, &TSpeedControlForm::btnOKClick);
+
+  FormCreate();
+}
+
+void TSpeedControlForm::FormCreate() {
+  // In this order, from the slider's initial position 0: the maximum leaves 0
+  // in range (no change), the minimum pushes it to 1 (181 ms), the position
+  // then goes to 10 (1 ms). The program therefore starts at the fast end.
+  WaveSpeed->setMaximum(10);
+  WaveSpeed->setMinimum(1);
+  WaveSpeed->setValue(10);
+}
+
+void TSpeedControlForm::WaveSpeedChange() {
+  State.PlotControl.TimerInterval = (WaveSpeed->maximum() - WaveSpeed->value()) * MsPerStep + 1;
+  if (IntervalWritten) IntervalWritten(State.PlotControl.TimerInterval);
+}
+
+void TSpeedControlForm::btnOKClick() {
+  accept();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+
+class QPushButton;
+class QSlider;
+struct TProgramState;
+
+// "Wave Speed": a slider from Slow to Fast that sets the period of the
+// animation timer. Only the pace on screen changes; the simulation step per
+// tick does not. Every change of the slider position is applied at once,
+// so there is nothing to confirm or undo: OK and the close box both just
+// close the window.
+class TSpeedControlForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TSpeedControlForm(TProgramState& state, QWidget* parent = nullptr);
+
+ protected:
+  // Also calls `intervalWritten` with every TimerInterval the slider writes,
+  // including those written while the form is constructed, when nobody could
+  // connect to it yet.
+  TSpeedControlForm(TProgramState& state, std::function<void(int32_t)> intervalWritten,
+                    QWidget* parent);
+
+ private:
+  void FormCreate();
+  void WaveSpeedChange();
+  void btnOKClick();
+
+  TProgramState& State;
+  std::function<void(int32_t)> IntervalWritten;
+  QSlider* WaveSpeed;
+  QPushButton* btnOK;
+};

@@ -1,0 +1,319 @@
+// The wave speed window, the radiation power pattern window and the version
+// dialog, driven through their controls.
+
+#include <qcustomplot.h>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QtTest>
+
+#include "TBetaVersionDlg.h"
+#include "TProgramState.h"
+#include "TRadiationPatternForm.h"
+#include "TSpeedControlForm.h"
+
+namespace {
+
+template <typename T>
+T* Find(QWidget& window, const char* name) {
+  T* child = window.findChild<T*>(name);
+  if (child == nullptr) qFatal("no child named %s", name);
+  return child;
+}
+
+// Records every TimerInterval the slider writes, from the first one written
+// during construction on.
+class TRecordingSpeedForm : public TSpeedControlForm {
+ public:
+  TRecordingSpeedForm(TProgramState& state, QList<int32_t>& written)
+      : TSpeedControlForm(
+            state, [&written](int32_t value) { written.append(value); }, nullptr) {}
+};
+
+// Bounding box of the pure red pixels of an image.
+QRect RedPixels(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+class AuxWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void SpeedStartsFastAfterPassingTheSlowEnd();
+  void SpeedWindowFrame();
+  void SpeedFollowsSlider_data();
+  void SpeedFollowsSlider();
+  void SpeedKeptWhenClosed_data();
+  void SpeedKeptWhenClosed();
+
+  void PatternWindowGeometry();
+  void PatternRedPointAtCentre_data();
+  void PatternRedPointAtCentre();
+  void PatternReopenKeepsOnePoint();
+
+  void VersionDialogContents();
+  void VersionDialogResult_data();
+  void VersionDialogResult();
+};
+
+void AuxWindowsTest::SpeedStartsFastAfterPassingTheSlowEnd() {
+  TProgramState state;
+  QCOMPARE(state.PlotControl.TimerInterval, 10);
+  QList<int32_t> written;
+  TRecordingSpeedForm form(state, written);
+  // Raising the minimum pushes the slider from 0 to 1 (181 ms) before it is
+  // set to the fast end (1 ms).
+  QCOMPARE(written, (QList<int32_t>{181, 1}));
+  QCOMPARE(state.PlotControl.TimerInterval, 1);
+  auto* slider = Find<QSlider>(form, "WaveSpeed");
+  QCOMPARE(slider->minimum(), 1);
+  QCOMPARE(slider->maximum(), 10);
+  QCOMPARE(slider->value(), 10);
+
+  // The plain constructor, as the main window uses it, ends the same way.
+  TProgramState plain;
+  TSpeedControlForm plainForm(plain);
+  QCOMPARE(plain.PlotControl.TimerInterval, 1);
+}
+
+void AuxWindowsTest::SpeedWindowFrame() {
+  TProgramState state;
+  TSpeedControlForm form(state);
+  QCOMPARE(form.windowTitle(), QString("Wave Speed"));
+  QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+  QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+  QCOMPARE(form.minimumSize(), QSize(331, 124));
+  QCOMPARE(form.maximumSize(), QSize(331, 124));
+  form.open();
+  QCOMPARE(form.pos(), QPoint(203, 313));
+  auto* slider = Find<QSlider>(form, "WaveSpeed");
+  QCOMPARE(slider->orientation(), Qt::Horizontal);
+  QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+  QCOMPARE(slider->tickInterval(), 1);
+  // "Slow" over the left end, "Fast" over the right end.
+  auto* slow = Find<QLabel>(form, "LabelSlow");
+  auto* fast = Find<QLabel>(form, "LabelFast");
+  QVERIFY(slow->geometry().bottom() <= slider->geometry().top());
+  QVERIFY(fast->geometry().bottom() <= slider->geometry().top());
+  QVERIFY(slow->geometry().center().x() < slider->geometry().center().x());
+  QVERIFY(fast->geometry().center().x() > slider->geometry().center().x());
+  auto* ok = Find<QPushButton>(form, "btnOK");
+  QVERIFY(!ok->isDefault());
+  QVERIFY(!ok->autoDefault());
+}
+
+void AuxWindowsTest::SpeedFollowsSlider_data() {
+  QTest::addColumn<QList<int>>("keys");
+  QTest::addColumn<int>("expectedPosition");
+  QTest::addColumn<int>("expectedInterval");
+  // From the start position 10 (1 ms).
+  QTest::newRow("left end") << QList<int>{Qt::Key_Home} << 1 << 181;
+  QTest::newRow("one step slower") << QList<int>{Qt::Key_Left} << 9 << 21;
+  QTest::newRow("two steps slower") << QList<int>{Qt::Key_Left, Qt::Key_Left} << 8 << 41;
+  QTest::newRow("back to the right end") << QList<int>{Qt::Key_Home, Qt::Key_End} << 10 << 1;
+  QTest::newRow("one step up from the left end")
+      << QList<int>{Qt::Key_Home, Qt::Key_Right} << 2 << 161;
+  QTest::newRow("cannot pass the right end") << QList<int>{Qt::Key_Right} << 10 << 1;
+}
+
+void AuxWindowsTest::SpeedFollowsSlider() {
+  QFETCH(QList<int>, keys);
+  QFETCH(int, expectedPosition);
+  QFETCH(int, expectedInterval);
+
+  TProgramState state;
+  TSpeedControlForm form(state);
+  form.open();
+  auto* slider = Find<QSlider>(form, "WaveSpeed");
+  for (int key : keys) QTest::keyClick(slider, Qt::Key(key));
+  QCOMPARE(slider->value(), expectedPosition);
+  QCOMPARE(state.PlotControl.TimerInterval, expectedInterval);
+}
+
+void AuxWindowsTest::SpeedKeptWhenClosed_data() {
+  QTest::addColumn<bool>("byOkButton");
+  QTest::addColumn<int>("expectedResult");
+  QTest::newRow("close box") << false << int(QDialog::Rejected);
+  QTest::newRow("OK") << true << int(QDialog::Accepted);
+}
+
+void AuxWindowsTest::SpeedKeptWhenClosed() {
+  QFETCH(bool, byOkButton);
+  QFETCH(int, expectedResult);
+
+  TProgramState state;
+  TSpeedControlForm form(state);
+  form.open();
+  auto* slider = Find<QSlider>(form, "WaveSpeed");
+  QTest::keyClick(slider, Qt::Key_Home);
+  QTest::keyClick(slider, Qt::Key_Right);
+  QTest::keyClick(slider, Qt::Key_Right);
+  QCOMPARE(state.PlotControl.TimerInterval, 141);
+  if (byOkButton) {
+    QTest::mouseClick(Find<QPushButton>(form, "btnOK"), Qt::LeftButton);
+  } else {
+    QVERIFY(form.close());
+  }
+  QVERIFY(!form.isVisible());
+  QCOMPARE(form.result(), expectedResult);
+  QCOMPARE(state.PlotControl.TimerInterval, 141);
+  // Reopened, the slider is where it was left.
+  form.open();
+  QCOMPARE(slider->value(), 3);
+  QCOMPARE(state.PlotControl.TimerInterval, 141);
+}
+
+void AuxWindowsTest::PatternWindowGeometry() {
+  TProgramState state;
+  TRadiationPatternForm form(state);
+  QCOMPARE(form.windowTitle(), QString("Radiation Power Pattern"));
+  QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+  QVERIFY(!form.isVisible());  // hidden until first shown
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QCOMPARE(form.frameGeometry().top(), 50);
+  QCOMPARE(form.frameGeometry().right(), screen.right());
+  QCOMPARE(form.size(), QSize(300, 300));
+  // The chart fills the window.
+  QCOMPARE(form.Chart1->geometry(), form.rect());
+  QCOMPARE(form.Chart1->axisRect()->rect(), form.Chart1->rect());
+}
+
+void AuxWindowsTest::PatternRedPointAtCentre_data() {
+  QTest::addColumn<double>("halfRange");
+  QTest::newRow("no pattern yet") << 0.0;
+  QTest::newRow("a pattern's extent") << 2.5;
+}
+
+void AuxWindowsTest::PatternRedPointAtCentre() {
+  QFETCH(double, halfRange);
+
+  TProgramState state;
+  TRadiationPatternForm form(state);
+  form.PatternHalfRange = halfRange;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+  // Symmetric about the origin on both axes.
+  const QCPRange x = form.Chart1->xAxis->range();
+  const QCPRange y = form.Chart1->yAxis->range();
+  QVERIFY(x.upper > 0.0);
+  QCOMPARE(x.lower, -x.upper);
+  QCOMPARE(y.lower, -y.upper);
+  if (halfRange > 0.0) {
+    QCOMPARE(x.upper, halfRange);
+    QCOMPARE(y.upper, halfRange);
+  }
+
+  // The red point is drawn, filled, at the centre of the black plot.
+  const QImage image = form.Chart1->grab().toImage();
+  const QRect red = RedPixels(image);
+  QVERIFY(!red.isEmpty());
+  QVERIFY(red.width() < 20 && red.height() < 20);
+  const QPoint centre(image.width() / 2, image.height() / 2);
+  QVERIFY2(qAbs(red.center().x() - centre.x()) <= 1 && qAbs(red.center().y() - centre.y()) <= 1,
+           qPrintable(QString("red point around (%1, %2), centre (%3, %4)")
+                          .arg(red.center().x())
+                          .arg(red.center().y())
+                          .arg(centre.x())
+                          .arg(centre.y())));
+  QCOMPARE(image.pixelColor(centre), QColor(Qt::red));
+  QCOMPARE(image.pixelColor(image.width() / 4, image.height() / 4), QColor(Qt::black));
+  // Blue axis lines along the left and (within a pixel) the bottom edge.
+  QCOMPARE(image.pixelColor(0, image.height() / 4), QColor(Qt::blue));
+  const int quarter = image.width() / 4;
+  QVERIFY(image.pixelColor(quarter, image.height() - 1) == QColor(Qt::blue) ||
+          image.pixelColor(quarter, image.height() - 2) == QColor(Qt::blue));
+}
+
+void AuxWindowsTest::PatternReopenKeepsOnePoint() {
+  TProgramState state;
+  TRadiationPatternForm form(state);
+  QCOMPARE(form.Series1->dataCount(), 1);
+  QCOMPARE(form.Series2->dataCount(), 0);
+  for (int showing = 0; showing < 3; ++showing) {
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+  }
+  // Closing only hides; the next showing scales the axes again.
+  form.PatternHalfRange = 4.0;
+  form.show();
+  QCOMPARE(form.Chart1->xAxis->range().upper, 4.0);
+  QCOMPARE(form.Series1->dataCount(), 1);
+  QCOMPARE(form.Series1->data()->at(0)->key, 0.0);
+  QCOMPARE(form.Series1->data()->at(0)->value, 0.0);
+}
+
+void AuxWindowsTest::VersionDialogContents() {
+  TProgramState state;
+  TBetaVersionDlg dialog(state);
+  QCOMPARE(dialog.windowTitle(), QString("Version Info."));
+  QCOMPARE(dialog.minimumSize(), QSize(361, 253));
+  QCOMPARE(dialog.maximumSize(), QSize(361, 253));
+  QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+
+  auto* product = Find<QLabel>(dialog, "ProductName");
+  QCOMPARE(product->text(), QString("Emitrax"));
+  QVERIFY(product->font().italic());
+  QCOMPARE(product->font().pixelSize(), 27);
+  QCOMPARE(product->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  auto* version = Find<QLabel>(dialog, "Version");
+  QVERIFY(version->text().contains(TBetaVersionDlg::VersionNumber));
+  QVERIFY(version->font().bold());
+  QCOMPARE(version->font().pixelSize(), 22);
+
+  // Four lines inside the bevel, the only button (OK, default) below it.
+  auto* bevel = Find<QFrame>(dialog, "Bevel1");
+  QCOMPARE(bevel->geometry(), QRect(9, 9, 344, 186));
+  const QList<QLabel*> lines = dialog.findChildren<QLabel*>();
+  QCOMPARE(lines.size(), 4);
+  for (const QLabel* line : lines) QVERIFY(bevel->geometry().contains(line->geometry()));
+  const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+  QCOMPARE(buttons.size(), 1);
+  QCOMPARE(buttons[0]->text(), QString("OK"));
+  QVERIFY(buttons[0]->isDefault());
+  QVERIFY(buttons[0]->geometry().top() > bevel->geometry().bottom());
+  QCOMPARE(buttons[0]->geometry().center().x(), dialog.width() / 2);
+}
+
+void AuxWindowsTest::VersionDialogResult_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<int>("expectedResult");
+  QTest::newRow("OK button") << "ok" << int(QDialog::Accepted);
+  QTest::newRow("Enter") << "enter" << int(QDialog::Accepted);
+  QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+  QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+}
+
+void AuxWindowsTest::VersionDialogResult() {
+  QFETCH(QString, how);
+  QFETCH(int, expectedResult);
+
+  TProgramState state;
+  TBetaVersionDlg dialog(state);
+  dialog.open();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  if (how == "ok") QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+  if (how == "enter") QTest::keyClick(&dialog, Qt::Key_Return);
+  if (how == "close") QVERIFY(dialog.close());
+  if (how == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.result(), expectedResult);
+}
+
+QTEST_MAIN(AuxWindowsTest)
+#include "AuxWindowsTest.moc"

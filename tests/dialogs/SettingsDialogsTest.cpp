@@ -1,0 +1,392 @@
+// The model size, plot resolution and physical model dialogs, driven through
+// their controls: text typed into the combo boxes, buttons clicked, and the
+// program state read back.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include "TModelSizeDlg.h"
+#include "TPhysicalModelDlg.h"
+#include "TPlotResolutionDlg.h"
+#include "TProgramState.h"
+
+namespace {
+
+// Answers every message box the moment it is shown, by clicking its only
+// button, and remembers what it said. The boxes are the real modal ones of the
+// dialogs; the click is queued, so it runs inside the box's own event loop and
+// a test can never wait on a box forever.
+class TMessageBoxCatcher : public QObject {
+ public:
+  struct TSeen {
+    QString Text;
+    QMessageBox::Icon Icon;
+    qsizetype ButtonCount;
+  };
+
+  TMessageBoxCatcher() { qApp->installEventFilter(this); }
+  ~TMessageBoxCatcher() override { qApp->removeEventFilter(this); }
+
+  QList<TSeen> Seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box != nullptr && event->type() == QEvent::Show) {
+      Seen.append({box->text(), box->icon(), box->buttons().size()});
+      QPointer<QMessageBox> guarded(box);
+      QMetaObject::invokeMethod(
+          box,
+          [guarded] {
+            if (guarded && !guarded->buttons().isEmpty()) guarded->buttons().first()->click();
+          },
+          Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+template <typename T>
+T* Find(QWidget& dialog, const char* name) {
+  T* child = dialog.findChild<T*>(name);
+  if (child == nullptr) qFatal("no child named %s", name);
+  return child;
+}
+
+// Replaces the editable text of a combo box the way a user does: select all,
+// then type (an empty text just deletes the selection).
+void TypeInto(QComboBox* box, const QString& text) {
+  box->lineEdit()->selectAll();
+  QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+  QTest::keyClicks(box->lineEdit(), text);
+}
+
+void Click(QWidget& dialog, const char* buttonName) {
+  QTest::mouseClick(Find<QPushButton>(dialog, buttonName), Qt::LeftButton);
+}
+
+}  // namespace
+
+class SettingsDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ModelSizeShowsCurrentSizes();
+  void ModelSizeOk_data();
+  void ModelSizeOk();
+  void ModelSizeCancelStoresNothing();
+
+  void PlotResolutionShowsCurrentValue();
+  void PlotResolutionOk_data();
+  void PlotResolutionOk();
+  void PlotResolutionClampedThenSecondOkCloses();
+  void PlotResolutionBlankItemNeedsInteger();
+  void PlotResolutionSetDefault_data();
+  void PlotResolutionSetDefault();
+  void PlotResolutionCancelKeepsClampedValue();
+
+  void PhysicalModelShowsFlags_data();
+  void PhysicalModelShowsFlags();
+  void PhysicalModelOkStoresAndReopens();
+  void PhysicalModelDefaultIsOnScreenOnly();
+};
+
+void SettingsDialogsTest::ModelSizeShowsCurrentSizes() {
+  TProgramState state;
+  state.Isize = 750;
+  state.Jsize = 33;
+  TModelSizeDlg dialog(state);
+  QCOMPARE(dialog.windowTitle(), QString("Model Size"));
+  dialog.open();
+  QCOMPARE(Find<QComboBox>(dialog, "List_Isize")->currentText(), QString("750"));
+  QCOMPARE(Find<QComboBox>(dialog, "List_Jsize")->currentText(), QString("33"));
+
+  // Text typed and cancelled does not survive the next showing.
+  TypeInto(Find<QComboBox>(dialog, "List_Isize"), "999");
+  Click(dialog, "CancelBtn");
+  state.Jsize = 20;
+  dialog.open();
+  QCOMPARE(Find<QComboBox>(dialog, "List_Isize")->currentText(), QString("750"));
+  QCOMPARE(Find<QComboBox>(dialog, "List_Jsize")->currentText(), QString("20"));
+}
+
+void SettingsDialogsTest::ModelSizeOk_data() {
+  QTest::addColumn<QString>("isizeText");
+  QTest::addColumn<QString>("jsizeText");
+  QTest::addColumn<int>("expectedIsize");
+  QTest::addColumn<int>("expectedJsize");
+  QTest::addColumn<QString>("expectedError");  // empty: no error box
+
+  QTest::newRow("typed sizes") << "300"
+                               << "30" << 300 << 30 << "";
+  QTest::newRow("blanks around") << " 1000 "
+                                 << "200 " << 1000 << 200 << "";
+  // Not this dialog's to refuse: the opening command checks the grid sizes.
+  QTest::newRow("sizes the grid refuses") << "0"
+                                          << "-5" << 0 << -5 << "";
+  QTest::newRow("letters first") << "abc"
+                                 << "30" << 200 << 40 << "'abc' is not a valid integer value";
+  QTest::newRow("letters second") << "300"
+                                  << "x1" << 300 << 40 << "'x1' is not a valid integer value";
+  QTest::newRow("empty first") << ""
+                               << "30" << 200 << 40 << "'' is not a valid integer value";
+  QTest::newRow("decimal second") << "300"
+                                  << "12.5" << 300 << 40 << "'12.5' is not a valid integer value";
+}
+
+void SettingsDialogsTest::ModelSizeOk() {
+  QFETCH(QString, isizeText);
+  QFETCH(QString, jsizeText);
+  QFETCH(int, expectedIsize);
+  QFETCH(int, expectedJsize);
+  QFETCH(QString, expectedError);
+
+  TProgramState state;  // Isize 200, Jsize 40
+  TModelSizeDlg dialog(state);
+  dialog.open();
+  TypeInto(Find<QComboBox>(dialog, "List_Isize"), isizeText);
+  TypeInto(Find<QComboBox>(dialog, "List_Jsize"), jsizeText);
+  TMessageBoxCatcher boxes;
+  Click(dialog, "OKBtn");
+
+  QCOMPARE(state.Isize, expectedIsize);
+  QCOMPARE(state.Jsize, expectedJsize);
+  // OK is the result even when a conversion failed.
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QVERIFY(!dialog.isVisible());
+  if (expectedError.isEmpty()) {
+    QVERIFY(boxes.Seen.isEmpty());
+  } else {
+    QCOMPARE(boxes.Seen.size(), 1);
+    QCOMPARE(boxes.Seen[0].Text, expectedError);
+    QCOMPARE(boxes.Seen[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Seen[0].ButtonCount, 1);
+  }
+}
+
+void SettingsDialogsTest::ModelSizeCancelStoresNothing() {
+  TProgramState state;
+  TModelSizeDlg dialog(state);
+  dialog.open();
+  TypeInto(Find<QComboBox>(dialog, "List_Isize"), "300");
+  Find<QComboBox>(dialog, "List_Jsize")->setCurrentIndex(0);  // "10" from the list
+  TMessageBoxCatcher boxes;
+  Click(dialog, "CancelBtn");
+  QCOMPARE(state.Isize, 200);
+  QCOMPARE(state.Jsize, 40);
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  QVERIFY(!dialog.isVisible());
+  QVERIFY(boxes.Seen.isEmpty());
+}
+
+void SettingsDialogsTest::PlotResolutionShowsCurrentValue() {
+  TProgramState state;
+  state.PlotResolution = 42;
+  TPlotResolutionDlg dialog(state);
+  QCOMPARE(dialog.windowTitle(), QString("Plot Resolution"));
+  auto* box = Find<QComboBox>(dialog, "List_Resolution");
+  QVERIFY(!box->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
+  QCOMPARE(box->itemText(box->count() - 1), QString(" "));
+  dialog.open();
+  QCOMPARE(box->currentText(), QString("42"));
+  Click(dialog, "CancelBtn");
+  state.PlotResolution = 70;
+  dialog.open();
+  QCOMPARE(box->currentText(), QString("70"));
+}
+
+void SettingsDialogsTest::PlotResolutionOk_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("expectedResolution");
+  QTest::addColumn<QString>("expectedBoxText");
+  QTest::addColumn<bool>("staysOpen");
+  QTest::addColumn<bool>("needInteger");
+
+  // Starting from PlotResolution 30 and the box showing "30".
+  QTest::newRow("below minimum") << "5" << 10 << "10" << true << false;
+  QTest::newRow("just below minimum") << "9" << 10 << "10" << true << false;
+  QTest::newRow("negative") << "-20" << 10 << "10" << true << false;
+  QTest::newRow("above maximum") << "1000" << 100 << "100" << true << false;
+  QTest::newRow("just above maximum") << "101" << 100 << "100" << true << false;
+  QTest::newRow("minimum") << "10" << 10 << "10" << false << false;
+  QTest::newRow("maximum") << "100" << 100 << "100" << false << false;
+  QTest::newRow("inside") << "55" << 55 << "55" << false << false;
+  QTest::newRow("blank") << " " << 30 << "30" << true << true;
+  QTest::newRow("empty") << "" << 30 << "30" << true << true;
+  QTest::newRow("letters") << "ten" << 30 << "30" << true << true;
+  QTest::newRow("decimal") << "12.5" << 30 << "30" << true << true;
+}
+
+void SettingsDialogsTest::PlotResolutionOk() {
+  QFETCH(QString, typed);
+  QFETCH(int, expectedResolution);
+  QFETCH(QString, expectedBoxText);
+  QFETCH(bool, staysOpen);
+  QFETCH(bool, needInteger);
+
+  TProgramState state;
+  state.PlotResolution = 30;
+  TPlotResolutionDlg dialog(state);
+  dialog.open();
+  auto* box = Find<QComboBox>(dialog, "List_Resolution");
+  TypeInto(box, typed);
+  TMessageBoxCatcher boxes;
+  Click(dialog, "OKBtn");
+
+  QCOMPARE(state.PlotResolution, expectedResolution);
+  QCOMPARE(box->currentText(), expectedBoxText);
+  QCOMPARE(dialog.isVisible(), staysOpen);
+  QCOMPARE(dialog.result(), staysOpen ? 0 : int(QDialog::Accepted));
+  if (needInteger) {
+    QCOMPARE(boxes.Seen.size(), 1);
+    QCOMPARE(boxes.Seen[0].Text, QString("Need Integer"));
+    QCOMPARE(boxes.Seen[0].Icon, QMessageBox::Warning);
+    QCOMPARE(boxes.Seen[0].ButtonCount, 1);
+  } else {
+    QVERIFY(boxes.Seen.isEmpty());
+  }
+}
+
+void SettingsDialogsTest::PlotResolutionClampedThenSecondOkCloses() {
+  TProgramState state;
+  TPlotResolutionDlg dialog(state);
+  dialog.open();
+  TypeInto(Find<QComboBox>(dialog, "List_Resolution"), "1000");
+  Click(dialog, "OKBtn");
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(state.PlotResolution, 100);
+  Click(dialog, "OKBtn");
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(state.PlotResolution, 100);
+}
+
+void SettingsDialogsTest::PlotResolutionBlankItemNeedsInteger() {
+  TProgramState state;
+  state.PlotResolution = 20;
+  TPlotResolutionDlg dialog(state);
+  dialog.open();
+  auto* box = Find<QComboBox>(dialog, "List_Resolution");
+  box->setCurrentIndex(box->count() - 1);  // the blank item, picked from the list
+  TMessageBoxCatcher boxes;
+  Click(dialog, "OKBtn");
+  QCOMPARE(boxes.Seen.size(), 1);
+  QCOMPARE(boxes.Seen[0].Text, QString("Need Integer"));
+  QCOMPARE(box->currentText(), QString("20"));
+  QCOMPARE(state.PlotResolution, 20);
+  QVERIFY(dialog.isVisible());
+}
+
+void SettingsDialogsTest::PlotResolutionSetDefault_data() {
+  QTest::addColumn<QString>("closeWith");
+  QTest::addColumn<int>("expectedResolution");
+  QTest::newRow("then Cancel changes nothing") << "CancelBtn" << 50;
+  QTest::newRow("then OK stores the default") << "OKBtn" << 10;
+}
+
+void SettingsDialogsTest::PlotResolutionSetDefault() {
+  QFETCH(QString, closeWith);
+  QFETCH(int, expectedResolution);
+
+  TProgramState state;
+  state.PlotResolution = 50;
+  TPlotResolutionDlg dialog(state);
+  dialog.open();
+  Click(dialog, "SetDefaultBtn");
+  QCOMPARE(Find<QComboBox>(dialog, "List_Resolution")->currentText(), QString("10"));
+  QCOMPARE(state.PlotResolution, 50);  // shown, not stored
+  QVERIFY(dialog.isVisible());
+  Click(dialog, closeWith.toLatin1().constData());
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(state.PlotResolution, expectedResolution);
+}
+
+void SettingsDialogsTest::PlotResolutionCancelKeepsClampedValue() {
+  TProgramState state;
+  state.PlotResolution = 40;
+  TPlotResolutionDlg dialog(state);
+  dialog.open();
+  TypeInto(Find<QComboBox>(dialog, "List_Resolution"), "5");
+  Click(dialog, "OKBtn");
+  Click(dialog, "CancelBtn");
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  QCOMPARE(state.PlotResolution, 10);  // the clamped value, not the 40 from before
+}
+
+void SettingsDialogsTest::PhysicalModelShowsFlags_data() {
+  QTest::addColumn<bool>("aberration");
+  QTest::addColumn<bool>("track");
+  QTest::newRow("both on") << true << true;
+  QTest::newRow("aberration only") << true << false;
+  QTest::newRow("tracking only") << false << true;
+  QTest::newRow("both off") << false << false;
+}
+
+void SettingsDialogsTest::PhysicalModelShowsFlags() {
+  QFETCH(bool, aberration);
+  QFETCH(bool, track);
+
+  TProgramState state;
+  TPhysicalModelDlg dialog(state);
+  QCOMPARE(dialog.windowTitle(), QString("Dialog"));
+  // Shown once with the opposite flags, so that the controls must be refilled.
+  state.LightAberration = !aberration;
+  state.TrackEmissionPoint = !track;
+  dialog.open();
+  Click(dialog, "CancelBtn");
+  state.LightAberration = aberration;
+  state.TrackEmissionPoint = track;
+  dialog.open();
+  QCOMPARE(Find<QCheckBox>(dialog, "LightAbberationCheck")->isChecked(), aberration);
+  QCOMPARE(Find<QCheckBox>(dialog, "TrackEmissionPointCheck")->isChecked(), track);
+  // OK without touching anything stores what was shown.
+  Click(dialog, "OKBtn");
+  QCOMPARE(state.LightAberration, aberration);
+  QCOMPARE(state.TrackEmissionPoint, track);
+}
+
+void SettingsDialogsTest::PhysicalModelOkStoresAndReopens() {
+  TProgramState state;  // both flags on
+  TPhysicalModelDlg dialog(state);
+  dialog.open();
+  auto* aberration = Find<QCheckBox>(dialog, "LightAbberationCheck");
+  auto* track = Find<QCheckBox>(dialog, "TrackEmissionPointCheck");
+  // Space toggles a focused check box; a click at the box's centre could land
+  // right of its text, which does not toggle it.
+  QTest::keyClick(aberration, Qt::Key_Space);
+  QTest::keyClick(track, Qt::Key_Space);
+  Click(dialog, "OKBtn");
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QVERIFY(!state.LightAberration);
+  QVERIFY(!state.TrackEmissionPoint);
+
+  dialog.open();
+  QVERIFY(!aberration->isChecked());
+  QVERIFY(!track->isChecked());
+}
+
+void SettingsDialogsTest::PhysicalModelDefaultIsOnScreenOnly() {
+  TProgramState state;
+  state.LightAberration = false;
+  state.TrackEmissionPoint = false;
+  TPhysicalModelDlg dialog(state);
+  dialog.open();
+  Click(dialog, "DefaultBtn");
+  QVERIFY(dialog.isVisible());
+  QVERIFY(Find<QCheckBox>(dialog, "LightAbberationCheck")->isChecked());
+  QVERIFY(Find<QCheckBox>(dialog, "TrackEmissionPointCheck")->isChecked());
+  QVERIFY(!state.LightAberration);
+  QVERIFY(!state.TrackEmissionPoint);
+  Click(dialog, "CancelBtn");
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  QVERIFY(!state.LightAberration);
+  QVERIFY(!state.TrackEmissionPoint);
+}
+
+QTEST_MAIN(SettingsDialogsTest)
+#include "SettingsDialogsTest.moc"
