@@ -1,0 +1,65 @@
+#pragma once
+
+#include <qcustomplot.h>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+#include "TDisplayList.h"
+#include "TProgramState.h"
+
+class TFieldLayerable;
+class TZoomViewSetupDlg;
+
+// A magnified view that follows the particle: the field lines and wavefronts
+// redrawn in a chart whose origin is the particle's current position, with
+// the charge disc always at the centre. It stays on top of the main window
+// and is repainted after every repaint of the main plot while it shows.
+class TZoomViewForm : public QWidget {
+  Q_OBJECT
+ public:
+  // One zoom step: the decimal 1.414, not the square root of 2, so two steps
+  // from 16 give slightly less than 32.
+  static constexpr double ZoomStep = 1.414;
+
+  explicit TZoomViewForm(TProgramState& state, QWidget* parent = nullptr);
+
+  // "x 16.00": the factor rounded to four significant digits, two decimals.
+  static QString ZoomLabel(double factor);
+
+  // Both axes symmetric about the particle: 1/Z across half the width and
+  // (height/width)/Z across half the height.
+  void SetChartScale(double Z);
+
+  void RequestRepaint();
+
+  void FormShow();
+  void FormResize();
+  void btnZoomInClick();
+  void btnZoomOutClick();
+  void btnSetupClick();
+  void Chart1AfterDraw(QPainter& painter, bool fastRaster);
+
+  QToolButton* btnSetup;
+  QToolButton* btnZoomIn;
+  QToolButton* btnZoomOut;
+  QLabel* Label1;
+  QFrame* Bevel1;
+  QCustomPlot* Chart1;
+  QCPGraph* Series1;
+  TZoomViewSetupDlg* ZoomViewSetupDlg;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void LayOutChart();
+
+  TProgramState& State;
+  TFieldLayerable* FieldLayer;
+  TDisplayList Frame;
+  QImage RasterScratch;
+};
