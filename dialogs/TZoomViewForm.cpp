@@ -92,10 +92,14 @@ void TZoomViewForm::showEvent(QShowEvent* event) {
 }
 
 void TZoomViewForm::FormShow() {
-  // Bottom left of the screen: the lower third of its height, half its width.
+  // Bottom left of the screen: the lower third of its height, half its
+  // width, frame included. move() places the frame; the client area is what
+  // is left inside the frame (its margins are known once the window exists).
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
-    setGeometry(s.left(), s.top() + s.height() - s.height() / 3, s.width() / 2, s.height() / 3);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    move(s.left(), s.top() + s.height() - s.height() / 3);
+    resize(s.width() / 2 - frame.width(), s.height() / 3 - frame.height());
   }
   LayOutChart();
   SetChartScale(State.ZoomFactor);
