@@ -1,0 +1,312 @@
+// One animation tick plus one full repaint of the main chart, field lines and
+// wavefronts on, for a charge circling at beta 0.9 (radius 0.2) after Isize
+// ticks, when kinks fill the whole grid. The chart is a 1920 x 1080 image
+// spanning x -1..+1 and y -0.5625..+0.5625 (equal scales), PlotResolution 10.
+//
+// Ours: the ring-buffer core, the stroke builder's display list and the
+// raster canvas writing into the image's bits. Literal: the row-shifting
+// reference core and a literal transcription of the drawing that hands every
+// stroke and arc piece to QPainter::drawLine. Both clear the image first, as
+// a repaint does. main() prints the ratio of the medians.
+
+#include <benchmark/benchmark.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MyMath.h"
+#include "TFieldSimulation.h"
+#include "TFrameComposer.h"
+#include "TPathGeneration.h"
+#include "TRasterCanvas.h"
+#include "TReferenceField.h"
+
+namespace {
+
+constexpr int ImageWidth = 1920;
+constexpr int ImageHeight = 1080;
+constexpr int32_t NodeInterval = 20;
+constexpr double FieldLineLength = 2.0;
+
+TPlotFrame ChartFrame() {
+  TPlotFrame frame;
+  frame.XAxis = TAxisMap{ImageWidth / 2.0, ImageWidth / 2.0};    // -1 at 0, +1 at 1920
+  frame.YAxis = TAxisMap{ImageHeight / 2.0, -ImageWidth / 2.0};  // equal scale, y upward
+  frame.Bounds = TPixelRect{0, 0, ImageWidth - 1, ImageHeight - 1};
+  frame.PlotResolution = 10;
+  return frame;
+}
+
+TPath CirclePath(double TimeStep) {
+  TPathGeneration generation;
+  if (!generation.GenerateCircle(0.0, 0.0, 0.2) || !generation.BuildSteps(0.9 * TimeStep, 0.9)) {
+    std::fprintf(stderr, "circle path refused\n");
+    std::exit(1);
+  }
+  return generation.Path;
+}
+
+// Plays the path table with wrap-around, as the circle mode does.
+template <class Field>
+void Tick(Field& Sim, const TPath& Path, int32_t& Index, int32_t Isize, int32_t Jsize) {
+  if (++Index > Path.StepCount - 2) Index = 0;
+  const TPathStep& step = Path.Steps[static_cast<size_t>(Index)];
+  Sim.Pos = TVector2D{step.X, step.Y};
+  Sim.Beta = step.Speed;
+  Sim.BetaDir = TVector2D{step.DirX, step.DirY};
+  Sim.ComputeEmitDirections(Jsize, true);
+  Sim.Advance(Isize, Jsize, NodeInterval, true);
+}
+
+// A field reset on the path's first entry and run for Isize ticks.
+template <class Field>
+void StartField(Field& Sim, const TPath& Path, int32_t& Index, int32_t Isize, int32_t Jsize) {
+  Sim.AllocateGrid(Isize, Jsize, FieldLineLength);
+  Sim.Reset(Isize, Jsize, NodeInterval, FieldLineLength,
+            TVector2D{Path.Steps[0].X, Path.Steps[0].Y}, TVector2D{}, true, true);
+  Index = 0;
+  for (int32_t t = 0; t < Isize; ++t) Tick(Sim, Path, Index, Isize, Jsize);
+}
+
+// --- The literal drawing: one QPainter::drawLine per stroke -----------------
+
+struct LiteralChart {
+  TPlotFrame Frame;
+  QPainter* Canvas;
+
+  QPoint Pixel(double X, double Y) const {
+    return QPoint(static_cast<int>(std::floor(Frame.XAxis.Offset + Frame.XAxis.Scale * X + 0.5)),
+                  static_cast<int>(std::floor(Frame.YAxis.Offset + Frame.YAxis.Scale * Y + 0.5)));
+  }
+  bool Visible(QPoint P) const {
+    return PointInRect(P.x(), P.y(), Frame.Bounds.Left, Frame.Bounds.Top, Frame.Bounds.Right,
+                       Frame.Bounds.Bottom);
+  }
+
+  void Arc(const TFieldNode& A, const TFieldNode& B, double R, QPoint Start) const {
+    const double l = Frame.YAxis.ToValue(Frame.PlotResolution) - Frame.YAxis.ToValue(0.0);
+    const double s = l / R;
+    double ta = A.Angle, tb = B.Angle;
+    if (tb - ta > 3.141592653589793) ta += 6.283185307179586;
+    if (ta - tb > 3.141592653589793) tb += 6.283185307179586;
+    const int32_t t =
+        std::min(static_cast<int32_t>(std::trunc(std::fabs(ta - tb) / std::fabs(s))) + 1, 20);
+    QPoint previous = Start;
+    for (int32_t k = 0; k <= t; ++k) {
+      const double theta = Lerp(k, t, ta, tb);
+      const double x0 = Lerp(k, t, A.EmitX, B.EmitX);
+      const double y0 = Lerp(k, t, A.EmitY, B.EmitY);
+      const double rho = Lerp(k, t, A.Radius, B.Radius);
+      const QPoint q = Pixel(x0 + rho * std::cos(theta), y0 + rho * std::sin(theta));
+      if (Visible(previous) || Visible(q)) Canvas->drawLine(previous, q);
+      previous = q;
+    }
+  }
+
+  void Segment(const TFieldNode& A, const TFieldNode& B, double R) const {
+    const QPoint a = Pixel(A.X, A.Y);
+    const QPoint b = Pixel(B.X, B.Y);
+    if (std::abs(b.x() - a.x()) <= Frame.PlotResolution &&
+        std::abs(b.y() - a.y()) <= Frame.PlotResolution) {
+      Canvas->drawLine(a, b);
+    } else {
+      Arc(A, B, R, a);
+    }
+  }
+
+  void PlotEFieldLine(const TReferenceField& F, int32_t Isize, int32_t Jsize) const {
+    Canvas->setPen(QColor(0, 200, 255));
+    for (int32_t j = 0; j < Jsize; ++j) {
+      for (int32_t i = 1; i < Isize; ++i) {
+        Segment(F.Nodes[i - 1][j], F.Nodes[i][j], F.Nodes[i][j].Radius);
+      }
+      const TFieldNode& last = F.Nodes[Isize - 1][j];
+      const TFieldNode& farEnd = F.Nodes[Isize][j];
+      Canvas->drawLine(Pixel(last.X, last.Y), Pixel(farEnd.X, farEnd.Y));
+    }
+    const QPoint p = Pixel(F.Nodes[0][0].X, F.Nodes[0][0].Y);
+    Canvas->setBrush(QColor(0, 0, 255));
+    Canvas->setPen(QColor(255, 0, 0));
+    Canvas->drawEllipse(QRect(p.x() - 5, p.y() - 5, 10, 10));
+  }
+
+  void PlotWavefronts(const TReferenceField& F, int32_t Isize, int32_t Jsize) const {
+    Canvas->setPen(QColor(255, 100, 150));
+    for (int32_t i = 1; i < Isize; ++i) {
+      for (int32_t j = 0; j < Jsize; ++j) {
+        if (F.Nodes[i][j].IsNodePoint)
+          Segment(F.Nodes[i][j], F.Nodes[i][j + 1], F.Nodes[i][j].Radius);
+      }
+    }
+  }
+};
+
+void DrawLiteral(const TReferenceField& Field, int32_t Isize, int32_t Jsize, QImage& Image) {
+  Image.fill(Qt::black);
+  QPainter painter(&Image);
+  const LiteralChart chart{ChartFrame(), &painter};
+  chart.PlotEFieldLine(Field, Isize, Jsize);
+  chart.PlotWavefronts(Field, Isize, Jsize);
+}
+
+void DrawOurs(const TFieldSimulation& Sim, const TPath& Path, int32_t Isize, int32_t Jsize,
+              TDisplayList& List, QImage& Image) {
+  TFrameComposer::ComposeMainFrame(Sim, Path, Isize, Jsize, ChartFrame(),
+                                   TLayerSwitches{true, true, false, false}, List);
+  Image.fill(Qt::black);
+  TRasterCanvas canvas(reinterpret_cast<uint32_t*>(Image.bits()), Image.width(), Image.height(),
+                       static_cast<int32_t>(Image.bytesPerLine() / 4));
+  canvas.Draw(List);
+}
+
+// The fields of one model size, started once and shared by the repetitions
+// (a start costs 2 x Isize ticks, seconds for the literal core at 2000 x 200).
+struct TScenario {
+  TPath Path;
+  TFieldSimulation Sim;
+  int32_t SimIndex = 0;
+  TReferenceField Reference;
+  int32_t ReferenceIndex = 0;
+  int64_t PixelsDiffering = 0;  // between the two pictures of the start
+};
+
+TScenario& Scenario(int32_t Isize, int32_t Jsize) {
+  static std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TScenario>> started;
+  std::unique_ptr<TScenario>& slot = started[{Isize, Jsize}];
+  if (slot) return *slot;
+  slot = std::make_unique<TScenario>();
+  TScenario& s = *slot;
+  s.Sim.AllocateGrid(Isize, Jsize, FieldLineLength);
+  s.Path = CirclePath(s.Sim.TimeStep);
+  StartField(s.Sim, s.Path, s.SimIndex, Isize, Jsize);
+  StartField(s.Reference, s.Path, s.ReferenceIndex, Isize, Jsize);
+
+  // How far the fast picture is from the literal one: Qt clips strokes that
+  // leave the image in floating point, which may move a pixel of them.
+  QImage ours(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage literal(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
+  TDisplayList list;
+  DrawOurs(s.Sim, s.Path, Isize, Jsize, list, ours);
+  DrawLiteral(s.Reference, Isize, Jsize, literal);
+  for (int y = 0; y < ImageHeight; ++y) {
+    const auto* a = reinterpret_cast<const uint32_t*>(ours.constScanLine(y));
+    const auto* b = reinterpret_cast<const uint32_t*>(literal.constScanLine(y));
+    for (int x = 0; x < ImageWidth; ++x) s.PixelsDiffering += a[x] != b[x] ? 1 : 0;
+  }
+  return s;
+}
+
+void BM_TickAndFrameOurs(benchmark::State& State) {
+  const auto isize = static_cast<int32_t>(State.range(0));
+  const auto jsize = static_cast<int32_t>(State.range(1));
+  TScenario& s = Scenario(isize, jsize);
+  TDisplayList list;
+  QImage image(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : State) {
+    Tick(s.Sim, s.Path, s.SimIndex, isize, jsize);
+    DrawOurs(s.Sim, s.Path, isize, jsize, list, image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  size_t strokes = 0;
+  for (const TDrawLayer& layer : list.Layers) strokes += layer.Strokes.size();
+  State.counters["strokes"] = static_cast<double>(strokes);
+  State.counters["pixels_differing"] = static_cast<double>(s.PixelsDiffering);
+}
+
+void BM_TickAndFrameLiteral(benchmark::State& State) {
+  const auto isize = static_cast<int32_t>(State.range(0));
+  const auto jsize = static_cast<int32_t>(State.range(1));
+  TScenario& s = Scenario(isize, jsize);
+  QImage image(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : State) {
+    Tick(s.Reference, s.Path, s.ReferenceIndex, isize, jsize);
+    DrawLiteral(s.Reference, isize, jsize, image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+// Large preset and the largest model size.
+BENCHMARK(BM_TickAndFrameOurs)
+    ->Args({400, 40})
+    ->Args({2000, 200})
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAndFrameLiteral)
+    ->Args({400, 40})
+    ->Args({2000, 200})
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Console output as usual, keeping the median of each benchmark for the
+// ratios printed at the end.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& Runs) override {
+    for (const Run& run : Runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        Medians[run.run_name.function_name][run.run_name.args] =
+            TTimes{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      }
+    }
+    ConsoleReporter::ReportRuns(Runs);
+  }
+
+  void PrintRatios() const {
+    const auto ours = Medians.find("BM_TickAndFrameOurs");
+    const auto literal = Medians.find("BM_TickAndFrameLiteral");
+    if (ours == Medians.end() || literal == Medians.end()) return;
+    for (const auto& [size, oursTimes] : ours->second) {
+      const auto match = literal->second.find(size);
+      if (match == literal->second.end()) continue;
+      const TTimes& lit = match->second;
+      std::printf(
+          "tick+frame %s (medians, ms): ours %.2f real %.2f cpu, literal %.2f real %.2f cpu; "
+          "literal/ours %.1fx real, %.1fx cpu\n",
+          size.c_str(), oursTimes.Real, oursTimes.Cpu, lit.Real, lit.Cpu, lit.Real / oursTimes.Real,
+          lit.Cpu / oursTimes.Cpu);
+    }
+  }
+
+ private:
+  struct TTimes {
+    double Real = 0.0;
+    double Cpu = 0.0;
+  };
+  std::map<std::string, std::map<std::string, TTimes>> Medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Repetitions of the two benchmarks run interleaved in random order, so
+  // that a change in the load of a shared machine during the run falls on
+  // both and not only on one side of the ratio. A flag given on the command
+  // line comes later and wins.
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  argc = static_cast<int>(args.size());
+  argv = args.data();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

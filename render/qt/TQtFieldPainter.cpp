@@ -1,0 +1,107 @@
+#include "TQtFieldPainter.h"
+
+#include <QImage>
+#include <QLine>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "TRasterCanvas.h"
+
+namespace {
+
+// Primitives go to the painter in chunks of this many, converted on the
+// stack: batched without allocating.
+constexpr size_t ChunkSize = 1024;
+
+QColor ToQColor(TRgb Colour) {
+  return QColor(Colour.R, Colour.G, Colour.B);
+}
+
+// 1-pixel solid pen whatever the painter's transform.
+QPen CosmeticPen(TRgb Colour) {
+  QPen pen(ToQColor(Colour));
+  pen.setCosmetic(true);
+  return pen;
+}
+
+void PaintStrokes(const TDrawLayer& Layer, QPainter& Painter) {
+  Painter.setPen(CosmeticPen(Layer.Pen));
+  std::array<QLine, ChunkSize> chunk;
+  const size_t count = Layer.Strokes.size();
+  for (size_t start = 0; start < count; start += ChunkSize) {
+    const size_t n = std::min(ChunkSize, count - start);
+    for (size_t i = 0; i < n; ++i) {
+      const TStroke& s = Layer.Strokes[start + i];
+      chunk[i] = QLine(s.X1, s.Y1, s.X2, s.Y2);
+    }
+    Painter.drawLines(chunk.data(), static_cast<int>(n));
+  }
+}
+
+void PaintPolyline(const TDrawLayer& Layer, QPainter& Painter) {
+  Painter.setPen(CosmeticPen(Layer.Pen));
+  std::array<QPoint, ChunkSize> chunk;
+  const size_t count = Layer.Points.size();
+  // Consecutive chunks share their joining point, so the line stays unbroken.
+  for (size_t start = 0; start + 1 < count; start += ChunkSize - 1) {
+    const size_t n = std::min(ChunkSize, count - start);
+    for (size_t i = 0; i < n; ++i)
+      chunk[i] = QPoint(Layer.Points[start + i].X, Layer.Points[start + i].Y);
+    Painter.drawPolyline(chunk.data(), static_cast<int>(n));
+  }
+}
+
+}  // namespace
+
+void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter) {
+  Painter.save();
+  Painter.setRenderHint(QPainter::Antialiasing, false);
+  Painter.setBrush(Qt::NoBrush);
+  for (const TDrawLayer& layer : List.Layers) {
+    switch (layer.Kind) {
+      case TLayerKind::Strokes:
+        PaintStrokes(layer, Painter);
+        break;
+      case TLayerKind::Disc:
+        Painter.setPen(CosmeticPen(layer.Pen));
+        Painter.setBrush(ToQColor(layer.Brush));
+        for (const TPixelPoint& p : layer.Points)
+          Painter.drawEllipse(QRect(p.X - 5, p.Y - 5, 10, 10));
+        Painter.setBrush(Qt::NoBrush);
+        break;
+      case TLayerKind::Squares: {
+        const QColor colour = ToQColor(layer.Pen);
+        for (const TPixelPoint& p : layer.Points)
+          Painter.fillRect(QRect(p.X - 1, p.Y - 1, 2, 2), colour);
+        break;
+      }
+      case TLayerKind::Polyline:
+        PaintPolyline(layer, Painter);
+        break;
+    }
+  }
+  Painter.restore();
+}
+
+void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, QImage& Scratch) {
+  const QPaintDevice* device = Painter.device();
+  if (device == nullptr) return;
+  const QSize size(device->width(), device->height());
+  if (size.isEmpty()) return;
+  if (Scratch.size() != size || Scratch.format() != QImage::Format_ARGB32_Premultiplied) {
+    Scratch = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  }
+  Scratch.fill(Qt::transparent);
+  // Opaque colours are the same premultiplied or not.
+  TRasterCanvas canvas(reinterpret_cast<uint32_t*>(Scratch.bits()), Scratch.width(),
+                       Scratch.height(), static_cast<int32_t>(Scratch.bytesPerLine() / 4));
+  canvas.Draw(List);
+  Painter.drawImage(QPoint(0, 0), Scratch);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "TDrawLayer.h"
+
+// The drawing of one frame, layer by layer, for any backend to paint.
+//
+// A display list is meant to be kept and refilled every frame: Clear() hands
+// the layers to a spare pool with their storage, and Begin() takes them back,
+// so once a frame of the same shape has been built no vector grows and nothing
+// is allocated.
+class TDisplayList {
+ public:
+  // The layers of the current frame, in drawing order.
+  std::vector<TDrawLayer> Layers;
+
+  // Empties the frame, keeping every layer's storage for the next one.
+  void Clear();
+
+  // Appends an empty layer (reusing a spare one and its capacity when there
+  // is one) and returns it; valid until the next Begin() or Clear().
+  TDrawLayer& Begin(TLayerKind Kind, TRgb Pen, TRgb Brush = TRgb{});
+
+ private:
+  // Cleared layers waiting for reuse; the back is the one the next Begin() takes,
+  // so a frame rebuilt in the same order gets back the same storage per layer.
+  std::vector<TDrawLayer> Spare;
+};

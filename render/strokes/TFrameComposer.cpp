@@ -1,0 +1,58 @@
+#include "TFrameComposer.h"
+
+#include <cstddef>
+
+#include "TStrokeBuilder.h"
+
+void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path, int32_t Isize,
+                                      int32_t Jsize, const TPlotFrame& Frame,
+                                      TLayerSwitches Switches, TDisplayList& Out) {
+  Out.Clear();
+  const TStrokeBuilder builder(Frame);
+  // Both stroke layers are begun before they are filled, so that they can be
+  // built in one pass over the grid. Layers are found by index afterwards:
+  // beginning a layer may move the others.
+  constexpr size_t none = static_cast<size_t>(-1);
+  size_t fieldLines = none;
+  size_t wavefronts = none;
+  if (Switches.ShowEFieldLines) {
+    fieldLines = Out.Layers.size();
+    Out.Begin(TLayerKind::Strokes, FieldLinePen);
+    TDrawLayer& disc = Out.Begin(TLayerKind::Disc, DiscPen, DiscBrush);
+    // Node (0, 0) is the newest emission: at the particle when the emission
+    // point is tracked, at the origin when it is not.
+    if (TStrokeBuilder::GridMatches(Sim, Isize, Jsize)) {
+      disc.Points.push_back(builder.Pixel(Sim.NodePos(0, 0)));
+    }
+  }
+  if (Switches.ShowWavefront) {
+    wavefronts = Out.Layers.size();
+    Out.Begin(TLayerKind::Strokes, WavefrontPen);
+  }
+  if (fieldLines != none && wavefronts != none) {
+    builder.AddFieldLinesAndWavefronts(Sim, Isize, Jsize, Out.Layers[fieldLines].Strokes,
+                                       Out.Layers[wavefronts].Strokes);
+  } else if (fieldLines != none) {
+    builder.AddFieldLines(Sim, Isize, Jsize, Out.Layers[fieldLines].Strokes);
+  } else if (wavefronts != none) {
+    builder.AddWavefronts(Sim, Isize, Jsize, Out.Layers[wavefronts].Strokes);
+  }
+  if (Switches.ShowNodePoints) {
+    builder.AddNodePoints(Sim, Isize, Jsize, Out.Begin(TLayerKind::Squares, NodePointPen).Points);
+  }
+  if (Switches.ShowTrajectory) {
+    builder.AddTrajectory(Path, Out.Begin(TLayerKind::Polyline, TrajectoryPen).Points);
+  }
+}
+
+void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+                                      const TPlotFrame& Frame, TDisplayList& Out) {
+  Out.Clear();
+  const TStrokeBuilder builder(Frame);
+  Out.Begin(TLayerKind::Strokes, FieldLinePen);
+  Out.Begin(TLayerKind::Strokes, WavefrontPen);
+  builder.AddFieldLinesAndWavefronts(Sim, Isize, Jsize, Out.Layers[0].Strokes,
+                                     Out.Layers[1].Strokes);
+  Out.Begin(TLayerKind::Disc, DiscPen, DiscBrush)
+      .Points.push_back(TPixelPoint{Frame.XAxis.ToPixel(0.0), Frame.YAxis.ToPixel(0.0)});
+}

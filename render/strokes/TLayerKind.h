@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// What the entries of a draw layer mean to a backend.
+enum class TLayerKind : uint8_t {
+  Strokes,   // Strokes: separate 1-pixel lines in the pen colour
+  Disc,      // Points: the charge disc, the ellipse with bounding box P-5..P+5
+             // (pen outline, brush fill)
+  Squares,   // Points: each the 2 x 2 pixel square of columns P.X-1..P.X, rows P.Y-1..P.Y
+  Polyline,  // Points: one open polyline through them in order; fewer than two draw nothing
+};

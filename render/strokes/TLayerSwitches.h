@@ -1,0 +1,9 @@
+#pragma once
+
+// Which layers the main chart shows. The zoomed view ignores them.
+struct TLayerSwitches {
+  bool ShowEFieldLines = true;  // field lines and the charge disc
+  bool ShowWavefront = false;
+  bool ShowNodePoints = false;
+  bool ShowTrajectory = false;  // set by the window for every preset trajectory
+};

@@ -1,0 +1,202 @@
+#include "TRasterCanvas.h"
+
+#include <algorithm>
+
+namespace {
+
+// Quotients rounded towards -infinity and +infinity, for a positive divisor.
+int64_t FloorDiv(int64_t A, int64_t B) {
+  const int64_t q = A / B;
+  return (A % B != 0 && A < 0) ? q - 1 : q;
+}
+int64_t CeilDiv(int64_t A, int64_t B) {
+  const int64_t q = A / B;
+  return (A % B != 0 && A > 0) ? q + 1 : q;
+}
+
+// Half width, in pixels, of the charge disc's row at vertical offset Dy: the
+// largest |dx| with dx^2 + Dy^2 <= 30 (a radius of 5.5 pixels, which gives
+// the 11-pixel outline Qt draws for a 10-pixel box); -1 outside the disc.
+constexpr int32_t DiscHalfWidth(int32_t Dy) {
+  if (Dy < -5 || Dy > 5) return -1;
+  int32_t w = 0;
+  while ((w + 1) * (w + 1) + Dy * Dy <= 30) ++w;
+  return w;
+}
+
+// 16.16 slopes of the short lines that make up most of a field, so that they
+// need no division: SlopeTable[Length][MinorDelta + ShortLine].
+constexpr int32_t ShortLine = 32;
+struct TSlopeTable {
+  int32_t Slope[ShortLine][2 * ShortLine + 1] = {};
+  constexpr TSlopeTable() {
+    for (int32_t length = 1; length < ShortLine; ++length) {
+      for (int32_t delta = -length; delta <= length; ++delta) {
+        Slope[length][delta + ShortLine] = delta * 65536 / length;
+      }
+    }
+  }
+};
+constexpr TSlopeTable SlopeTable;
+
+// MinorDelta / Length in 16.16 fixed point, truncated towards zero.
+int64_t SlopeOf(int32_t MinorDelta, int32_t Length) {
+  if (Length < ShortLine) return SlopeTable.Slope[Length][MinorDelta + ShortLine];
+  if (Length < 32768) return MinorDelta * 65536 / Length;  // fits 32 bits
+  return static_cast<int64_t>(MinorDelta) * 65536 / Length;
+}
+
+}  // namespace
+
+TRasterCanvas::TRasterCanvas(uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Stride)
+    : Pixels(Pixels), Width(Width), Height(Height), Stride(Stride) {}
+
+void TRasterCanvas::Draw(const TDisplayList& List) {
+  for (const TDrawLayer& layer : List.Layers) DrawLayer(layer);
+}
+
+void TRasterCanvas::DrawLayer(const TDrawLayer& Layer) {
+  const uint32_t pen = Argb(Layer.Pen);
+  switch (Layer.Kind) {
+    case TLayerKind::Strokes:
+      DrawLines(Layer.Strokes.data(), Layer.Strokes.size(), pen);
+      break;
+    case TLayerKind::Disc:
+      for (const TPixelPoint& p : Layer.Points) DrawDisc(p, pen, Argb(Layer.Brush));
+      break;
+    case TLayerKind::Squares:
+      for (const TPixelPoint& p : Layer.Points) DrawSquare(p, pen);
+      break;
+    case TLayerKind::Polyline:
+      DrawPolyline(Layer.Points, pen);
+      break;
+  }
+}
+
+void TRasterCanvas::DrawLines(const TStroke* Lines, size_t Count, uint32_t Colour) {
+  // The buffer geometry in locals: a pixel store could otherwise alias the
+  // members and force them to be reloaded after every pixel.
+  uint32_t* const pixels = Pixels;
+  const int32_t width = Width;
+  const int32_t height = Height;
+  const int64_t stride = Stride;
+  const auto inside = [width, height](int32_t X, int32_t Y) {
+    return static_cast<uint32_t>(X) < static_cast<uint32_t>(width) &&
+           static_cast<uint32_t>(Y) < static_cast<uint32_t>(height);
+  };
+  for (const TStroke* line = Lines; line != Lines + Count; ++line) {
+    // Both ends beyond the same edge: nothing of the stroke is visible.
+    if ((line->X1 & line->X2) < 0 || (line->Y1 & line->Y2) < 0 ||
+        std::min(line->X1, line->X2) >= width || std::min(line->Y1, line->Y2) >= height) {
+      continue;
+    }
+    // End points are clamped to +-2^28 by the axes, so these cannot overflow.
+    const int32_t dx = line->X2 - line->X1;
+    const int32_t dy = line->Y2 - line->Y1;
+    if (static_cast<uint32_t>(dx + 1) <= 2 && static_cast<uint32_t>(dy + 1) <= 2) {
+      // At most one pixel apart, as most strokes of a dense field: the
+      // stroke is its two ends.
+      if (inside(line->X1, line->Y1)) pixels[line->Y1 * stride + line->X1] = Colour;
+      if (inside(line->X2, line->Y2)) pixels[line->Y2 * stride + line->X2] = Colour;
+      continue;
+    }
+    DrawLongLine(*line, dx, dy, Colour);
+  }
+}
+
+void TRasterCanvas::DrawLongLine(const TStroke& Line, int32_t Dx, int32_t Dy, uint32_t Colour) {
+  const int32_t adx = Dx < 0 ? -Dx : Dx;
+  const int32_t ady = Dy < 0 ? -Dy : Dy;
+  // One pixel per row for steep lines, per column otherwise (diagonals
+  // included), walked from the end with the smaller row or column, as Qt does.
+  if (adx < ady) {
+    if (Dy > 0) {
+      Walk<true>(Line.Y1, Line.X1, ady, Dx, Colour);
+    } else {
+      Walk<true>(Line.Y2, Line.X2, ady, -Dx, Colour);
+    }
+  } else {
+    if (Dx > 0) {
+      Walk<false>(Line.X1, Line.Y1, adx, Dy, Colour);
+    } else {
+      Walk<false>(Line.X2, Line.Y2, adx, -Dy, Colour);
+    }
+  }
+}
+
+template <bool Steep>
+void TRasterCanvas::Walk(int32_t Major0, int32_t Minor0, int32_t Length, int32_t MinorDelta,
+                         uint32_t Colour) {
+  const int64_t majorSize = Steep ? Height : Width;
+  const int64_t minorSize = Steep ? Width : Height;
+
+  // The minor coordinate at step k is (Base + k * Inc) >> 16: Inc is the
+  // slope in 16.16 fixed point truncated towards zero, and rising lines start
+  // half a step ahead. This is Qt's cosmetic stroker for integer end points,
+  // pixel for pixel.
+  const int64_t inc = SlopeOf(MinorDelta, Length);
+  const int64_t base = static_cast<int64_t>(Minor0) * 65536 + (inc > 0 ? inc - (inc >> 1) : 0);
+
+  int64_t first = 0;
+  int64_t last = Length;
+  const int32_t minorLow = MinorDelta < 0 ? Minor0 + MinorDelta : Minor0;
+  const int32_t minorHigh = MinorDelta < 0 ? Minor0 : Minor0 + MinorDelta;
+  // The minor coordinate never leaves the range of the two ends, so a line
+  // with both ends inside needs no clipping.
+  const bool inside = Major0 >= 0 && Major0 + static_cast<int64_t>(Length) < majorSize &&
+                      minorLow >= 0 && minorHigh < minorSize;
+  if (!inside) {
+    // Clip the step range to the steps whose pixel lies in the buffer: the
+    // major coordinate directly, the minor one by solving the linear
+    // inequality 0 <= Base + k * Inc <= MinorEnd for k.
+    first = std::max<int64_t>(first, -static_cast<int64_t>(Major0));
+    last = std::min<int64_t>(last, majorSize - 1 - Major0);
+    const int64_t minorEnd = minorSize * 65536 - 1;
+    if (inc > 0) {
+      first = std::max(first, CeilDiv(-base, inc));
+      last = std::min(last, FloorDiv(minorEnd - base, inc));
+    } else if (inc < 0) {
+      first = std::max(first, CeilDiv(base - minorEnd, -inc));
+      last = std::min(last, FloorDiv(base, -inc));
+    } else if (base < 0 || base > minorEnd) {
+      return;
+    }
+    if (first > last) return;
+  }
+
+  int64_t f = base + first * inc;
+  const int64_t stride = Stride;  // a local: pixel stores cannot change it
+  if constexpr (Steep) {
+    uint32_t* row = Pixels + (Major0 + first) * stride;
+    for (int64_t k = first; k <= last; ++k, row += stride, f += inc) row[f >> 16] = Colour;
+  } else {
+    uint32_t* column = Pixels + (Major0 + first);
+    for (int64_t k = first; k <= last; ++k, ++column, f += inc) column[(f >> 16) * stride] = Colour;
+  }
+}
+
+void TRasterCanvas::DrawDisc(TPixelPoint Centre, uint32_t Pen, uint32_t Brush) {
+  for (int32_t dy = -5; dy <= 5; ++dy) {
+    const int32_t half = DiscHalfWidth(dy);
+    // Pixels up to this far out have both vertical neighbours in the disc.
+    const int32_t covered = std::min(DiscHalfWidth(dy - 1), DiscHalfWidth(dy + 1));
+    for (int32_t dx = -half; dx <= half; ++dx) {
+      const int32_t adx = dx < 0 ? -dx : dx;
+      const bool rim = adx == half || adx > covered;
+      Put(Centre.X + dx, Centre.Y + dy, rim ? Pen : Brush);
+    }
+  }
+}
+
+void TRasterCanvas::DrawSquare(TPixelPoint P, uint32_t Colour) {
+  Put(P.X - 1, P.Y - 1, Colour);
+  Put(P.X, P.Y - 1, Colour);
+  Put(P.X - 1, P.Y, Colour);
+  Put(P.X, P.Y, Colour);
+}
+
+void TRasterCanvas::DrawPolyline(const std::vector<TPixelPoint>& Points, uint32_t Colour) {
+  for (size_t i = 1; i < Points.size(); ++i) {
+    DrawLine(TStroke{Points[i - 1].X, Points[i - 1].Y, Points[i].X, Points[i].Y}, Colour);
+  }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "TDisplayList.h"
+#include "TPixelPoint.h"
+#include "TRgb.h"
+#include "TStroke.h"
+
+// Draws display lists into a caller's 32-bit pixel buffer (0xAARRGGBB, rows
+// of Stride pixels), without anti-aliasing: the fast on-screen path.
+//
+// Lines are 1 pixel wide with both end pixels drawn, and cover exactly the
+// pixels that Qt's raster engine covers for a cosmetic 1-pixel pen between
+// the same integer end points. Every line is clipped to the buffer before it
+// is walked, so a stroke to a point millions of pixels away costs no more
+// than its visible part.
+class TRasterCanvas {
+ public:
+  // Pixels must hold Height rows of Stride >= Width pixels each.
+  TRasterCanvas(uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Stride);
+
+  // The opaque pixel value of a colour (equally valid premultiplied).
+  static uint32_t Argb(TRgb Colour) {
+    return 0xFF000000u | (static_cast<uint32_t>(Colour.R) << 16) |
+           (static_cast<uint32_t>(Colour.G) << 8) | static_cast<uint32_t>(Colour.B);
+  }
+
+  // All layers, in order.
+  void Draw(const TDisplayList& List);
+  void DrawLayer(const TDrawLayer& Layer);
+
+  void DrawLine(const TStroke& Line, uint32_t Colour) { DrawLines(&Line, 1, Colour); }
+
+  // Many lines in one colour: the bulk of a frame.
+  void DrawLines(const TStroke* Lines, size_t Count, uint32_t Colour);
+
+  // The charge disc around Centre: 11 pixels across, the pixels with
+  // dx^2 + dy^2 <= 30 filled with Brush and those of them with a 4-neighbour
+  // outside the disc in Pen; the same pixels as QPainter::drawEllipse of the
+  // 10 x 10 rectangle at Centre - 5 with a cosmetic pen.
+  void DrawDisc(TPixelPoint Centre, uint32_t Pen, uint32_t Brush);
+
+  // The 2 x 2 square of columns P.X-1..P.X and rows P.Y-1..P.Y.
+  void DrawSquare(TPixelPoint P, uint32_t Colour);
+
+  // An open polyline; fewer than two points draw nothing.
+  void DrawPolyline(const std::vector<TPixelPoint>& Points, uint32_t Colour);
+
+ private:
+  bool Contains(int32_t X, int32_t Y) const {
+    return static_cast<uint32_t>(X) < static_cast<uint32_t>(Width) &&
+           static_cast<uint32_t>(Y) < static_cast<uint32_t>(Height);
+  }
+  void Put(int32_t X, int32_t Y, uint32_t Colour) {
+    if (Contains(X, Y)) Pixels[static_cast<int64_t>(Y) * Stride + X] = Colour;
+  }
+
+  // A line whose ends are more than one pixel apart.
+  void DrawLongLine(const TStroke& Line, int32_t Dx, int32_t Dy, uint32_t Colour);
+
+  // A line of Length >= 2 steps along its major axis (rows when Steep,
+  // columns otherwise) from (Major0, Minor0) to (Major0 + Length, Minor0 +
+  // MinorDelta), |MinorDelta| <= Length, clipped to the buffer.
+  template <bool Steep>
+  void Walk(int32_t Major0, int32_t Minor0, int32_t Length, int32_t MinorDelta, uint32_t Colour);
+
+  uint32_t* Pixels;
+  int32_t Width;
+  int32_t Height;
+  int64_t Stride;  // pixels from one row to the next
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "TFieldNode.h"
+#include "TFieldSimulation.h"
+#include "TPath.h"
+#include "TPixelPoint.h"
+#include "TPlotFrame.h"
+#include "TStroke.h"
+
+// Turns the field grid and the path table into the pixel primitives of one
+// chart: field lines, wavefronts, node points and the trajectory.
+//
+// A pair of nodes whose pixels lie within PlotResolution of each other in
+// both directions is joined by one straight stroke, with no visibility test.
+// A pair further apart is drawn by arc interpolation: a chain of at most
+// MaxArcPieces pieces whose points are interpolated in polar form about the
+// interpolated emission point, so that kinks appear as smooth curves; pieces
+// with both ends outside the chart bounds are skipped, even when they cross
+// the chart.
+//
+// The builder appends to the caller's vectors and never shrinks them, so a
+// caller that keeps its vectors from frame to frame allocates nothing once
+// they have grown to the size of a frame.
+class TStrokeBuilder {
+ public:
+  // Cap on the pieces of one interpolated segment, whatever its length.
+  static constexpr int32_t MaxArcPieces = 20;
+
+  explicit TStrokeBuilder(const TPlotFrame& Frame);
+
+  const TPlotFrame& Frame() const { return PlotFrame; }
+
+  // Model length (negative on an upright axis) that PlotResolution pixels
+  // span on the vertical axis; the arc step at radius r is this over r.
+  double ResolutionLength() const { return Resolution; }
+
+  // Pixel of a model point: translated by -Origin, then through the axes.
+  TPixelPoint Pixel(double X, double Y) const {
+    return TPixelPoint{PlotFrame.XAxis.ToPixel(X - PlotFrame.Origin.X),
+                       PlotFrame.YAxis.ToPixel(Y - PlotFrame.Origin.Y)};
+  }
+  TPixelPoint Pixel(TVector2D P) const { return Pixel(P.X, P.Y); }
+
+  // True when the sizes describe the grid the simulation holds and are large
+  // enough to draw (Isize >= 2, Jsize >= 1). The layers draw nothing otherwise.
+  static bool GridMatches(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize);
+
+  // Field lines: for each column j < Jsize the segments from row 0 to row
+  // Isize - 1, interpolated with the arc step at the outer node's radius,
+  // then the segment to the far end (row Isize) as one straight stroke,
+  // always drawn: the far end does not follow the polar rule.
+  void AddFieldLines(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+                     std::vector<TStroke>& Out) const {
+    AddColumns(Sim, Isize, Jsize, &Out, nullptr);
+  }
+
+  // Wavefronts: for each marked node of rows 1..Isize-1, columns 0..Jsize-1,
+  // the segment to the node of the next column (column Jsize repeats column 0
+  // and closes the circle), interpolated with the arc step at its own radius.
+  // Nodes are visited column by column, the order in which the grid is stored;
+  // the order does not show, since a layer has one colour.
+  void AddWavefronts(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+                     std::vector<TStroke>& Out) const {
+    AddColumns(Sim, Isize, Jsize, nullptr, &Out);
+  }
+
+  // Both of the above in one pass over the grid (which is larger than the
+  // caches at the largest model sizes); the same strokes as the two calls.
+  void AddFieldLinesAndWavefronts(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+                                  std::vector<TStroke>& FieldLines,
+                                  std::vector<TStroke>& Wavefronts) const {
+    AddColumns(Sim, Isize, Jsize, &FieldLines, &Wavefronts);
+  }
+
+  // Node points: the pixel of every marked node of rows 1..Isize-1, columns
+  // 0..Jsize-1, column by column.
+  void AddNodePoints(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+                     std::vector<TPixelPoint>& Out) const;
+
+  // Trajectory: the pixels of the playable steps 0..StepCount-2 (of those the
+  // table holds); nothing when there are fewer than two steps.
+  void AddTrajectory(const TPath& Path, std::vector<TPixelPoint>& Out) const;
+
+  // One segment from NodeA to NodeB: a straight stroke when their pixels are
+  // close, otherwise the arc interpolation with the step taken at ArcRadius.
+  void AddSegment(const TFieldNode& NodeA, const TFieldNode& NodeB, double ArcRadius,
+                  std::vector<TStroke>& Out) const;
+
+  // The arc interpolation from NodeA to NodeB, the chain starting at Start
+  // (NodeA's pixel as the caller computed it for the straight test). Appends
+  // the pieces k = 0..t that have an end inside the bounds; piece 0 runs from
+  // Start to the polar point of NodeA and so has (about) zero length. Relies
+  // on the polar rule of the grid (position = emission point + Radius along
+  // Angle) to skip arcs that cannot reach the bounds without interpolating.
+  void AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, double ArcRadius, TPixelPoint Start,
+              std::vector<TStroke>& Out) const;
+
+  // Number of pieces t of an arc between two unwrapped angles (radians) at
+  // radius ArcRadius (model units): min(trunc(|ThetaA - ThetaB| / |s|) + 1,
+  // MaxArcPieces) with s = ResolutionLength() / ArcRadius.
+  int32_t ArcPieceCount(double ThetaA, double ThetaB, double ArcRadius) const;
+
+  // Makes the two angles (radians, each in (-pi, pi]) differ by at most pi, so
+  // that the interpolation takes the shorter way across the +-pi seam.
+  static void UnwrapAngles(double& ThetaA, double& ThetaB);
+
+ private:
+  // Reach is passed in (a copy of the member) so that hot loops can keep it
+  // in a register while they store strokes.
+  static bool IsClose(TPixelPoint A, TPixelPoint B, int32_t Reach) {
+    // |d| <= Reach as one unsigned comparison: d + Reach in 0..2 Reach.
+    // Pixels are clamped to +-2^28 and Reach to 2^30, so nothing overflows.
+    const auto span = static_cast<uint32_t>(2 * Reach);
+    return Reach >= 0 && static_cast<uint32_t>(B.X - A.X + Reach) <= span &&
+           static_cast<uint32_t>(B.Y - A.Y + Reach) <= span;
+  }
+
+  bool IsInside(TPixelPoint P) const {
+    const TPixelRect& r = PlotFrame.Bounds;
+    return r.Left <= P.X && P.X <= r.Right && r.Top <= P.Y && P.Y <= r.Bottom;  // as PointInRect
+  }
+
+  // Field lines into FieldLines and wavefronts into Wavefronts, either of
+  // them null to leave that layer out, column by column.
+  void AddColumns(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+                  std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts) const;
+
+  // True when the model box (before translation by -Origin) certainly lies
+  // outside the bounds.
+  bool BoxMissesBounds(double Left, double Bottom, double Right, double Top) const;
+
+  TPlotFrame PlotFrame;
+  double Resolution = 0.0;  // see ResolutionLength()
+  // PlotResolution limited to 2^30, beyond which every pair of (clamped)
+  // pixels is close anyway; negative means no pair is.
+  int32_t Reach = 0;
+};

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "TRasterCanvas.h"
+
+namespace {
+
+constexpr uint32_t Red = 0xFFFF0000u;
+constexpr uint32_t Green = 0xFF00FF00u;
+constexpr uint32_t Blue = 0xFF0000FFu;
+
+// A buffer whose rows are longer than its width, so that a write past the
+// right edge or a wrong stride shows up in the padding.
+struct Buffer {
+  Buffer(int32_t W, int32_t H)
+      : Width(W), Height(H), Stride(W + 7), Pixels((H + 2) * (W + 7), 0u) {}
+
+  TRasterCanvas Canvas() { return TRasterCanvas(Pixels.data() + Stride, Width, Height, Stride); }
+  uint32_t At(int32_t X, int32_t Y) const { return Pixels[(Y + 1) * Stride + X]; }
+
+  std::vector<std::pair<int32_t, int32_t>> Lit() const {
+    std::vector<std::pair<int32_t, int32_t>> lit;
+    for (int32_t y = 0; y < Height; ++y) {
+      for (int32_t x = 0; x < Width; ++x) {
+        if (At(x, y) != 0) lit.emplace_back(x, y);
+      }
+    }
+    return lit;
+  }
+  // Writes outside the drawing area: the guard rows and the row padding.
+  size_t Stray() const {
+    size_t stray = 0;
+    for (int32_t y = -1; y <= Height; ++y) {
+      for (int32_t x = 0; x < Stride; ++x) {
+        const bool area = y >= 0 && y < Height && x < Width;
+        if (!area && Pixels[(y + 1) * Stride + x] != 0) ++stray;
+      }
+    }
+    return stray;
+  }
+
+  int32_t Width, Height, Stride;
+  std::vector<uint32_t> Pixels;
+};
+
+using PixelList = std::vector<std::pair<int32_t, int32_t>>;
+
+TEST(RasterCanvas, ZeroLengthStrokeCoversItsPixel) {
+  Buffer b(16, 12);
+  b.Canvas().DrawLine(TStroke{5, 7, 5, 7}, Red);
+  EXPECT_EQ(b.Lit(), (PixelList{{5, 7}}));
+  EXPECT_EQ(b.At(5, 7), Red);
+}
+
+TEST(RasterCanvas, StrokesCoverBothEndsAndOnePixelPerStepOfTheLongerAxis) {
+  const TStroke strokes[] = {{2, 2, 12, 2},  {12, 2, 2, 2},  {3, 1, 3, 10}, {3, 10, 3, 1},
+                             {1, 1, 10, 10}, {10, 1, 1, 10}, {2, 9, 13, 4}, {13, 4, 2, 9},
+                             {5, 1, 8, 11},  {8, 11, 5, 1},  {7, 10, 6, 0}, {0, 0, 1, 1}};
+  for (const TStroke& s : strokes) {
+    Buffer b(16, 12);
+    b.Canvas().DrawLine(s, Red);
+    const int32_t dx = std::abs(s.X2 - s.X1), dy = std::abs(s.Y2 - s.Y1);
+    const PixelList lit = b.Lit();
+    EXPECT_EQ(lit.size(), static_cast<size_t>(std::max(dx, dy) + 1)) << s.X1 << "," << s.Y1;
+    EXPECT_EQ(b.At(s.X1, s.Y1), Red);
+    EXPECT_EQ(b.At(s.X2, s.Y2), Red);
+    // One pixel in every row (steep) or column (otherwise) between the ends.
+    std::set<int32_t> steps;
+    for (const auto& [x, y] : lit) steps.insert(dx < dy ? y : x);
+    EXPECT_EQ(steps.size(), lit.size());
+  }
+}
+
+TEST(RasterCanvas, FollowsQtsPixelChoiceOnShallowAndSteepLines) {
+  // Pixels that Qt's raster engine sets for these lines, in either direction.
+  struct Case {
+    TStroke Line;
+    PixelList Pixels;
+  };
+  const Case cases[] = {
+      {{0, 0, 5, 2}, {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}}},
+      {{5, 2, 0, 0}, {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}}},
+      {{0, 2, 5, 0}, {{0, 2}, {1, 1}, {2, 1}, {3, 0}, {4, 0}, {5, 0}}},
+      {{0, 0, 1, 2}, {{0, 0}, {0, 1}, {1, 2}}},
+      {{1, 0, 0, 2}, {{1, 0}, {0, 1}, {0, 2}}},
+  };
+  for (const Case& c : cases) {
+    Buffer b(8, 8);
+    b.Canvas().DrawLine(c.Line, Red);
+    PixelList lit = b.Lit();
+    PixelList expected = c.Pixels;
+    std::sort(lit.begin(), lit.end(), [](auto p, auto q) {
+      return std::tie(p.second, p.first) < std::tie(q.second, q.first);
+    });
+    std::sort(expected.begin(), expected.end(), [](auto p, auto q) {
+      return std::tie(p.second, p.first) < std::tie(q.second, q.first);
+    });
+    EXPECT_EQ(lit, expected) << c.Line.X1 << "," << c.Line.Y1 << " -> " << c.Line.X2 << ","
+                             << c.Line.Y2;
+  }
+}
+
+TEST(RasterCanvas, FarStrokesAreClippedToTheBuffer) {
+  const int32_t far = 1 << 28;
+  {
+    Buffer b(20, 10);
+    b.Canvas().DrawLine(TStroke{-far, 5, far, 5}, Red);
+    PixelList row;
+    for (int32_t x = 0; x < 20; ++x) row.emplace_back(x, 5);
+    EXPECT_EQ(b.Lit(), row);
+    EXPECT_EQ(b.Stray(), 0u);
+  }
+  {
+    Buffer b(20, 10);
+    b.Canvas().DrawLine(TStroke{far, far, -far, -far}, Red);
+    PixelList diagonal;
+    for (int32_t k = 0; k < 10; ++k) diagonal.emplace_back(k, k);
+    EXPECT_EQ(b.Lit(), diagonal);
+    EXPECT_EQ(b.Stray(), 0u);
+  }
+  {
+    Buffer b(20, 10);
+    b.Canvas().DrawLine(TStroke{-far, -3, far, -1}, Red);
+    b.Canvas().DrawLine(TStroke{25, -far, 25, far}, Red);
+    b.Canvas().DrawLine(TStroke{-far, far, -far + 5, -far}, Red);
+    EXPECT_TRUE(b.Lit().empty());
+    EXPECT_EQ(b.Stray(), 0u);
+  }
+}
+
+TEST(RasterCanvas, ClippedStrokesKeepTheirPixelsInsideTheBuffer) {
+  // The visible part of a stroke that leaves the buffer must be exactly what
+  // an unclipped drawing on a larger canvas shows through the same window.
+  const int32_t margin = 300;
+  // Strokes that start just past an edge, first, then random ones.
+  std::vector<TStroke> strokes{{0, 27, 43, 26}, {33, 0, 32, 40}, {-1, 5, 40, 30}, {5, -1, 30, 40}};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int32_t> coordinate(-250, 280);
+  for (int n = 0; n < 400; ++n) {
+    strokes.push_back(
+        TStroke{coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
+  }
+  for (const TStroke& s : strokes) {
+    Buffer small(33, 27);
+    small.Canvas().DrawLine(s, Red);
+    Buffer large(33 + 2 * margin, 27 + 2 * margin);
+    large.Canvas().DrawLine(TStroke{s.X1 + margin, s.Y1 + margin, s.X2 + margin, s.Y2 + margin},
+                            Red);
+    PixelList window;
+    for (const auto& [x, y] : large.Lit()) {
+      if (x >= margin && x < margin + 33 && y >= margin && y < margin + 27) {
+        window.emplace_back(x - margin, y - margin);
+      }
+    }
+    ASSERT_EQ(small.Lit(), window) << s.X1 << "," << s.Y1 << " -> " << s.X2 << "," << s.Y2;
+    ASSERT_EQ(small.Stray(), 0u);
+  }
+}
+
+TEST(RasterCanvas, DiscIsBlueInsideWithARedRimElevenPixelsAcross) {
+  Buffer b(24, 24);
+  b.Canvas().DrawDisc(TPixelPoint{10, 12}, Red, Blue);
+  const struct {
+    int32_t Dx, Dy;
+    uint32_t Colour;
+  } samples[] = {{0, 0, Blue}, {4, 0, Blue}, {-4, 1, Blue}, {5, 0, Red},  {-5, 0, Red},
+                 {0, 5, Red},  {0, -5, Red}, {2, -5, Red},  {3, -4, Red}, {2, -4, Blue},
+                 {4, -3, Red}, {-5, 2, Red}, {-4, 2, Blue}, {3, 5, 0},    {5, 5, 0},
+                 {6, 0, 0},    {-5, -3, 0},  {0, 6, 0}};
+  for (const auto& s : samples) {
+    EXPECT_EQ(b.At(10 + s.Dx, 12 + s.Dy), s.Colour) << s.Dx << "," << s.Dy;
+  }
+  // Rows of 5, 7, 9, 11 x 5, 9, 7, 5 pixels.
+  EXPECT_EQ(b.Lit().size(), 97u);
+}
+
+TEST(RasterCanvas, DiscAndSquaresAtTheEdgeDrawOnlyTheirVisiblePart) {
+  Buffer b(12, 12);
+  TRasterCanvas canvas = b.Canvas();
+  canvas.DrawDisc(TPixelPoint{0, 0}, Red, Blue);
+  canvas.DrawDisc(TPixelPoint{-(1 << 28), 1 << 28}, Red, Blue);
+  canvas.DrawSquare(TPixelPoint{12, 12}, Green);
+  canvas.DrawSquare(TPixelPoint{0, 6}, Green);
+  EXPECT_EQ(b.At(0, 0), Blue);
+  EXPECT_EQ(b.At(5, 0), Red);
+  EXPECT_EQ(b.At(11, 11), Green);
+  EXPECT_EQ(b.At(0, 5), Green);
+  EXPECT_EQ(b.At(0, 6), Green);
+  EXPECT_EQ(b.Stray(), 0u);
+}
+
+TEST(RasterCanvas, SquareCoversTheTwoByTwoPixelsUpAndLeftOfItsPoint) {
+  Buffer b(10, 10);
+  b.Canvas().DrawSquare(TPixelPoint{5, 3}, Green);
+  EXPECT_EQ(b.Lit(), (PixelList{{4, 2}, {5, 2}, {4, 3}, {5, 3}}));
+}
+
+TEST(RasterCanvas, PolylineJoinsItsPointsAndNeedsTwoOfThem) {
+  Buffer b(10, 10);
+  TRasterCanvas canvas = b.Canvas();
+  canvas.DrawPolyline({TPixelPoint{8, 8}}, Red);
+  EXPECT_TRUE(b.Lit().empty());
+  canvas.DrawPolyline({TPixelPoint{1, 1}, TPixelPoint{5, 1}, TPixelPoint{5, 6}}, Red);
+  EXPECT_EQ(b.Lit().size(), 5u + 6u - 1u);
+  EXPECT_EQ(b.At(1, 1), Red);
+  EXPECT_EQ(b.At(5, 6), Red);
+}
+
+TEST(RasterCanvas, LaterLayersCoverEarlierOnesInTheirOwnColours) {
+  TDisplayList list;
+  list.Begin(TLayerKind::Strokes, TRgb{0, 200, 255}).Strokes.push_back(TStroke{0, 4, 9, 4});
+  list.Begin(TLayerKind::Strokes, TRgb{255, 100, 150}).Strokes.push_back(TStroke{4, 0, 4, 9});
+  list.Begin(TLayerKind::Squares, TRgb{255, 255, 255}).Points.push_back(TPixelPoint{8, 9});
+  list.Begin(TLayerKind::Polyline, TRgb{230, 230, 0}).Points = {{0, 0}, {2, 0}};
+  Buffer b(10, 10);
+  b.Canvas().Draw(list);
+  EXPECT_EQ(b.At(0, 4), 0xFF00C8FFu);
+  EXPECT_EQ(b.At(4, 4), 0xFFFF6496u);
+  EXPECT_EQ(b.At(8, 8), 0xFFFFFFFFu);
+  EXPECT_EQ(b.At(1, 0), 0xFFE6E600u);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "TFieldNode.h"
+#include "TFieldSimulation.h"
+#include "TPlotFrame.h"
+#include "TVector2D.h"
+
+// The chart used throughout the render tests: 100 pixels per model unit,
+// model (0, 0) at pixel (100, 100), y upward. PlotResolution 10 pixels spans
+// 0.1 model units. The bounds are wide enough to keep every arc piece unless a
+// test narrows them.
+inline TPlotFrame SimpleFrame(int32_t PlotResolution = 10) {
+  TPlotFrame frame;
+  frame.XAxis = TAxisMap{100.0, 100.0};
+  frame.YAxis = TAxisMap{100.0, -100.0};
+  frame.Bounds = TPixelRect{-100000, -100000, 100000, 100000};
+  frame.PlotResolution = PlotResolution;
+  return frame;
+}
+
+// A node that obeys the polar rule: position = emission point + Radius along Angle.
+inline TFieldNode PolarNode(double EmitX, double EmitY, double Angle, double Radius) {
+  TFieldNode node;
+  node.EmitX = EmitX;
+  node.EmitY = EmitY;
+  node.Angle = Angle;
+  node.Radius = Radius;
+  node.X = EmitX + Radius * std::cos(Angle);
+  node.Y = EmitY + Radius * std::sin(Angle);
+  return node;
+}
+
+// The static field of a charge resting at StartPos: straight radial lines,
+// TimeStep = 2 / Isize, the emission point tracked.
+inline TFieldSimulation StaticField(int32_t Isize, int32_t Jsize, int32_t NodeInterval,
+                                    TVector2D StartPos = TVector2D{}) {
+  TFieldSimulation sim;
+  sim.AllocateGrid(Isize, Jsize, 2.0);
+  sim.Reset(Isize, Jsize, NodeInterval, 2.0, StartPos, TVector2D{}, false, true);
+  return sim;
+}
