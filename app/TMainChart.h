@@ -1,0 +1,83 @@
+#pragma once
+
+#include <qcustomplot.h>
+
+#include <QImage>
+#include <functional>
+
+#include "TDisplayList.h"
+#include "TVector2D.h"
+
+class TFieldLayerable;
+struct TProgramState;
+
+// The main plot: a black chart with hidden axes and no margins, in which x
+// runs from -1 to +1 across the width and y from -AspectRatio to +AspectRatio,
+// so that one model unit has the same length on both axes and wavefronts are
+// round. It holds the particle marker (Series1) and a top layer on which the
+// field is drawn after every repaint. Every conversion between pixels and
+// model coordinates goes through its two axes.
+//
+// Mouse: a press on the marker starts a drag instead of a zoom; a rectangle
+// dragged down and to the right zooms into it, one dragged up and to the left
+// returns to the full frame; the right button pans.
+class TMainChart : public QCustomPlot {
+  Q_OBJECT
+ public:
+  // Marker: a red circle of 14 pixels with a pink fill.
+  static constexpr int MarkerHalfSize = 7;
+
+  // The chart draws the field of `state` after every repaint, on screen,
+  // into pictures and on paper alike.
+  explicit TMainChart(const TProgramState& state, QWidget* parent = nullptr);
+
+  // Called after the field is drawn, on every repaint (the main window asks
+  // the zoomed view to follow).
+  std::function<void()> AfterDraw;
+
+  // x from -1 to +1, y from -aspect to +aspect. Both ends of an axis are set
+  // together, so no intermediate range can be refused.
+  void SetFrame(double aspect);
+
+  // The particle marker, point 0 of Series1.
+  void SetMarker(TVector2D pos);
+  TVector2D Marker() const;
+
+  // Index of the point of Series1 at pixel (X, Y): 0 for the marker (its
+  // 14 x 14 square counts), -1 elsewhere.
+  int HitTest(int X, int Y) const;
+
+  TVector2D PixelToModel(QPointF pixel) const;
+  QPointF ModelToPixel(TVector2D model) const;
+
+  // Requests a repaint: the chart redraws and the field layer draws on top.
+  void Repaint();
+
+  QCPGraph* Series1 = nullptr;
+  TFieldLayerable* FieldLayer = nullptr;
+
+ signals:
+  void MarkerPressed(int X, int Y);  // a press on or beside the marker
+  void MouseReleased();
+  void Zoomed();  // a zoom rectangle has set both axes
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void RectangleDone(const QRect& rect, QMouseEvent* event);
+  // The field layers from the grid, in the chart's current frame.
+  void PaintField(QPainter& painter, bool fastRaster);
+
+  const TProgramState& State;
+  TDisplayList Frame;    // reused from repaint to repaint
+  QImage RasterScratch;  // the field layer's on-screen image, reused
+
+  double Aspect = 0.0;
+  QPoint PressPos;
+  QPoint PanLast;
+  bool Panning = false;
+  bool DraggingMarker = false;
+};
