@@ -1,21 +1,93 @@
 // Emitrax: the electric field lines of a moving point charge and the
 // radiation that its acceleration sends out.
+//
+// Without arguments it starts the window. Options set the program state as
+// the dialogs do; output options (--image, --animation, --frames, --grid,
+// --pattern) write files and end without a window. See --help.
 #include <QApplication>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "TBetaVersionDlg.h"
+#include "TCommandLine.h"
+#include "TCommandLineRun.h"
 #include "TMainForm1.h"
+#include "TOptionTable.h"
 #include "TProgramState.h"
+#include "TSimulationDriver.h"
+
+namespace {
+
+// Exit code of a refused command line; nothing has been written then.
+constexpr int RefusedExit = 2;
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  const TCommandLine line = TCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.Action()) {
+    case TCommandLine::TAction::Help:
+      std::cout << TOptionTable::HelpText();
+      return 0;
+    case TCommandLine::TAction::Version:
+      std::cout << "Emitrax " << TBetaVersionDlg::VersionNumber << "\n";
+      return 0;
+    case TCommandLine::TAction::Error:
+      std::cerr << "emitrax: " << line.ErrorText() << "\n";
+      return RefusedExit;
+    case TCommandLine::TAction::Window:
+    case TCommandLine::TAction::Export:
+      break;
+  }
+  const bool exporting = line.Action() == TCommandLine::TAction::Export;
+
   // Every start begins from the built-in defaults; the state exists before
-  // any window.
+  // any window. The options are checked and applied before anything runs.
   TProgramState state;
-  QApplication app(argc, argv);
+  TSimulationDriver driver(state);
+  if (line.HasOptions()) {
+    if (TStatus outputs = line.CheckOutputs(); !outputs) {
+      std::cerr << "emitrax: " << outputs.Message() << "\n";
+      return RefusedExit;
+    }
+    if (TStatus applied = line.Apply(state, driver); !applied) {
+      std::cerr << "emitrax: " << applied.Message() << "\n";
+      return RefusedExit;
+    }
+  }
+
+  // The window needs a screen; say so instead of letting Qt abort.
+  if (!exporting && !HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    std::cerr << "emitrax: there is no display for the window (neither DISPLAY nor "
+                 "WAYLAND_DISPLAY is set); an output option such as --image FILE.png writes "
+                 "files without one (see --help)\n";
+    return RefusedExit;
+  }
+
+  // Exports need no screen: without a display, Qt's offscreen platform (an
+  // explicit QT_QPA_PLATFORM is respected).
+  if (exporting && !HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // Qt sees no argument of ours: they are all parsed above.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Emitrax");
+  if (exporting) return TCommandLineRun::Export(line, state, driver, std::cout, std::cerr);
 
   auto* form = new TMainForm1(state);
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->showMaximized();
   if (!form->FormShow()) return 0;
   form->CreateRemainingDialogs();
+  if (line.HasOptions()) TCommandLineRun::ApplyToWindow(line, *form);
   return QApplication::exec();
 }

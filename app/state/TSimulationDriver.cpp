@@ -48,7 +48,8 @@ TMoveOutcome TSimulationDriver::MoveParticle(std::optional<TVector2D> cursor) {
     State.FieldSimulation1.UpdateMouseVelocity(mode);
     const TVector2D v = Velocity();
     const double perTime = State.FieldSimulation1.InvTimeStep;
-    MouseAcceleration = TVector2D{(v.X - MouseVelocity.X) * perTime, (v.Y - MouseVelocity.Y) * perTime};
+    MouseAcceleration =
+        TVector2D{(v.X - MouseVelocity.X) * perTime, (v.Y - MouseVelocity.Y) * perTime};
     MouseVelocity = v;
     return TMoveOutcome::Moved;
   }

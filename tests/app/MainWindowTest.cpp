@@ -1,11 +1,11 @@
 // The main window through its real widgets: the menu map, run control, the
 // drag with real mouse events, the tick's pace and the picture on the chart.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -305,8 +305,8 @@ class MainWindowTest : public QObject {
       const char* jsize;
       const char* reason;
     };
-    const Case cases[] = {{"1", "40", "at least 2"}, {"200", "0", "at least 1"},
-                          {"20000", "400", "4000000"}};
+    const Case cases[] = {
+        {"1", "40", "at least 2"}, {"200", "0", "at least 1"}, {"20000", "400", "4000000"}};
     for (const Case& c : cases) {
       Errors.clear();
       FillNextDialog([&c](QDialog* d) {

@@ -1,0 +1,393 @@
+#include "TCommandLine.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+#include <utility>
+
+#include "NumberText.h"
+#include "TOptionTable.h"
+#include "TUndulatorChange.h"
+#include "ValueText.h"
+
+namespace {
+
+using TKind = TOptionTable::TKind;
+using TOption = TOptionTable::TOption;
+
+// The outputs; any of them makes the run a batch run without a window.
+constexpr const char* OutputOptions[] = {"--image", "--animation", "--frames", "--grid",
+                                         "--pattern"};
+constexpr const char* OutputList = "--image, --animation, --frames, --grid or --pattern";
+
+bool StartsWith(const std::string& Text, const std::string& Prefix) {
+  return Text.rfind(Prefix, 0) == 0;
+}
+
+std::string Lower(std::string Text) {
+  for (char& c : Text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return Text;
+}
+
+bool EndsWith(const std::string& Text, const std::string& Suffix) {
+  const std::string lower = Lower(Text);
+  return lower.size() >= Suffix.size() &&
+         lower.compare(lower.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
+}
+
+std::string Quoted(const std::string& Text) {
+  return "\"" + Text + "\"";
+}
+
+bool InRange(double Value, const TOptionTable::TRange& R) {
+  const bool aboveMin = R.MinOpen ? Value > R.Min : Value >= R.Min;
+  const bool belowMax = R.MaxOpen ? Value < R.Max : Value <= R.Max;
+  return aboveMin && belowMax;
+}
+
+// "1280x720" (or with X) into its two sides; no value when malformed.
+std::optional<std::pair<int32_t, int32_t>> PlotSizeOf(const std::string& Text) {
+  const size_t x = Lower(Text).find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const std::optional<int32_t> w = TextToInt(Text.substr(0, x));
+  const std::optional<int32_t> h = TextToInt(Text.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return std::make_pair(*w, *h);
+}
+
+// Why Value is not acceptable for Option; empty when it is.
+std::string CheckValue(const TOption& Option, const std::string& Value) {
+  const std::string name = std::string("option ") + Option.Name;
+  const std::string expected = "; expected " + TOptionTable::AcceptedText(Option);
+  switch (Option.Kind) {
+    case TKind::Integer: {
+      const std::optional<int32_t> v = TextToInt(Value);
+      if (!v) return name + ": " + Quoted(Value) + " is not a whole number" + expected;
+      if (!InRange(*v, Option.Range)) return name + ": " + Value + " is out of range" + expected;
+      return "";
+    }
+    case TKind::Real: {
+      const std::optional<double> v = TextToFloat(Value);
+      if (!v) return name + ": " + Quoted(Value) + " is not a number" + expected;
+      if (!InRange(*v, Option.Range)) return name + ": " + Value + " is out of range" + expected;
+      return "";
+    }
+    case TKind::Word: {
+      std::istringstream words(Option.Value);
+      std::string word;
+      while (std::getline(words, word, '|')) {
+        if (word == Value) return "";
+      }
+      return name + ": " + Quoted(Value) + " is not known" + expected;
+    }
+    case TKind::PlotSize: {
+      const auto size = PlotSizeOf(Value);
+      if (!size) return name + ": " + Quoted(Value) + " is not a size" + expected;
+      const auto inside = [](int32_t side) {
+        return side >= TCommandLine::PlotSideMin && side <= TCommandLine::PlotSideMax;
+      };
+      if (!inside(size->first) || !inside(size->second)) {
+        return name + ": " + Value + " is out of range" + expected;
+      }
+      return "";
+    }
+    case TKind::File:
+    case TKind::Folder:
+      if (Value.empty()) return name + ": the name is empty" + expected;
+      return "";
+    case TKind::Switch:
+    case TKind::Heading:
+      break;
+  }
+  return "";
+}
+
+// Whether a process of ours can create files in Folder ("" is the current one).
+bool CanWriteIn(const std::filesystem::path& Folder) {
+  const std::filesystem::path dir = Folder.empty() ? std::filesystem::path(".") : Folder;
+  std::error_code ec;
+  return std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+TCommandLine TCommandLine::Parse(const std::vector<std::string>& Args) {
+  TCommandLine line;
+  // --help and --version answer whatever else is on the line.
+  for (const std::string& arg : Args) {
+    if (arg == "--help") {
+      line.Act = TAction::Help;
+      return line;
+    }
+    if (arg == "--version") {
+      line.Act = TAction::Version;
+      return line;
+    }
+  }
+  const auto refuse = [&line](std::string Text) {
+    line.Act = TAction::Error;
+    line.Error = std::move(Text);
+    line.Given.clear();
+    return line;
+  };
+  for (size_t i = 0; i < Args.size(); ++i) {
+    const std::string& arg = Args[i];
+    if (!StartsWith(arg, "--") || arg.size() == 2) {
+      return refuse("unexpected argument " + Quoted(arg) + ": options start with -- (see --help)");
+    }
+    std::string name = arg;
+    std::string value;
+    const size_t equals = arg.find('=');
+    const bool inlineValue = equals != std::string::npos;
+    if (inlineValue) {
+      name = arg.substr(0, equals);
+      value = arg.substr(equals + 1);
+    }
+    const TOption* option = TOptionTable::Find(name);
+    if (option == nullptr) return refuse("unknown option " + name + " (see --help)");
+    if (line.Given.count(name) != 0) return refuse("option " + name + " is given twice");
+    if (option->Kind == TKind::Switch) {
+      if (inlineValue) return refuse("option " + name + " takes no value");
+    } else if (!inlineValue) {
+      // A negative number starts with a single dash, an option with two.
+      if (i + 1 >= Args.size() || StartsWith(Args[i + 1], "--")) {
+        return refuse("option " + name + " needs a value: " + TOptionTable::AcceptedText(*option));
+      }
+      value = Args[++i];
+    }
+    if (std::string problem = CheckValue(*option, value); !problem.empty()) return refuse(problem);
+    line.Given[name] = value;
+  }
+  if (std::string problem = line.CheckCombination(); !problem.empty()) return refuse(problem);
+  const bool exporting = std::any_of(std::begin(OutputOptions), std::end(OutputOptions),
+                                     [&line](const char* o) { return line.Has(o); });
+  line.Act = exporting ? TAction::Export : TAction::Window;
+  return line;
+}
+
+std::string TCommandLine::CheckCombination() const {
+  const std::string image = ImageFile();
+  if (!image.empty() && FormatOf(image) == TImageFormat::None) {
+    return "option --image: " + Quoted(image) +
+           " has an unknown extension; expected a file ending in .png, .svg or .pdf";
+  }
+  const std::pair<const char*, const char*> suffixes[] = {
+      {"--animation", ".gif"}, {"--grid", ".csv"}, {"--pattern", ".csv"}};
+  for (const auto& [option, suffix] : suffixes) {
+    const std::string file = Text(option);
+    if (!file.empty() && !EndsWith(file, suffix)) {
+      return std::string("option ") + option + ": " + Quoted(file) +
+             " has an unknown extension; expected a file ending in " + suffix;
+    }
+  }
+  if (Has("--animation") && Has("--frames")) {
+    return "options --animation and --frames contradict: write an animated GIF or PNG frames, "
+           "not both";
+  }
+  const char* files[] = {"--image", "--animation", "--grid", "--pattern"};
+  for (size_t a = 0; a < std::size(files); ++a) {
+    for (size_t b = a + 1; b < std::size(files); ++b) {
+      if (Has(files[a]) && Has(files[b]) &&
+          std::filesystem::path(Text(files[a])).lexically_normal() ==
+              std::filesystem::path(Text(files[b])).lexically_normal()) {
+        return std::string("options ") + files[a] + " and " + files[b] + " name the same file " +
+               Quoted(Text(files[a]));
+      }
+    }
+  }
+  const bool exporting = std::any_of(std::begin(OutputOptions), std::end(OutputOptions),
+                                     [this](const char* o) { return Has(o); });
+  for (const char* option : {"--ticks", "--frame-count", "--plot-size", "--scale"}) {
+    if (Has(option) && !exporting) {
+      return std::string("option ") + option + " needs an output option: " + OutputList;
+    }
+  }
+  if (Has("--frame-count") && !Has("--animation") && !Has("--frames")) {
+    return "option --frame-count needs --animation or --frames";
+  }
+  if (Scale() == 2 && ImageFormat() != TImageFormat::Png && !Has("--frames")) {
+    return "option --scale 2 needs a PNG output: --image FILE.png or --frames DIR";
+  }
+  const int32_t mode = TrajectoryMode();
+  for (const auto& [name, value] : Given) {
+    const TOption* option = TOptionTable::Find(name);
+    if (option->Mode != 0 && option->Mode != mode) {
+      const std::string word = TOptionTable::TrajectoryWord(option->Mode);
+      return "option " + name + " belongs to the " + word + " trajectory, but the trajectory is " +
+             TOptionTable::TrajectoryWord(mode) + "; add --trajectory " + word;
+    }
+  }
+  if (Has("--undulator-k") && Has("--undulator-amplitude")) {
+    return "options --undulator-k and --undulator-amplitude contradict: the amplitude is "
+           "derived from K; give one of them";
+  }
+  return "";
+}
+
+TStatus TCommandLine::CheckOutputs() const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const char* option : {"--image", "--animation", "--grid", "--pattern"}) {
+    if (!Has(option)) continue;
+    const fs::path file = Text(option);
+    const std::string head =
+        std::string("option ") + option + ": cannot write " + Quoted(Text(option));
+    if (fs::is_directory(file, ec)) return TStatus::Error(head + ": it is a folder");
+    if (!CanWriteIn(file.parent_path())) {
+      return TStatus::Error(head + ": the folder " + Quoted(file.parent_path().string()) +
+                            " does not exist or cannot be written");
+    }
+    if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) {
+      return TStatus::Error(head + ": the file exists and cannot be written");
+    }
+  }
+  if (Has("--frames")) {
+    const fs::path folder = FramesFolder();
+    const std::string head = "option --frames: cannot write frames into " + Quoted(FramesFolder());
+    if (fs::exists(folder, ec)) {
+      if (!fs::is_directory(folder, ec)) return TStatus::Error(head + ": it is not a folder");
+      if (!CanWriteIn(folder)) return TStatus::Error(head + ": the folder cannot be written");
+    } else if (!CanWriteIn(folder.parent_path())) {
+      return TStatus::Error(head + ": its parent folder does not exist or cannot be written");
+    }
+  }
+  return TStatus::Ok();
+}
+
+TCommandLine::TModelSize TCommandLine::ModelSizeFor(const TProgramState& State) const {
+  TModelSize size{State.Isize, State.Jsize, State.PlotControl.NodeInterval};
+  const std::string preset = SizePreset();
+  if (preset == "small") size = SmallModel;
+  if (preset == "medium") size = MediumModel;
+  if (preset == "large") size = LargeModel;
+  size.Isize = Integer("--points").value_or(size.Isize);
+  size.Jsize = Integer("--lines").value_or(size.Jsize);
+  size.NodeInterval = Integer("--node-interval").value_or(size.NodeInterval);
+  return size;
+}
+
+bool TCommandLine::SizeOverridden() const {
+  return Has("--points") || Has("--lines") || Has("--node-interval");
+}
+
+void TCommandLine::ApplyParameters(TProgramState& State) const {
+  TFieldSimulation& sim = State.FieldSimulation1;
+  const std::pair<const char*, double TFieldSimulation::*> reals[] = {
+      {"--line-velocity", &TFieldSimulation::LineVelocity},
+      {"--line-start", &TFieldSimulation::LineStart},
+      {"--line-stop", &TFieldSimulation::LineStop},
+      {"--dipole-velocity", &TFieldSimulation::DipoleVelocity},
+      {"--dipole-amplitude", &TFieldSimulation::DipoleAmplitude},
+      {"--circle-velocity", &TFieldSimulation::CircleVelocity},
+      {"--circle-radius", &TFieldSimulation::CircleRadius},
+      {"--racetrack-velocity", &TFieldSimulation::RacetrackVelocity},
+      {"--racetrack-radius", &TFieldSimulation::RacetrackRadius},
+      {"--racetrack-straight", &TFieldSimulation::RacetrackStraight},
+      {"--bending-velocity", &TFieldSimulation::BendingVelocity},
+      {"--bending-radius", &TFieldSimulation::BendingRadius},
+      {"--bending-angle", &TFieldSimulation::BendingAngle},
+      {"--undulator-beta", &TFieldSimulation::UndulatorBeta},
+      {"--undulator-period", &TFieldSimulation::UndulatorPeriodLength},
+      {"--undulator-amplitude", &TFieldSimulation::UndulatorAmplitude},
+  };
+  for (const auto& [option, field] : reals) {
+    if (const std::optional<double> v = Real(option)) sim.*field = *v;
+  }
+  if (const std::optional<int32_t> n = Integer("--undulator-periods")) {
+    sim.UndulatorPeriodCount = *n;
+  }
+  // As the circle dialog does; the angular step is kept for it, per tick.
+  if (sim.CircleRadius != 0.0) {
+    sim.CircleAngularStep = sim.CircleVelocity * sim.TimeStep / sim.CircleRadius;
+  }
+  if (Has("--no-aberration")) State.LightAberration = false;
+  if (Has("--no-track-emission")) State.TrackEmissionPoint = false;
+  if (Has("--no-field-lines")) State.SimControl.ShowEFieldLines = false;
+  if (Has("--wavefronts")) State.SimControl.ShowWavefront = true;
+  if (Has("--node-points")) State.SimControl.ShowNodePoints = true;
+  State.PlotResolution = Integer("--resolution").value_or(State.PlotResolution);
+  State.PlotControl.TimerInterval = Interval().value_or(DefaultInterval);
+}
+
+TStatus TCommandLine::ApplyUndulatorK(TFieldSimulation& Sim) const {
+  // The calculator's way: gamma and the energy from the speed, then the field
+  // from K at this period, then the orbit (radiation wavelength, largest
+  // angle, amplitude), each stored as it is computed.
+  Sim.UndulatorK = *Real("--undulator-k");
+  const TUndulatorChange fromSpeed = UndulatorBetaChanged(Sim);
+  if (!fromSpeed.Status) return fromSpeed.Status;
+  return UndulatorKChanged(Sim).Status;
+}
+
+TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) const {
+  const TModelSize size = ModelSizeFor(State);
+  const auto sizeRefused = [&size](const TStatus& Refusal) {
+    return TStatus::Error("model size " + std::to_string(size.Isize) + " points x " +
+                          std::to_string(size.Jsize) + " lines, node interval " +
+                          std::to_string(size.NodeInterval) +
+                          " (--size, --points, --lines, --node-interval): " + Refusal.Message());
+  };
+  // Checked with TFieldSimulation::CheckModelSize before anything is allocated.
+  if (TStatus sized = Driver.ChangeModelSize(size.Isize, size.Jsize, size.NodeInterval); !sized) {
+    return sizeRefused(sized);
+  }
+  ApplyParameters(State);
+  if (Has("--undulator-k")) {
+    if (TStatus derived = ApplyUndulatorK(State.FieldSimulation1); !derived) {
+      return TStatus::Error("option --undulator-k: " + derived.Message());
+    }
+  }
+  const int32_t mode = TrajectoryMode();
+  if (IsPresetMode(mode)) {
+    if (TStatus built = Driver.SelectTrajectory(mode); !built) {
+      return TStatus::Error(std::string("--trajectory ") + TOptionTable::TrajectoryWord(mode) +
+                            ": " + built.Message());
+    }
+  } else {
+    State.SimControl.TrajectoryMode = tmByMouse;
+  }
+  Driver.Reset();
+  return TStatus::Ok();
+}
+
+int32_t TCommandLine::TrajectoryMode() const {
+  const int32_t mode = TOptionTable::TrajectoryOf(Text("--trajectory"));
+  return mode == 0 ? static_cast<int32_t>(tmByMouse) : mode;
+}
+
+int32_t TCommandLine::PlotWidth() const {
+  const auto size = PlotSizeOf(Text("--plot-size"));
+  return size ? size->first : DefaultPlotWidth;
+}
+
+int32_t TCommandLine::PlotHeight() const {
+  const auto size = PlotSizeOf(Text("--plot-size"));
+  return size ? size->second : DefaultPlotHeight;
+}
+
+TCommandLine::TImageFormat TCommandLine::FormatOf(const std::string& File) {
+  if (EndsWith(File, ".png")) return TImageFormat::Png;
+  if (EndsWith(File, ".svg")) return TImageFormat::Svg;
+  if (EndsWith(File, ".pdf")) return TImageFormat::Pdf;
+  return TImageFormat::None;
+}
+
+std::string TCommandLine::Text(const std::string& Name) const {
+  const auto found = Given.find(Name);
+  return found == Given.end() ? std::string() : found->second;
+}
+
+std::optional<int32_t> TCommandLine::Integer(const std::string& Name) const {
+  const auto found = Given.find(Name);
+  if (found == Given.end()) return std::nullopt;
+  return TextToInt(found->second);
+}
+
+std::optional<double> TCommandLine::Real(const std::string& Name) const {
+  const auto found = Given.find(Name);
+  if (found == Given.end()) return std::nullopt;
+  return TextToFloat(found->second);
+}

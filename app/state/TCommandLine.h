@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TProgramState.h"
+#include "TSimulationDriver.h"
+#include "TStatus.h"
+
+// The command line of emitrax. Its options set the program state the way the
+// dialogs do (model size, trajectory and its parameters, physical model,
+// layers, wave speed), and its output options write pictures, animations and
+// tables without opening the window.
+//
+// Parse checks everything that needs neither the file system nor the
+// simulation: known options, values, ranges, contradictions. CheckOutputs
+// checks the output paths, Apply the model size and the path; all three run
+// before the first tick, so a refused command line writes nothing.
+class TCommandLine {
+ public:
+  enum class TAction {
+    Window,   // no output option: start the window with the options applied
+    Export,   // write the outputs without a window
+    Help,     // --help
+    Version,  // --version
+    Error,    // refused; ErrorText() says why
+  };
+
+  enum class TImageFormat { None, Png, Svg, Pdf };
+
+  // The preset model sizes of the Setup menu.
+  struct TModelSize {
+    int32_t Isize;
+    int32_t Jsize;
+    int32_t NodeInterval;
+  };
+  static constexpr TModelSize SmallModel{100, 20, 10};
+  static constexpr TModelSize MediumModel{200, 40, 10};
+  static constexpr TModelSize LargeModel{400, 40, 20};
+
+  // Bounds of the plot size, pixels per side, and its default.
+  static constexpr int32_t PlotSideMin = 16;
+  static constexpr int32_t PlotSideMax = 8192;
+  static constexpr int32_t DefaultPlotWidth = 1280;
+  static constexpr int32_t DefaultPlotHeight = 720;
+  // The wave speed the window starts with (its wave-speed window sets 1 ms).
+  static constexpr int32_t DefaultInterval = 1;
+
+  // `Args` without the program name. "--name value" and "--name=value" both work.
+  static TCommandLine Parse(const std::vector<std::string>& Args);
+
+  TAction Action() const { return Act; }
+  // For TAction::Error: the option, what is wrong and what is accepted.
+  const std::string& ErrorText() const { return Error; }
+  // True when any option was given.
+  bool HasOptions() const { return !Given.empty(); }
+
+  // The output folders exist and can be written, no output file is a folder,
+  // and the frames folder is a folder or can be created. Writes nothing.
+  TStatus CheckOutputs() const;
+
+  // Sets the model size (allocating the grid), the trajectory parameters, the
+  // flags, the plot resolution and the wave speed, builds the path of the
+  // chosen trajectory and resets the field. A refusal names the options
+  // concerned; the state may then be partly set and should not be run.
+  TStatus Apply(TProgramState& State, TSimulationDriver& Driver) const;
+
+  // --- Values, after a successful Parse -----------------------------------
+  // The trajectory mode asked for (tmByMouse when none was given).
+  int32_t TrajectoryMode() const;
+  bool TrajectoryGiven() const { return Given.count("--trajectory") != 0; }
+  // "small", "medium", "large" or "" when --size was not given.
+  std::string SizePreset() const { return Text("--size"); }
+  // True when --points, --lines or --node-interval was given.
+  bool SizeOverridden() const;
+  std::optional<int32_t> Interval() const { return Integer("--interval"); }
+
+  std::string ImageFile() const { return Text("--image"); }
+  std::string AnimationFile() const { return Text("--animation"); }
+  std::string FramesFolder() const { return Text("--frames"); }
+  std::string GridFile() const { return Text("--grid"); }
+  std::string PatternFile() const { return Text("--pattern"); }
+  TImageFormat ImageFormat() const { return FormatOf(ImageFile()); }
+  int32_t PlotWidth() const;
+  int32_t PlotHeight() const;
+  int32_t Scale() const { return Integer("--scale").value_or(1); }
+  std::optional<int32_t> Ticks() const { return Integer("--ticks"); }
+  std::optional<int32_t> FrameCount() const { return Integer("--frame-count"); }
+
+  // PNG, SVG or PDF by the file's extension, in any letter case.
+  static TImageFormat FormatOf(const std::string& File);
+
+ private:
+  std::string Text(const std::string& Name) const;
+  std::optional<int32_t> Integer(const std::string& Name) const;
+  std::optional<double> Real(const std::string& Name) const;
+  bool Has(const std::string& Name) const { return Given.count(Name) != 0; }
+  // The contradictions and output rules between options; empty when none.
+  std::string CheckCombination() const;
+  // The model size: the preset of --size or the state's, then the single
+  // overrides.
+  TModelSize ModelSizeFor(const TProgramState& State) const;
+  void ApplyParameters(TProgramState& State) const;
+  TStatus ApplyUndulatorK(TFieldSimulation& Sim) const;
+
+  TAction Act = TAction::Window;
+  std::string Error;
+  std::map<std::string, std::string> Given;  // option name -> its text ("" for a switch)
+};

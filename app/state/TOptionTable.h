@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "TProgramState.h"
+
+// The options of the command line as data: the parser checks values against
+// it and the help text is written from it, so the two cannot disagree.
+class TOptionTable {
+ public:
+  enum class TKind : uint8_t {
+    Heading,   // not an option: a heading of the help text
+    Switch,    // no value
+    Integer,   // a whole number within Range
+    Real,      // a decimal number within Range
+    Word,      // one of the words of Value, separated by '|'
+    File,      // a file name
+    Folder,    // a folder name
+    PlotSize,  // W x H, pixels
+  };
+
+  static constexpr double Unbounded = std::numeric_limits<double>::infinity();
+
+  struct TRange {
+    double Min = -Unbounded;
+    double Max = Unbounded;
+    bool MinOpen = false;  // the bound itself is excluded
+    bool MaxOpen = false;
+  };
+
+  struct TOption {
+    const char* Name;  // "--circle-radius"; the heading's text for a Heading
+    TKind Kind;
+    const char* Value;  // placeholder in the help ("R"), or the words of a Word option
+    TRange Range;
+    const char* Unit;  // of the value, "" when it has none
+    int32_t Mode;      // trajectory whose parameter this is, 0 for the others
+    const char* Help;
+    // The default as the program starts, read from a fresh state; nullptr
+    // when the help gives none (or says it in Help).
+    std::string (*Default)(const TProgramState&);
+  };
+
+  static const std::vector<TOption>& Options();
+
+  // The text of --help: every option with its value, unit, accepted range and
+  // default (read from a freshly started program state), and examples.
+  static std::string HelpText();
+
+  // The option called Name, or nullptr.
+  static const TOption* Find(const std::string& Name);
+
+  // The accepted values in words: "from 10 to 100 pixels", "greater than 0
+  // and less than 1", "small, medium or large".
+  static std::string AcceptedText(const TOption& Option);
+
+  // The trajectory word of a mode ("circle") and back (0 when unknown).
+  static const char* TrajectoryWord(int32_t Mode);
+  static int32_t TrajectoryOf(const std::string& Word);
+};

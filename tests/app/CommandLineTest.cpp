@@ -1,0 +1,329 @@
+// The command line: what it accepts, what it refuses and why, and the state
+// it leaves behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include "TCommandLine.h"
+#include "TOptionTable.h"
+#include "UndulatorRelations.h"
+#include "ValueText.h"
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+TCommandLine Parse(std::vector<std::string> args) {
+  return TCommandLine::Parse(args);
+}
+
+struct Applied {
+  TProgramState state;
+  TSimulationDriver driver{state};
+  TStatus status;
+
+  explicit Applied(std::vector<std::string> args) {
+    const TCommandLine line = Parse(std::move(args));
+    EXPECT_TRUE(line.Action() == TAction::Window || line.Action() == TAction::Export)
+        << line.ErrorText();
+    status = line.Apply(state, driver);
+  }
+};
+
+// A folder of its own under the system's temporary folder, removed at the end.
+struct TempFolder {
+  std::filesystem::path path;
+  TempFolder() {
+    path = std::filesystem::temp_directory_path() /
+           ("emitrax-cli-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  std::string operator/(const std::string& name) const { return (path / name).string(); }
+  bool Empty() const { return std::filesystem::is_empty(path); }
+};
+
+TEST(CommandLine, DecidesBetweenWindowExportHelpAndVersion) {
+  struct Case {
+    std::vector<std::string> args;
+    TAction action;
+  };
+  const Case cases[] = {
+      {{}, TAction::Window},
+      {{"--trajectory", "circle", "--wavefronts"}, TAction::Window},
+      {{"--interval=41"}, TAction::Window},
+      {{"--image", "a.png"}, TAction::Export},
+      {{"--grid=g.csv"}, TAction::Export},
+      {{"--frames", "out"}, TAction::Export},
+      {{"--points", "50", "--help"}, TAction::Help},
+      {{"--bogus", "--version"}, TAction::Version},
+  };
+  for (const Case& c : cases) {
+    const TCommandLine line = Parse(c.args);
+    EXPECT_EQ(line.Action(), c.action) << ::testing::PrintToString(c.args) << line.ErrorText();
+  }
+}
+
+TEST(CommandLine, RefusesBadOptionsNamingTheOptionAndWhatItAccepts) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> said;  // all of these appear in the message
+  };
+  const Case cases[] = {
+      {{"--colour", "red"}, {"unknown option --colour"}},
+      {{"image.png"}, {"unexpected argument", "image.png"}},
+      {{"--points"}, {"--points needs a value", "whole number"}},
+      {{"--points", "--lines", "10"}, {"--points needs a value"}},
+      {{"--points", "ten"}, {"--points", "\"ten\" is not a whole number"}},
+      {{"--circle-radius", "0,3", "--trajectory", "circle"}, {"--circle-radius", "not a number"}},
+      {{"--resolution", "5"}, {"--resolution", "out of range", "from 10 to 100 (pixels)"}},
+      {{"--interval", "182"}, {"--interval", "from 1 to 181 (ms)"}},
+      {{"--trajectory", "line", "--line-velocity", "1"},
+       {"--line-velocity", "greater than 0 and less than 1"}},
+      {{"--size", "huge"}, {"--size", "small, medium or large"}},
+      {{"--trajectory", "spiral"}, {"--trajectory", "mouse, line, dipole"}},
+      {{"--image", "a.png", "--plot-size", "8x600"}, {"--plot-size", "16 to 8192"}},
+      {{"--image", "a.png", "--plot-size", "800by600"}, {"--plot-size", "not a size"}},
+      {{"--image", "a.jpg"}, {"--image", "unknown extension", ".png, .svg or .pdf"}},
+      {{"--animation", "a.png"}, {"--animation", ".gif"}},
+      {{"--grid", "g.txt"}, {"--grid", ".csv"}},
+      {{"--animation", "a.gif", "--frames", "out"}, {"--animation and --frames contradict"}},
+      {{"--grid", "x.csv", "--pattern", "./x.csv"}, {"--grid and --pattern", "same file"}},
+      {{"--ticks", "10"}, {"--ticks needs an output option"}},
+      {{"--image", "a.png", "--frame-count", "10"}, {"--frame-count needs --animation"}},
+      {{"--image", "a.svg", "--scale", "2"}, {"--scale 2 needs a PNG output"}},
+      {{"--circle-radius", "0.3"}, {"--circle-radius belongs to the circle trajectory", "mouse"}},
+      {{"--trajectory", "undulator", "--undulator-k", "1", "--undulator-amplitude", "0.01"},
+       {"--undulator-k and --undulator-amplitude contradict"}},
+      {{"--wavefronts", "--wavefronts"}, {"--wavefronts is given twice"}},
+      {{"--wavefronts=yes"}, {"--wavefronts takes no value"}},
+  };
+  for (const Case& c : cases) {
+    const TCommandLine line = Parse(c.args);
+    ASSERT_EQ(line.Action(), TAction::Error) << ::testing::PrintToString(c.args);
+    for (const std::string& part : c.said) {
+      EXPECT_NE(line.ErrorText().find(part), std::string::npos)
+          << "\"" << line.ErrorText() << "\" should say \"" << part << "\"";
+    }
+  }
+}
+
+TEST(CommandLine, NegativeValuesAreValuesNotOptions) {
+  Applied a({"--trajectory", "line", "--line-start", "0.5", "--line-stop", "-0.5"});
+  ASSERT_TRUE(a.status) << a.status.Message();
+  EXPECT_EQ(a.state.FieldSimulation1.LineStop, -0.5);
+  EXPECT_GT(a.state.PathGeneration1.Path.Steps[0].X, 0.4);  // travels towards -x
+}
+
+TEST(CommandLine, WithoutOptionsTheStateKeepsItsDefaultsAndTheGridIsReady) {
+  Applied a({});
+  ASSERT_TRUE(a.status);
+  const TProgramState fresh;
+  EXPECT_EQ(a.state.Isize, fresh.Isize);
+  EXPECT_EQ(a.state.Jsize, fresh.Jsize);
+  EXPECT_EQ(a.state.PlotControl.NodeInterval, fresh.PlotControl.NodeInterval);
+  EXPECT_EQ(a.state.SimControl.TrajectoryMode, tmByMouse);
+  EXPECT_EQ(a.state.FieldSimulation1.GridIsize(), fresh.Isize);
+  EXPECT_EQ(a.state.FieldSimulation1.CircleRadius, fresh.FieldSimulation1.CircleRadius);
+  EXPECT_TRUE(a.state.LightAberration);
+  EXPECT_TRUE(a.state.SimControl.ShowEFieldLines);
+  EXPECT_FALSE(a.state.SimControl.ShowWavefront);
+  EXPECT_EQ(a.state.PlotControl.TimerInterval, TCommandLine::DefaultInterval);
+  // The reset field of a charge at rest at the origin.
+  EXPECT_EQ(a.state.FieldSimulation1.Node(0, 0).EmitX, 0.0);
+  EXPECT_EQ(a.state.PathIndex, 0);
+}
+
+TEST(CommandLine, SizePresetsAndTheirOverrides) {
+  struct Case {
+    std::vector<std::string> args;
+    int32_t Isize, Jsize, NodeInterval;
+  };
+  const Case cases[] = {
+      {{"--size", "small"}, 100, 20, 10},
+      {{"--size", "medium"}, 200, 40, 10},
+      {{"--size", "large"}, 400, 40, 20},
+      {{"--size", "small", "--points", "150"}, 150, 20, 10},
+      {{"--lines", "8", "--node-interval", "3"}, 200, 8, 3},
+  };
+  for (const Case& c : cases) {
+    Applied a(c.args);
+    ASSERT_TRUE(a.status) << a.status.Message();
+    EXPECT_EQ(a.state.Isize, c.Isize) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(a.state.Jsize, c.Jsize);
+    EXPECT_EQ(a.state.PlotControl.NodeInterval, c.NodeInterval);
+    EXPECT_EQ(a.state.FieldSimulation1.GridIsize(), c.Isize);
+    EXPECT_EQ(a.state.FieldSimulation1.GridJsize(), c.Jsize);
+  }
+}
+
+TEST(CommandLine, RefusedModelSizesAndPathsGiveTheirReasonWithTheOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {{"--points", "1"}, {"--points", "points per field line must be at least 2"}},
+      {{"--lines", "0"}, {"--lines", "number of field lines must be at least 1"}},
+      {{"--size", "small", "--node-interval", "101"}, {"--node-interval", "node interval"}},
+      {{"--points", "4000", "--lines", "4000"}, {"field nodes"}},
+      {{"--trajectory", "line", "--line-start", "0.3", "--line-stop", "0.3"},
+       {"--trajectory line", "must differ from its start"}},
+      {{"--trajectory", "circle", "--circle-radius", "0"}, {"--trajectory circle", "radius"}},
+  };
+  for (const Case& c : cases) {
+    Applied a(c.args);
+    ASSERT_FALSE(a.status) << ::testing::PrintToString(c.args);
+    for (const std::string& part : c.said) {
+      EXPECT_NE(a.status.Message().find(part), std::string::npos)
+          << "\"" << a.status.Message() << "\" should say \"" << part << "\"";
+    }
+  }
+}
+
+TEST(CommandLine, TrajectoryParametersReachTheStateAndThePath) {
+  Applied a({"--trajectory", "circle", "--circle-radius", "0.3", "--circle-velocity", "0.5"});
+  ASSERT_TRUE(a.status) << a.status.Message();
+  const TFieldSimulation& sim = a.state.FieldSimulation1;
+  EXPECT_EQ(a.state.SimControl.TrajectoryMode, tmCircle);
+  EXPECT_EQ(sim.CircleRadius, 0.3);
+  EXPECT_EQ(sim.CircleVelocity, 0.5);
+  const TPath& path = a.state.PathGeneration1.Path;
+  // Within what four Bezier quarters make of a circle.
+  EXPECT_NEAR(std::hypot(path.Steps[0].X, path.Steps[0].Y), 0.3, 3e-4 * 0.3);
+  EXPECT_DOUBLE_EQ(path.Steps[1].Speed, 0.5);
+  // The reset put the particle on the first entry.
+  EXPECT_EQ(sim.Pos.X, path.Steps[0].X);
+
+  Applied b({"--trajectory=bending", "--bending-angle=90", "--bending-radius=0.4",
+             "--bending-velocity=0.7"});
+  ASSERT_TRUE(b.status) << b.status.Message();
+  EXPECT_EQ(b.state.FieldSimulation1.BendingAngle, 90.0);
+  EXPECT_EQ(b.state.FieldSimulation1.BendingRadius, 0.4);
+  EXPECT_EQ(b.state.FieldSimulation1.Beta, 0.7);  // the start velocity of a bending reset
+}
+
+TEST(CommandLine, UndulatorKGivesTheCalculatorsAmplitude) {
+  Applied a({"--trajectory", "undulator", "--undulator-k", "1.5", "--undulator-beta", "0.9",
+             "--undulator-period", "0.1", "--undulator-periods", "3"});
+  ASSERT_TRUE(a.status) << a.status.Message();
+  const TFieldSimulation& sim = a.state.FieldSimulation1;
+  const double gamma = 1.0 / std::sqrt(1.0 - 0.9 * 0.9);
+  EXPECT_NEAR(sim.UndulatorGamma, gamma, 1e-12);
+  EXPECT_NEAR(sim.UndulatorAmplitude, 1.5 * 0.1 / (2.0 * std::numbers::pi * gamma), 1e-15);
+  EXPECT_NEAR(sim.UndulatorPeakField, 1.5 / KFieldConstant / 0.1, 1e-12);
+  EXPECT_NEAR(sim.UndulatorEnergy, (gamma - 1.0) * ElectronRestEnergy, 1e-6);
+  EXPECT_EQ(sim.UndulatorPeriodCount, 3);
+
+  // Without K the amplitude stays as given (or as the program starts).
+  Applied b({"--trajectory", "undulator", "--undulator-beta", "0.5"});
+  ASSERT_TRUE(b.status);
+  EXPECT_EQ(b.state.FieldSimulation1.UndulatorAmplitude, TFieldSimulation().UndulatorAmplitude);
+}
+
+TEST(CommandLine, PhysicalModelLayersResolutionAndWaveSpeed) {
+  Applied a({"--no-aberration", "--no-track-emission", "--no-field-lines", "--wavefronts",
+             "--node-points", "--resolution", "25", "--interval", "61"});
+  ASSERT_TRUE(a.status);
+  EXPECT_FALSE(a.state.LightAberration);
+  EXPECT_FALSE(a.state.TrackEmissionPoint);
+  EXPECT_FALSE(a.state.SimControl.ShowEFieldLines);
+  EXPECT_TRUE(a.state.SimControl.ShowWavefront);
+  EXPECT_TRUE(a.state.SimControl.ShowNodePoints);
+  EXPECT_EQ(a.state.PlotResolution, 25);
+  EXPECT_EQ(a.state.PlotControl.TimerInterval, 61);
+}
+
+TEST(CommandLine, OutputSettingsAndTheirDefaults) {
+  const TCommandLine plain = Parse({"--image", "A.PNG"});
+  EXPECT_EQ(plain.ImageFormat(), TCommandLine::TImageFormat::Png);
+  EXPECT_EQ(plain.PlotWidth(), TCommandLine::DefaultPlotWidth);
+  EXPECT_EQ(plain.PlotHeight(), TCommandLine::DefaultPlotHeight);
+  EXPECT_EQ(plain.Scale(), 1);
+  EXPECT_FALSE(plain.Ticks().has_value());
+  EXPECT_FALSE(plain.FrameCount().has_value());
+
+  const TCommandLine set = Parse({"--image", "p.pdf", "--frames", "out", "--plot-size", "320X200",
+                                  "--scale", "2", "--ticks", "0", "--frame-count", "7"});
+  ASSERT_EQ(set.Action(), TAction::Export) << set.ErrorText();
+  EXPECT_EQ(set.ImageFormat(), TCommandLine::TImageFormat::Pdf);
+  EXPECT_EQ(set.PlotWidth(), 320);
+  EXPECT_EQ(set.PlotHeight(), 200);
+  EXPECT_EQ(set.Scale(), 2);
+  EXPECT_EQ(set.Ticks(), 0);
+  EXPECT_EQ(set.FrameCount(), 7);
+}
+
+TEST(CommandLine, HelpShowsTheDefaultsOfTheStartedProgram) {
+  const std::string help = TOptionTable::HelpText();
+  const TProgramState fresh;
+  const TFieldSimulation& sim = fresh.FieldSimulation1;
+  struct Case {
+    const char* option;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"--points", std::to_string(fresh.Isize)},
+      {"--node-interval", std::to_string(fresh.PlotControl.NodeInterval)},
+      {"--line-start", ValueText(sim.LineStart)},
+      {"--dipole-amplitude", ValueText(sim.DipoleAmplitude)},
+      {"--circle-radius", ValueText(sim.CircleRadius)},
+      {"--racetrack-straight", ValueText(sim.RacetrackStraight)},
+      {"--bending-angle", ValueText(sim.BendingAngle)},
+      {"--undulator-period", ValueText(sim.UndulatorPeriodLength)},
+      {"--undulator-amplitude", ValueText(sim.UndulatorAmplitude)},
+      {"--resolution", std::to_string(fresh.PlotResolution)},
+  };
+  for (const Case& c : cases) {
+    // The option's entry runs from its name to the next option.
+    const size_t at = help.find(std::string("  ") + c.option + " ");
+    ASSERT_NE(at, std::string::npos) << c.option;
+    const std::string entry = help.substr(at, help.find("\n  --", at + 1) + 1 - at);
+    EXPECT_NE(entry.find("default " + c.shown + "\n"), std::string::npos)
+        << c.option << " should show default " << c.shown << " in:\n"
+        << entry;
+  }
+}
+
+TEST(CommandLine, OutputPathsAreCheckedWithoutWritingAnything) {
+  TempFolder temp;
+  std::filesystem::create_directories(temp / "sub");
+  std::filesystem::create_directories(temp / "sub.gif");  // a folder named like a file
+  std::ofstream(temp / "file.txt") << "x";
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;  // empty: accepted
+  };
+  const Case cases[] = {
+      {{"--image", temp / "a.png", "--grid", temp / "g.csv", "--frames", temp / "new"}, ""},
+      {{"--frames", temp / "sub"}, ""},
+      {{"--image", temp / "missing/a.png"}, "option --image: cannot write"},
+      {{"--pattern", "/nonexistent-emitrax/p.csv"}, "option --pattern: cannot write"},
+      {{"--animation", temp / "sub.gif"}, "it is a folder"},
+      {{"--frames", temp / "file.txt"}, "not a folder"},
+      {{"--frames", temp / "missing/deeper"}, "parent folder does not exist"},
+  };
+  for (const Case& c : cases) {
+    const TCommandLine line = Parse(c.args);
+    ASSERT_EQ(line.Action(), TAction::Export) << line.ErrorText();
+    const TStatus checked = line.CheckOutputs();
+    if (c.said.empty()) {
+      EXPECT_TRUE(checked) << checked.Message();
+    } else {
+      ASSERT_FALSE(checked) << ::testing::PrintToString(c.args);
+      EXPECT_NE(checked.Message().find(c.said), std::string::npos) << checked.Message();
+    }
+  }
+  // Only what the test made itself is there.
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(temp.path)) ++entries;
+  EXPECT_EQ(entries, 3u);  // sub, sub.gif, file.txt
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+// The window's export commands on a real main window, called with file names
+// instead of dialogs, and the GIF writer on its own.
+#include <QApplication>
+#include <QBuffer>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "GifTestSupport.h"
+#include "TCommandLine.h"
+#include "TCommandLineRun.h"
+#include "TExportController.h"
+#include "TGifWriter.h"
+#include "TMainForm1.h"
+
+namespace {
+
+using TFormat = TExportController::TAnimationFormat;
+
+QImage Loaded(const QString& file) {
+  return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs `check` on the next modal dialog that opens, then rejects it.
+void WhenTheNextDialogOpens(std::function<void()> check) {
+  QTimer::singleShot(0, [check] {
+    check();
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+}
+
+}  // namespace
+
+class ExportTest : public QObject {
+  Q_OBJECT
+
+  TProgramState* State = nullptr;
+  TMainForm1* Form = nullptr;
+  QTemporaryDir* Temp = nullptr;
+  QStringList Errors;
+
+  TExportController& Exporter() { return *Form->Exporter; }
+  QString Path(const QString& name) const { return Temp->filePath(name); }
+
+  // The window's chart as it draws itself into a picture.
+  QImage WindowPicture() {
+    return Form->Chart1->toPixmap(Form->Chart1->width(), Form->Chart1->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  void SelectCircle() {
+    QVERIFY(Form->Driver.SelectTrajectory(tmCircle));
+    Form->MnuResetClick();
+  }
+
+  QStringList Entries(const QString& folder) const {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+ private slots:
+  void init() {
+    State = new TProgramState;
+    Form = new TMainForm1(*State);
+    Form->CreateRemainingDialogs();
+    Form->ShowError = [this](const QString& text) { Errors << text; };
+    Form->resize(420, 320);
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form));
+    Temp = new QTemporaryDir;
+    QVERIFY(Temp->isValid());
+    Errors.clear();
+  }
+  void cleanup() {
+    delete Form;
+    delete State;
+    delete Temp;
+  }
+
+  void theExportItemsAreBoundAndPauseWhileTheyAsk() {
+    QVERIFY(Form->Exporter != nullptr);
+    for (QAction* item : {Form->Menu->MnuExportImage, Form->Menu->MnuExportAnimation}) {
+      QVERIFY(Form->Timer1->IsEnabled());
+      bool pausedWhileAsking = false;
+      bool asked = false;
+      WhenTheNextDialogOpens([&] {
+        asked = QApplication::activeModalWidget() != nullptr;
+        pausedWhileAsking = !Form->Timer1->IsEnabled() && Form->SpeedPauseButton->isChecked();
+      });
+      item->trigger();
+      QVERIFY2(asked, qPrintable(item->text()));
+      QVERIFY(pausedWhileAsking);
+      // Cancelled: nothing written, the animation runs again.
+      QVERIFY(Form->Timer1->IsEnabled());
+      QVERIFY(Form->SpeedRunButton->isChecked());
+      QVERIFY(Entries(Temp->path()).isEmpty());
+    }
+  }
+
+  void anImageIsThePlotAsItStandsZoomIncluded() {
+    SelectCircle();
+    for (int k = 0; k < 30; ++k) Form->Timer1Timer();
+    // A zoom rectangle, kept at equal scales by the window's zoom handler.
+    Form->Chart1->xAxis->setRange(-0.6, 0.2);
+    Form->Chart1->yAxis->setRange(-0.3, 0.3);
+    Form->Chart1Zoom();
+
+    QVERIFY(Exporter().ExportImage(Path("plot.png")).Ok());
+    const QImage exported = Loaded(Path("plot.png"));
+    QCOMPARE(exported.size(), Form->Chart1->size());
+    QCOMPARE(exported, WindowPicture());
+
+    QVERIFY(Exporter().ExportImage(Path("plot2x.png"), 2).Ok());
+    QCOMPARE(Loaded(Path("plot2x.png")).size(), 2 * Form->Chart1->size());
+  }
+
+  void svgAndPdfAreVectorDrawingsOfThePlot() {
+    SelectCircle();
+    for (int k = 0; k < 10; ++k) Form->Timer1Timer();
+    const QSize size = Form->Chart1->size();
+
+    QVERIFY(Exporter().ExportImage(Path("plot.svg")).Ok());
+    QSvgRenderer svg(Path("plot.svg"));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
+    // Drawn as lines in the field-line colour, not as an embedded picture.
+    QFile svgFile(Path("plot.svg"));
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svgFile.readAll();
+    QVERIFY(svgText.contains("#00c8ff"));
+    QVERIFY(!svgText.contains("<image"));
+
+    QVERIFY(Exporter().ExportImage(Path("plot.pdf")).Ok());
+    QFile pdfFile(Path("plot.pdf"));
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray pdf = pdfFile.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QVERIFY(pdf.contains("trailer"));
+    QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+    QVERIFY(pdf.contains(QString("/MediaBox [0 0 %1.000000 %2.000000]")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .toLatin1()));
+  }
+
+  void aFailedImageExportSaysWhyAndWritesNothing() {
+    const TExporter::TResult result = Exporter().ExportImage(Path("plot.jpg"));
+    QCOMPARE(result.Outcome, TExporter::TOutcome::Failed);
+    QVERIFY(result.Message.contains(".png, .svg or .pdf"));
+    const TExporter::TResult missing = Exporter().ExportImage(Path("no/such/folder/plot.png"));
+    QCOMPARE(missing.Outcome, TExporter::TOutcome::Failed);
+    QVERIFY(Entries(Temp->path()).isEmpty());
+    QVERIFY(Form->Timer1->IsEnabled());
+  }
+
+  void anAnimationRunsRealTicksAndEndsOnTheWindowsPicture() {
+    SelectCircle();
+    const long ticksBefore = Form->TickCount;
+    QVERIFY(Exporter().ExportAnimation(Path("circle.gif"), TFormat::Gif, 6).Ok());
+    QCOMPARE(Form->TickCount, ticksBefore + 6);
+    QCOMPARE(State->PathIndex, 6);
+    QCOMPARE(State->FieldSimulation1.Pos.X, State->PathGeneration1.Path.Steps[6].X);
+
+    const TDecodedGif gif(Path("circle.gif"));
+    QVERIFY(gif.Valid());
+    QCOMPARE(gif.FrameCount(), 6);
+    QCOMPARE(QSize(gif.Width(), gif.Height()), Form->Chart1->size());
+    QCOMPARE(gif.Delay(0), 2);  // TimerInterval 1 ms, paced to the screen
+    QVERIFY(gif.LoopsForever());
+    // Every colour of the plot is in the palette, so the last frame is the
+    // window's picture exactly.
+    QCOMPARE(gif.Frame(5), WindowPicture());
+    QVERIFY(gif.Frame(0) != gif.Frame(5));
+    QVERIFY(Form->Timer1->IsEnabled());
+  }
+
+  void framesGoIntoAFolderInOrder() {
+    SelectCircle();
+    const QString folder = Path("frames");
+    QVERIFY(Exporter().ExportAnimation(folder, TFormat::Frames, 3).Ok());
+    QCOMPARE(Entries(folder), QStringList({"frame_0001.png", "frame_0002.png", "frame_0003.png"}));
+    QCOMPARE(Loaded(QDir(folder).filePath("frame_0003.png")), WindowPicture());
+    QVERIFY(Loaded(QDir(folder).filePath("frame_0001.png")) !=
+            Loaded(QDir(folder).filePath("frame_0003.png")));
+  }
+
+  void cancellingLeavesNoFileButKeepsTheTicksThatRan() {
+    SelectCircle();
+    QFile keep(Path("notes.txt"));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("kept");
+    keep.close();
+    Exporter().FrameDone = [this](int frame) {
+      QVERIFY(Exporter().Progress() != nullptr);
+      if (frame == 2) Exporter().Progress()->cancel();
+    };
+
+    const TExporter::TResult gif = Exporter().ExportAnimation(Path("circle.gif"), TFormat::Gif, 8);
+    QCOMPARE(gif.Outcome, TExporter::TOutcome::Cancelled);
+    QCOMPARE(Entries(Temp->path()), QStringList({"notes.txt"}));
+    QCOMPARE(State->PathIndex, 2);
+
+    const TExporter::TResult frames = Exporter().ExportAnimation(Temp->path(), TFormat::Frames, 8);
+    QCOMPARE(frames.Outcome, TExporter::TOutcome::Cancelled);
+    QCOMPARE(Entries(Temp->path()), QStringList({"notes.txt"}));
+    const TExporter::TResult fresh = Exporter().ExportAnimation(Path("new"), TFormat::Frames, 8);
+    QCOMPARE(fresh.Outcome, TExporter::TOutcome::Cancelled);
+    QCOMPARE(Entries(Temp->path()), QStringList({"notes.txt"}));  // the new folder is gone too
+    QVERIFY(Errors.isEmpty());
+    QVERIFY(Exporter().Progress() == nullptr);
+  }
+
+  void theAnimationStaysPausedThroughARestartAndTheRunStateReturns() {
+    // A small model makes the undulator path short enough to reach its end.
+    Form->MnuMdlSmallClick();  // pauses
+    QVERIFY(Form->Driver.SelectTrajectory(tmUndulator));
+    Form->MnuResetClick();
+    const int ticks = State->PathGeneration1.Path.StepCount + 1;  // through the restart
+    QVector<int> runningFrames;
+    Exporter().FrameDone = [&](int frame) {
+      if (Form->Timer1->IsEnabled()) runningFrames << frame;
+    };
+
+    QVERIFY(!Form->Timer1->IsEnabled());
+    QVERIFY(Exporter().ExportAnimation(Path("u.gif"), TFormat::Gif, ticks).Ok());
+    QVERIFY(runningFrames.isEmpty());
+    QVERIFY(!Form->Timer1->IsEnabled());  // it was paused, it stays paused
+    QVERIFY(Form->SpeedPauseButton->isChecked());
+    QCOMPARE(State->PathIndex, 2);  // restarted, then two entries on
+
+    Form->MnuRunClick();
+    QVERIFY(Exporter().ExportAnimation(Path("u2.gif"), TFormat::Gif, 3).Ok());
+    QVERIFY(Form->Timer1->IsEnabled());
+    QVERIFY(Form->SpeedRunButton->isChecked());
+  }
+
+  void theDefaultLengthIsOnePeriodOrTwoHundredTicks() {
+    QCOMPARE(Exporter().DefaultTickCount(), 200);
+    SelectCircle();
+    QCOMPARE(Exporter().DefaultTickCount(), State->PathGeneration1.Path.StepCount - 1);
+  }
+
+  void commandLineOptionsPutTheWindowInTheirState() {
+    // As main does: the options go into the state before the window exists,
+    // the start gate selects mouse mode, then the window takes them over.
+    delete Form;
+    delete State;
+    State = new TProgramState;
+    const TCommandLine line = TCommandLine::Parse(
+        {"--size", "small", "--trajectory", "circle", "--wavefronts", "--interval", "41"});
+    QCOMPARE(line.Action(), TCommandLine::TAction::Window);
+    TSimulationDriver driver(*State);
+    QVERIFY(line.Apply(*State, driver));
+    Form = new TMainForm1(*State);
+    Form->CreateRemainingDialogs();
+    Form->MnuByMouseClick();
+
+    TCommandLineRun::ApplyToWindow(line, *Form);
+    QCOMPARE(State->SimControl.TrajectoryMode, static_cast<int32_t>(tmCircle));
+    QVERIFY(Form->Menu->MnuCircle->isChecked());
+    QVERIFY(!Form->Menu->MnuByMouse->isChecked());
+    QVERIFY(Form->Menu->MnuMdlSmall->isChecked());
+    QCOMPARE(State->FieldSimulation1.GridIsize(), 100);
+    QVERIFY(Form->Menu->mnuPlotWaveFront->isChecked());
+    QCOMPARE(State->PlotControl.TimerInterval, 41);
+    QCOMPARE(State->PathIndex, 0);
+    QCOMPARE(State->FieldSimulation1.Pos.X, State->PathGeneration1.Path.Steps[0].X);
+  }
+
+  // --- The GIF writer on its own ----------------------------------------------
+
+  void gifDelaysFollowTheWindowsPace() {
+    const QList<QPair<int, int>> cases{{1, 2}, {17, 2}, {21, 2}, {41, 4}, {101, 10}, {181, 18}};
+    for (const auto& [intervalMs, centiseconds] : cases) {
+      QCOMPARE(TGifWriter::DelayCentiseconds(intervalMs), centiseconds);
+    }
+  }
+
+  void gifPixelsBecomeTheirNearestPaletteColour() {
+    const auto& palette = TGifWriter::Palette();
+    QCOMPARE(static_cast<int>(palette.size()), 8);
+    for (size_t i = 0; i < palette.size(); ++i) {
+      QCOMPARE(static_cast<size_t>(TGifWriter::NearestIndex(palette[i])), i);
+    }
+    QCOMPARE(TGifWriter::NearestIndex(qRgb(10, 190, 240)), uint8_t{1});  // field line
+    QCOMPARE(TGifWriter::NearestIndex(qRgb(30, 30, 30)), uint8_t{0});    // background
+    QCOMPARE(TGifWriter::NearestIndex(qRgb(240, 20, 140)), uint8_t{7});  // marker fill
+
+    // Two frames through a buffer and back through giflib's decoder.
+    QImage first(24, 10, QImage::Format_RGB32);
+    first.fill(Qt::black);
+    for (int x = 0; x < 24; ++x) first.setPixel(x, 4, qRgb(0, 200, 255));
+    first.setPixel(3, 3, qRgb(20, 20, 250));  // near the disc's blue
+    QImage second = first;
+    second.setPixel(5, 5, qRgb(230, 230, 0));
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    TGifWriter writer(buffer);
+    QVERIFY(writer.Begin(first.size(), 7));
+    QVERIFY(writer.AddFrame(first));
+    QVERIFY(writer.AddFrame(second));
+    QVERIFY(!writer.AddFrame(first.scaled(12, 5)));  // a frame must fill the screen
+    QVERIFY(writer.Finish());
+    buffer.close();
+
+    QFile file(Path("two.gif"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(buffer.data());
+    file.close();
+    const TDecodedGif gif(Path("two.gif"));
+    QVERIFY(gif.Valid());
+    QCOMPARE(gif.FrameCount(), 2);
+    QCOMPARE(gif.PaletteSize(), 8);
+    QCOMPARE(gif.Delay(1), 7);
+    QVERIFY(gif.LoopsForever());
+    QImage expected = second;
+    expected.setPixel(3, 3, qRgb(0, 0, 255));
+    QCOMPARE(gif.Frame(1), expected);
+  }
+};
+
+QTEST_MAIN(ExportTest)
+#include "ExportTest.moc"
