@@ -108,11 +108,8 @@ TUndulatorChange UndulatorKChanged(TFieldSimulation& Sim) {
   return Rewrite(TUndulatorChange::PeakField, Sim.UndulatorPeakField * KgPerT);
 }
 
+// A new field keeps the period and changes K: the same computation as a
+// new period with the field held.
 TUndulatorChange UndulatorPeakFieldChanged(TFieldSimulation& Sim) {
-  TStatus S = Store(KFromPeakField(Sim.UndulatorPeakField, Sim.UndulatorPeriodLength),
-                    Sim.UndulatorK, "K parameter");
-  if (S) S = StoreGammaFromEnergy(Sim);
-  if (S) S = StoreOrbit(Sim);
-  if (!S) return Refused(S);
-  return Rewrite(TUndulatorChange::K, Sim.UndulatorK);
+  return UndulatorPeriodChanged(Sim);
 }

@@ -17,6 +17,7 @@
 #include "TExportController.h"
 #include "TGifWriter.h"
 #include "TMainForm1.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ void WhenTheNextDialogOpens(std::function<void()> check) {
 class ExportTest : public QObject {
   Q_OBJECT
 
+  TTestWindow Window;
   TProgramState* State = nullptr;
   TMainForm1* Form = nullptr;
   QTemporaryDir* Temp = nullptr;
-  QStringList Errors;
+  QStringList& Errors = Window.Errors;
 
   TExportController& Exporter() { return *Form->Exporter; }
   QString Path(const QString& name) const { return Temp->filePath(name); }
@@ -65,22 +67,14 @@ class ExportTest : public QObject {
 
  private slots:
   void init() {
-    State = new TProgramState;
-    Form = new TMainForm1(*State);
-    Form->CreateRemainingDialogs();
-    Form->ShowError = [this](const QString& text) { Errors << text; };
-    Form->resize(420, 320);
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form));
+    QVERIFY(Window.Open(QSize(420, 320)));
+    State = Window.State.get();
+    Form = Window.Form.get();
     Temp = new QTemporaryDir;
     QVERIFY(Temp->isValid());
     Errors.clear();
   }
-  void cleanup() {
-    delete Form;
-    delete State;
-    delete Temp;
-  }
+  void cleanup() { delete Temp; }
 
   void theExportItemsAreBoundAndPauseWhileTheyAsk() {
     QVERIFY(Form->Exporter != nullptr);
@@ -249,8 +243,6 @@ class ExportTest : public QObject {
   void commandLineOptionsPutTheWindowInTheirState() {
     // As main does: the options go into the state before the window exists,
     // the start gate selects mouse mode, then the window takes them over.
-    delete Form;
-    delete State;
     State = new TProgramState;
     const TCommandLine line = TCommandLine::Parse(
         {"--size", "small", "--trajectory", "circle", "--wavefronts", "--interval", "41"});

@@ -13,6 +13,7 @@
 #include "TFieldLayerable.h"
 #include "TMainForm1.h"
 #include "TZoomViewForm.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -59,9 +60,10 @@ bool HasColour(const QImage& image, QColor colour) {
 class MainWindowTest : public QObject {
   Q_OBJECT
 
+  TTestWindow Window;
   TProgramState* State = nullptr;
   TMainForm1* Form = nullptr;
-  QStringList Errors;
+  QStringList& Errors = Window.Errors;
 
   QImage ChartPicture() {
     Form->Chart1->replot(QCustomPlot::rpImmediateRefresh);
@@ -70,18 +72,9 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
-    State = new TProgramState;
-    Form = new TMainForm1(*State);
-    Form->CreateRemainingDialogs();
-    Form->ShowError = [this](const QString& text) { Errors << text; };
-    Form->resize(900, 600);
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form));
-    Errors.clear();
-  }
-  void cleanup() {
-    delete Form;
-    delete State;
+    QVERIFY(Window.Open(QSize(900, 600)));
+    State = Window.State.get();
+    Form = Window.Form.get();
   }
 
   void startsWithTheDefaultsAndTheStaticField() {
