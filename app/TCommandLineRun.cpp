@@ -13,6 +13,7 @@
 #include "TPatternCsv.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
+#include "TSpeedControlForm.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ void TCommandLineRun::ApplyToWindow(const TCommandLine& Line, TMainForm1& Form) 
     Form.ModelSizeGroup->Check(menu.MnuMdlLarge);
   }
   if (const std::optional<int32_t> interval = Line.Interval()) {
-    Form.State.PlotControl.TimerInterval = *interval;
+    // Through the wave-speed slider, so that it shows the speed in force.
+    Form.SpeedControlForm->ShowInterval(*interval);
   }
   QAction* const items[] = {nullptr,           menu.MnuByMouse, menu.mnuStraightLine,
                             menu.MnuDipole,    menu.MnuCircle,  menu.mnuRacetrack,

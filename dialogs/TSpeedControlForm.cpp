@@ -1,5 +1,8 @@
 #include "TSpeedControlForm.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -69,6 +72,13 @@ void TSpeedControlForm::FormCreate() {
   WaveSpeed->setMaximum(10);
   WaveSpeed->setMinimum(1);
   WaveSpeed->setValue(10);
+}
+
+void TSpeedControlForm::ShowInterval(int32_t ms) {
+  // Positions are 20 ms apart: position p runs at (maximum - p) x 20 + 1 ms.
+  const int max = WaveSpeed->maximum();
+  const int position = max - static_cast<int>(std::lround((ms - 1) / 20.0));
+  WaveSpeed->setValue(std::clamp(position, WaveSpeed->minimum(), max));
 }
 
 void TSpeedControlForm::WaveSpeedChange() {

@@ -19,6 +19,10 @@ class TSpeedControlForm : public QDialog {
  public:
   explicit TSpeedControlForm(TProgramState& state, QWidget* parent = nullptr);
 
+  // Moves the slider to the position whose period is nearest to `ms`; the
+  // timer then runs at that position's period, as if the user had moved it.
+  void ShowInterval(int32_t ms);
+
  protected:
   // Also calls `intervalWritten` with every TimerInterval the slider writes,
   // including those written while the form is constructed, when nobody could

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
+#include <QSlider>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "TExportController.h"
 #include "TGifWriter.h"
 #include "TMainForm1.h"
+#include "TSpeedControlForm.h"
 #include "TestWindow.h"
 
 namespace {
@@ -243,13 +245,16 @@ class ExportTest : public QObject {
   void commandLineOptionsPutTheWindowInTheirState() {
     // As main does: the options go into the state before the window exists,
     // the start gate selects mouse mode, then the window takes them over.
-    State = new TProgramState;
+    Window.Form.reset();
+    Window.State = std::make_unique<TProgramState>();
+    State = Window.State.get();
     const TCommandLine line = TCommandLine::Parse(
-        {"--size", "small", "--trajectory", "circle", "--wavefronts", "--interval", "41"});
+        {"--size", "small", "--trajectory", "circle", "--wavefronts", "--interval", "45"});
     QCOMPARE(line.Action(), TCommandLine::TAction::Window);
     TSimulationDriver driver(*State);
     QVERIFY(line.Apply(*State, driver));
-    Form = new TMainForm1(*State);
+    Window.Form = std::make_unique<TMainForm1>(*State);
+    Form = Window.Form.get();
     Form->CreateRemainingDialogs();
     Form->MnuByMouseClick();
 
@@ -260,7 +265,9 @@ class ExportTest : public QObject {
     QVERIFY(Form->Menu->MnuMdlSmall->isChecked());
     QCOMPARE(State->FieldSimulation1.GridIsize(), 100);
     QVERIFY(Form->Menu->mnuPlotWaveFront->isChecked());
+    // The wave-speed slider moved to the position nearest to 45 ms, 41 ms.
     QCOMPARE(State->PlotControl.TimerInterval, 41);
+    QCOMPARE(Form->SpeedControlForm->findChild<QSlider*>("WaveSpeed")->value(), 8);
     QCOMPARE(State->PathIndex, 0);
     QCOMPARE(State->FieldSimulation1.Pos.X, State->PathGeneration1.Path.Steps[0].X);
   }
