@@ -69,7 +69,7 @@ TMainForm1::TMainForm1(TProgramState& state, QWidget* parent)
   }
   connect(Timer1, &TTickPacer::Timeout, this, &TMainForm1::Timer1Timer);
 
-  Menu = new TMainMenu(menuBar());
+  Menu = std::make_unique<TMainMenu>(menuBar());
   BindMenu();
 
   // Windows needed from the start. The wave-speed window sets TimerInterval

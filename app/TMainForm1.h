@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 
 #include "TMainChart.h"
 #include "TMainMenu.h"
@@ -107,7 +108,7 @@ class TMainForm1 : public QMainWindow {
   QToolButton* SpeedPauseButton = nullptr;
   TMainChart* Chart1 = nullptr;
   TTickPacer* Timer1 = nullptr;
-  TMainMenu* Menu = nullptr;
+  std::unique_ptr<TMainMenu> Menu;  // the menu tree's items; the bar owns the menus
   TMenuRadioGroup* TrajectoryGroup = nullptr;
   TMenuRadioGroup* ModelSizeGroup = nullptr;
   TMenuRadioGroup* SoundGroup = nullptr;
