@@ -59,18 +59,27 @@ TStatus TFieldSimulation::AllocateGrid(int32_t Isize, int32_t Jsize, double Leng
   if (Isize != Rows || Jsize != Cols) {
     // Keep the rows and columns that exist in both sizes; the far-end row is
     // kept only when the number of rows stays the same.
-    std::vector<TSlot> slots(static_cast<size_t>(Isize) * (static_cast<size_t>(Jsize) + 1));
+    const size_t count = static_cast<size_t>(Isize) * (static_cast<size_t>(Jsize) + 1);
+    std::vector<TEmission> emissions(count);
+    std::vector<double> angles(count);
+    std::vector<TFlags> flags(count);
     std::vector<TFieldNode> farEnd(static_cast<size_t>(Jsize) + 1);
     const int32_t keepRows = std::min(Isize, Rows);
     const int32_t keepCols = std::min(Jsize, Cols);
     for (int32_t j = 0; j <= keepCols && Rows > 0; ++j) {
       for (int32_t r = 0; r < keepRows; ++r) {
-        slots[static_cast<size_t>(j) * static_cast<size_t>(Isize) + static_cast<size_t>(r)] =
-            SlotOf(r, j);
+        const size_t from = SlotIndex(r, j);
+        const size_t to =
+            static_cast<size_t>(j) * static_cast<size_t>(Isize) + static_cast<size_t>(r);
+        emissions[to] = Emissions[from];
+        angles[to] = Angles[from];
+        flags[to] = Flags[from];
       }
       if (Isize == Rows) farEnd[static_cast<size_t>(j)] = FarEnd[static_cast<size_t>(j)];
     }
-    Slots = std::move(slots);
+    Emissions = std::move(emissions);
+    Angles = std::move(angles);
+    Flags = std::move(flags);
     FarEnd = std::move(farEnd);
     Rows = Isize;
     Cols = Jsize;
@@ -139,20 +148,17 @@ void TFieldSimulation::Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterva
     // Row NodeInterval holds the emission of NodeInterval ticks ago, so
     // copying its mark repeats the marks with that period down each column.
     // With NodeInterval = Isize this is the far end's fixed mark.
-    const bool mark = NodeInterval < Rows ? SlotOf(NodeInterval, j).IsNodePoint : far.IsNodePoint;
+    const bool mark =
+        NodeInterval < Rows ? Flags[SlotIndex(NodeInterval, j)].IsNodePoint : far.IsNodePoint;
     // A shift never clears row 0, so the new row keeps the flag of the row
     // emitted a tick ago, which is now row 1.
-    const bool valid = SlotOf(1, j).Valid;
+    const bool valid = Flags[SlotIndex(1, j)].Valid;
 
     const TEmitDirection& d = EmitDir[static_cast<size_t>(j)];
-    TSlot& s = SlotOf(0, j);
-    s.DX = TimeStep * d.X;
-    s.DY = TimeStep * d.Y;
-    s.Angle = d.Angle;
-    s.EmitX = emit.X;
-    s.EmitY = emit.Y;
-    s.IsNodePoint = mark;
-    s.Valid = valid;
+    const size_t slot = SlotIndex(0, j);
+    Emissions[slot] = TEmission{emit.X, emit.Y, TimeStep * d.X, TimeStep * d.Y};
+    Angles[slot] = d.Angle;
+    Flags[slot] = TFlags{mark, valid};
   }
 }
 
@@ -199,21 +205,17 @@ TStatus TFieldSimulation::Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterv
     const TEmitDirection& d = EmitDir[static_cast<size_t>(j)];
     const double dx = TimeStep * d.X;
     const double dy = TimeStep * d.Y;
-    TSlot* column = &Slots[static_cast<size_t>(j) * static_cast<size_t>(Isize)];
+    const size_t column = static_cast<size_t>(j) * static_cast<size_t>(Isize);
     for (int32_t r = 0; r < Isize; ++r) {
-      TSlot& s = column[r];
-      s.DX = dx;
-      s.DY = dy;
-      s.Angle = d.Angle;
+      const size_t slot = column + static_cast<size_t>(r);
       if (TrackEmissionPoint) {
-        s.EmitX = StartPos.X - (r + 1) * stepX;
-        s.EmitY = StartPos.Y - (r + 1) * stepY;
+        Emissions[slot] =
+            TEmission{StartPos.X - (r + 1) * stepX, StartPos.Y - (r + 1) * stepY, dx, dy};
       } else {
-        s.EmitX = 0.0;
-        s.EmitY = 0.0;
+        Emissions[slot] = TEmission{0.0, 0.0, dx, dy};
       }
-      s.IsNodePoint = history[static_cast<size_t>(Isize - r + Isize - 1)] != 0;
-      s.Valid = true;
+      Angles[slot] = d.Angle;
+      Flags[slot] = TFlags{history[static_cast<size_t>(Isize - r + Isize - 1)] != 0, true};
     }
 
     // Far end: the last segment of the line extended by 2 x Length, drifting

@@ -120,60 +120,63 @@ class TFieldSimulation {
   // The node of row r (0..Isize) and column j (0..Jsize).
   TFieldNode Node(int32_t r, int32_t j) const {
     if (r == Rows) return FarEnd[static_cast<size_t>(j)];
-    const TSlot& s = SlotOf(r, j);
+    const size_t i = SlotIndex(r, j);
+    const TEmission& e = Emissions[i];
     const double rd = static_cast<double>(r);
-    return TFieldNode{s.EmitX + rd * s.DX,
-                      s.EmitY + rd * s.DY,
-                      s.DX,
-                      s.DY,
-                      s.Angle,
+    return TFieldNode{e.EmitX + rd * e.DX,
+                      e.EmitY + rd * e.DY,
+                      e.DX,
+                      e.DY,
+                      Angles[i],
                       rd * TimeStep,
-                      s.EmitX,
-                      s.EmitY,
-                      s.IsNodePoint,
-                      s.Valid};
+                      e.EmitX,
+                      e.EmitY,
+                      Flags[i].IsNodePoint,
+                      Flags[i].Valid};
   }
 
   // Position of a node, the quantity every drawing pass reads most.
   TVector2D NodePos(int32_t r, int32_t j) const {
     if (r == Rows)
       return TVector2D{FarEnd[static_cast<size_t>(j)].X, FarEnd[static_cast<size_t>(j)].Y};
-    const TSlot& s = SlotOf(r, j);
+    const TEmission& e = Emissions[SlotIndex(r, j)];
     const double rd = static_cast<double>(r);
-    return TVector2D{s.EmitX + rd * s.DX, s.EmitY + rd * s.DY};
+    return TVector2D{e.EmitX + rd * e.DX, e.EmitY + rd * e.DY};
   }
 
   bool IsNodePoint(int32_t r, int32_t j) const {
-    return r == Rows ? FarEnd[static_cast<size_t>(j)].IsNodePoint : SlotOf(r, j).IsNodePoint;
+    return r == Rows ? FarEnd[static_cast<size_t>(j)].IsNodePoint
+                     : Flags[SlotIndex(r, j)].IsNodePoint;
   }
 
  private:
-  // What a row keeps for its whole life: the emission.
-  struct TSlot {
-    double DX = 0.0;
-    double DY = 0.0;
-    double Angle = 0.0;
+  // What a row keeps for its whole life, its emission, in three arrays so
+  // that drawing a field line reads only the 32 bytes a position needs.
+  struct TEmission {
     double EmitX = 0.0;
     double EmitY = 0.0;
+    double DX = 0.0;
+    double DY = 0.0;
+  };
+  struct TFlags {
     bool IsNodePoint = false;
     bool Valid = false;
   };
 
-  // Column-major ring: column j occupies Slots[j * Rows .. j * Rows + Rows - 1],
+  // Column-major ring: column j occupies slots j * Rows .. j * Rows + Rows - 1,
   // row r of it sits at ring position (Head + r) mod Rows. Drawing walks a
   // column, which is then (at most two) contiguous runs.
-  const TSlot& SlotOf(int32_t r, int32_t j) const {
+  size_t SlotIndex(int32_t r, int32_t j) const {
     int32_t s = Head + r;
     if (s >= Rows) s -= Rows;
-    return Slots[static_cast<size_t>(j) * static_cast<size_t>(Rows) + static_cast<size_t>(s)];
-  }
-  TSlot& SlotOf(int32_t r, int32_t j) {
-    return const_cast<TSlot&>(static_cast<const TFieldSimulation*>(this)->SlotOf(r, j));
+    return static_cast<size_t>(j) * static_cast<size_t>(Rows) + static_cast<size_t>(s);
   }
 
   int32_t Rows = 0;  // Isize of the allocation: ring rows 0..Rows-1, far end is row Rows
   int32_t Cols = 0;  // Jsize of the allocation: columns 0..Cols
   int32_t Head = 0;  // ring position of row 0
-  std::vector<TSlot> Slots;
+  std::vector<TEmission> Emissions;
+  std::vector<double> Angles;  // radians, of the emission direction
+  std::vector<TFlags> Flags;
   std::vector<TFieldNode> FarEnd;  // row Isize, moved by its own DX, DY
 };
