@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ChartStyle.h"
 #include "FrameFromPlot.h"
 #include "TFieldLayerable.h"
 #include "TFrameComposer.h"
@@ -10,16 +11,9 @@
 
 TMainChart::TMainChart(const TProgramState& state, QWidget* parent)
     : QCustomPlot(parent), State(state) {
-  setBackground(Qt::black);
-  axisRect()->setBackground(Qt::black);
-  axisRect()->setAutoMargins(QCP::msNone);
-  axisRect()->setMargins(QMargins(0, 0, 0, 0));
-  plotLayout()->setMargins(QMargins(0, 0, 0, 0));
-  for (QCPAxis* axis : {xAxis, yAxis, xAxis2, yAxis2}) axis->setVisible(false);
+  SetFieldChart(*this);
   xAxis->setLabel("X");
   yAxis->setLabel("y");
-  // Field strokes are one pixel wide and solid; nothing is smoothed.
-  setNotAntialiasedElements(QCP::aeAll);
   setPlottingHint(QCP::phFastPolylines, true);
 
   Series1 = addGraph();
@@ -133,12 +127,6 @@ void TMainChart::PaintField(QPainter& painter, bool fastRaster) {
                               c.TrajectoryMode != tmByMouse};
   TFrameComposer::ComposeMainFrame(State.FieldSimulation1, State.PathGeneration1.Path, State.Isize,
                                    State.Jsize, frame, layers, Frame);
-  // On screen a raster image of the strokes; in pictures and on paper the
-  // strokes themselves, so that SVG and PDF stay vector graphics.
-  if (fastRaster) {
-    TQtFieldPainter::PaintRaster(Frame, painter, RasterScratch);
-  } else {
-    TQtFieldPainter::Paint(Frame, painter);
-  }
+  TQtFieldPainter::Paint(Frame, painter, fastRaster, RasterScratch);
   if (AfterDraw) AfterDraw();
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ChartStyle.h"
 #include "TProgramState.h"
 
 namespace {
@@ -51,11 +52,7 @@ TRadiationPatternForm::TRadiationPatternForm(TProgramState& state, QWidget* pare
 }
 
 void TRadiationPatternForm::SetupChart() {
-  Chart1->setBackground(Qt::black);
-  Chart1->axisRect()->setBackground(Qt::black);
-  Chart1->axisRect()->setAutoMargins(QCP::msNone);
-  Chart1->axisRect()->setMargins(QMargins(0, 0, 0, 0));
-  Chart1->legend->setVisible(false);
+  SetBlackChart(*Chart1);
 
   HideEverythingButTheLine(Chart1->xAxis);
   HideEverythingButTheLine(Chart1->yAxis);

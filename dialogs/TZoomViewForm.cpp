@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "ChartStyle.h"
 #include "FrameFromPlot.h"
 #include "NumberText.h"
 #include "TFieldLayerable.h"
@@ -44,12 +45,7 @@ TZoomViewForm::TZoomViewForm(TProgramState& state, QWidget* parent)
 
   Chart1 = new QCustomPlot(this);
   Chart1->setObjectName("Chart1");
-  Chart1->setBackground(Qt::black);
-  Chart1->axisRect()->setBackground(Qt::black);
-  Chart1->axisRect()->setAutoMargins(QCP::msNone);
-  Chart1->axisRect()->setMargins(QMargins(0, 0, 0, 0));
-  for (QCPAxis* axis : Chart1->axisRect()->axes()) axis->setVisible(false);
-  Chart1->setNotAntialiasedElements(QCP::aeAll);
+  SetFieldChart(*Chart1);
   Chart1->setInteractions(QCP::Interactions());  // no mouse zooming here
   Series1 = Chart1->addGraph();
   Series1->setLineStyle(QCPGraph::lsNone);
@@ -119,14 +115,15 @@ void TZoomViewForm::FormResize() {
 }
 
 void TZoomViewForm::btnZoomInClick() {
-  State.ZoomFactor *= ZoomStep;
-  Label1->setText(ZoomLabel(State.ZoomFactor));
-  SetChartScale(State.ZoomFactor);
-  RequestRepaint();
+  Zoom(ZoomStep);
 }
 
 void TZoomViewForm::btnZoomOutClick() {
-  State.ZoomFactor /= ZoomStep;
+  Zoom(1.0 / ZoomStep);
+}
+
+void TZoomViewForm::Zoom(double step) {
+  State.ZoomFactor *= step;
   Label1->setText(ZoomLabel(State.ZoomFactor));
   SetChartScale(State.ZoomFactor);
   RequestRepaint();
@@ -140,9 +137,5 @@ void TZoomViewForm::Chart1AfterDraw(QPainter& painter, bool fastRaster) {
   // Everything relative to the particle, which sits at chart value (0, 0).
   const TPlotFrame frame = FrameFromPlot(*Chart1, State.PlotResolution, State.FieldSimulation1.Pos);
   TFrameComposer::ComposeZoomFrame(State.FieldSimulation1, State.Isize, State.Jsize, frame, Frame);
-  if (fastRaster) {
-    TQtFieldPainter::PaintRaster(Frame, painter, RasterScratch);
-  } else {
-    TQtFieldPainter::Paint(Frame, painter);
-  }
+  TQtFieldPainter::Paint(Frame, painter, fastRaster, RasterScratch);
 }

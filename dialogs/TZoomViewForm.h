@@ -57,6 +57,8 @@ class TZoomViewForm : public QWidget {
 
  private:
   void LayOutChart();
+  // Multiplies the factor by `step` and shows the result.
+  void Zoom(double step);
 
   TProgramState& State;
   TFieldLayerable* FieldLayer;

@@ -105,3 +105,12 @@ void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, Q
   canvas.Draw(List);
   Painter.drawImage(QPoint(0, 0), Scratch);
 }
+
+void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter, bool FastRaster,
+                            QImage& Scratch) {
+  if (FastRaster) {
+    PaintRaster(List, Painter, Scratch);
+  } else {
+    Paint(List, Painter);
+  }
+}

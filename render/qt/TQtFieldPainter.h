@@ -17,4 +17,8 @@ class TQtFieldPainter {
   // into it with TRasterCanvas and draws it with one drawImage at (0, 0).
   // Meant for a painter in device pixels (identity transform, pixel ratio 1).
   static void PaintRaster(const TDisplayList& List, QPainter& Painter, QImage& Scratch);
+
+  // The raster path when FastRaster (the on-screen buffer), the vector path
+  // otherwise (pictures and paper), as the charts' field layers ask.
+  static void Paint(const TDisplayList& List, QPainter& Painter, bool FastRaster, QImage& Scratch);
 };

@@ -1,0 +1,18 @@
+#include "ChartStyle.h"
+
+#include <qcustomplot.h>
+
+void SetBlackChart(QCustomPlot& Chart) {
+  Chart.setBackground(Qt::black);
+  Chart.axisRect()->setBackground(Qt::black);
+  Chart.axisRect()->setAutoMargins(QCP::msNone);
+  Chart.axisRect()->setMargins(QMargins(0, 0, 0, 0));
+  Chart.plotLayout()->setMargins(QMargins(0, 0, 0, 0));
+  Chart.legend->setVisible(false);
+}
+
+void SetFieldChart(QCustomPlot& Chart) {
+  SetBlackChart(Chart);
+  for (QCPAxis* axis : Chart.axisRect()->axes()) axis->setVisible(false);
+  Chart.setNotAntialiasedElements(QCP::aeAll);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QCustomPlot;
+
+// The look shared by the program's charts: a black plot that fills the
+// whole control, without margins, title or legend.
+void SetBlackChart(QCustomPlot& Chart);
+
+// A chart that shows only the field: a black chart with hidden axes and
+// nothing anti-aliased, since field strokes are one-pixel solid lines.
+void SetFieldChart(QCustomPlot& Chart);
