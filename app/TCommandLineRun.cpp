@@ -9,11 +9,11 @@
 #include "TExportLength.h"
 #include "TExporter.h"
 #include "TGridCsv.h"
-#include "TMainForm1.h"
+#include "TMainWindow.h"
 #include "TPatternCsv.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
-#include "TSpeedControlForm.h"
+#include "TWaveSpeedWindow.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QString Q(const std::string& Text) {
 int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
                             TSimulationDriver& Driver, std::ostream& Out, std::ostream& Err) {
   const QSize plotSize(Line.PlotWidth(), Line.PlotHeight());
-  State.PlotControl.AspectRatio =
+  State.AspectRatio =
       static_cast<double>(plotSize.height()) / static_cast<double>(plotSize.width());
   TExporter exporter(State, plotSize);
   const auto tick = [&Driver] { Driver.Tick(); };
@@ -52,7 +52,7 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
   }
   if (!Line.GridFile().empty()) {
     reportStatus(Line.GridFile(), TAtomicFile::Write(Line.GridFile(), [&State](std::ostream& File) {
-                   TGridCsv::Write(File, State.FieldSimulation1);
+                   TGridCsv::Write(File, State.Field);
                  }));
   }
   if (!Line.PatternFile().empty()) {
@@ -64,7 +64,7 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
   const int32_t frames = Line.FrameCount().value_or(TExportLength::AnimationTicks(State));
   if (!Line.AnimationFile().empty()) {
     report(Line.AnimationFile(), exporter.SaveGif(Q(Line.AnimationFile()), frames,
-                                                  State.PlotControl.TimerInterval, tick));
+                                                  State.Run.TimerInterval, tick));
   } else if (!Line.FramesFolder().empty()) {
     report(Line.FramesFolder(),
            exporter.SaveFrames(Q(Line.FramesFolder()), frames, Line.Scale(), tick));
@@ -72,26 +72,27 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
   return ok ? 0 : 1;
 }
 
-void TCommandLineRun::ApplyToWindow(const TCommandLine& Line, TMainForm1& Form) {
+void TCommandLineRun::ApplyToWindow(const TCommandLine& Line, TMainWindow& Form) {
   TMainMenu& menu = *Form.Menu;
   const std::string preset = Line.SizePreset();
   if (Line.SizeOverridden()) {
-    Form.ModelSizeGroup->Check(menu.MnuMdlCustom);
+    Form.ModelSizeGroup->Check(menu.CustomModelAction);
   } else if (preset == "small") {
-    Form.ModelSizeGroup->Check(menu.MnuMdlSmall);
+    Form.ModelSizeGroup->Check(menu.SmallModelAction);
   } else if (preset == "large") {
-    Form.ModelSizeGroup->Check(menu.MnuMdlLarge);
+    Form.ModelSizeGroup->Check(menu.LargeModelAction);
   }
   if (const std::optional<int32_t> interval = Line.Interval()) {
     // Through the wave-speed slider, so that it shows the speed in force.
-    Form.SpeedControlForm->ShowInterval(*interval);
+    Form.WaveSpeedWindow->ShowInterval(*interval);
   }
-  QAction* const items[] = {nullptr,           menu.MnuByMouse, menu.mnuStraightLine,
-                            menu.MnuDipole,    menu.MnuCircle,  menu.mnuRacetrack,
-                            menu.MnuUndulator, menu.mnuBending};
-  const int32_t mode = Line.TrajectoryMode();
-  if (IsPresetMode(mode) && Form.Driver.SelectTrajectory(mode)) {
-    Form.TrajectoryGroup->Check(items[mode]);
-    Form.MnuResetClick();
+  const TTrajectoryKind kind = Line.TrajectoryKind();
+  if (IsPresetKind(kind)) {
+    if (TStatus built = Form.Driver.SelectTrajectory(kind); !built) {
+      Form.ShowError(QString::fromStdString(built.Message()));
+      return;
+    }
+    Form.TrajectoryGroup->Check(menu.TrajectoryItem(kind));
+    Form.OnReset();
   }
 }

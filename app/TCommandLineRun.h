@@ -3,7 +3,7 @@
 #include <iosfwd>
 
 class TCommandLine;
-class TMainForm1;
+class TMainWindow;
 class TSimulationDriver;
 struct TProgramState;
 
@@ -24,5 +24,5 @@ class TCommandLineRun {
   // with its menu check and a reset, the model size's menu check, and the
   // wave speed, which the wave-speed window set at creation. The state must
   // have Line applied already, so the path is known to build.
-  static void ApplyToWindow(const TCommandLine& Line, TMainForm1& Form);
+  static void ApplyToWindow(const TCommandLine& Line, TMainWindow& Form);
 };

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 
 #include "TExportLength.h"
-#include "TMainForm1.h"
+#include "TMainWindow.h"
 
 namespace {
 
@@ -19,17 +19,17 @@ namespace {
 // it found: an export neither starts nor stops the animation.
 class TPauseDuring {
  public:
-  explicit TPauseDuring(TMainForm1& Form) : Form(Form), WasRunning(Form.Timer1->IsEnabled()) {
-    Form.MnuPauseClick();
+  explicit TPauseDuring(TMainWindow& Form) : Form(Form), WasRunning(Form.TickPacer->IsEnabled()) {
+    Form.OnPause();
   }
   ~TPauseDuring() {
-    if (WasRunning) Form.MnuRunClick();
+    if (WasRunning) Form.OnRun();
   }
   TPauseDuring(const TPauseDuring&) = delete;
   TPauseDuring& operator=(const TPauseDuring&) = delete;
 
  private:
-  TMainForm1& Form;
+  TMainWindow& Form;
   bool WasRunning;
 };
 
@@ -51,7 +51,7 @@ QString WithSuffix(const QString& File, const QString& Filter) {
 
 }  // namespace
 
-TExportController::TExportController(TMainForm1& Form)
+TExportController::TExportController(TMainWindow& Form)
     : QObject(&Form), Form(Form), LastFolder(QDir::homePath()) {}
 
 int TExportController::DefaultTickCount() const {
@@ -63,23 +63,23 @@ void TExportController::Report(const TExporter::TResult& Result) {
 }
 
 void TExportController::Tick() {
-  Form.Timer1Timer();
-  // The end of an undulator or bending path passes through run.
-  if (Form.Timer1->IsEnabled()) Form.MnuPauseClick();
+  // The window's own tick: the driver advances (restart included) and the
+  // marker follows, so the recorded frames are what the window would show.
+  Form.OnTick();
 }
 
 TExporter::TResult TExportController::ExportImage(const QString& File, int Scale) {
   TPauseDuring paused(Form);
-  TExporter exporter(Form.State, Form.Chart1->size());
-  exporter.CopyView(*Form.Chart1);
+  TExporter exporter(Form.State, Form.FieldChart->size());
+  exporter.CopyView(*Form.FieldChart);
   return exporter.SaveImage(File, Scale);
 }
 
 TExporter::TResult TExportController::ExportAnimation(const QString& Target,
                                                       TAnimationFormat Format, int Ticks) {
   TPauseDuring paused(Form);
-  TExporter exporter(Form.State, Form.Chart1->size());
-  exporter.CopyView(*Form.Chart1);
+  TExporter exporter(Form.State, Form.FieldChart->size());
+  exporter.CopyView(*Form.FieldChart);
 
   QProgressDialog progress(QString("Exporting %1 frames...").arg(Ticks), "Cancel", 0, Ticks, &Form);
   progress.setWindowTitle("Export Animation");
@@ -96,13 +96,13 @@ TExporter::TResult TExportController::ExportAnimation(const QString& Target,
   const auto tick = [this] { Tick(); };
   const TExporter::TResult result =
       Format == TAnimationFormat::Gif
-          ? exporter.SaveGif(Target, Ticks, Form.State.PlotControl.TimerInterval, tick, onFrame)
+          ? exporter.SaveGif(Target, Ticks, Form.State.Run.TimerInterval, tick, onFrame)
           : exporter.SaveFrames(Target, Ticks, 1, tick, onFrame);
   ProgressDialog = nullptr;
   return result;
 }
 
-void TExportController::MnuExportImageClick() {
+void TExportController::OnExportImage() {
   // The picture is the plot as it was when the command was chosen.
   TPauseDuring paused(Form);
   QString filter = PngFilter;
@@ -115,7 +115,7 @@ void TExportController::MnuExportImageClick() {
   Report(ExportImage(file, filter == Png2xFilter ? 2 : 1));
 }
 
-void TExportController::MnuExportAnimationClick() {
+void TExportController::OnExportAnimation() {
   TPauseDuring paused(Form);
   QDialog ask(&Form);
   ask.setWindowTitle("Export Animation");

@@ -8,7 +8,7 @@
 #include "TExporter.h"
 
 class QProgressDialog;
-class TMainForm1;
+class TMainWindow;
 
 // The window's "Export Image..." and "Export Animation..." commands: their
 // dialogs, the progress of a long export and the run state around it. The
@@ -25,12 +25,12 @@ class TExportController : public QObject {
     Frames,  // numbered PNG frames in a folder
   };
 
-  explicit TExportController(TMainForm1& Form);
+  explicit TExportController(TMainWindow& Form);
 
   // Menu "Export Image...": PNG (optionally at double size), SVG or PDF.
-  void MnuExportImageClick();
+  void OnExportImage();
   // Menu "Export Animation...": how many ticks, GIF or frames, where.
-  void MnuExportAnimationClick();
+  void OnExportAnimation();
 
   // The main plot as it stands (its current frame, zoom included) at the
   // chart's size, Scale 2 doubling a PNG's pixels. The animation is paused
@@ -60,7 +60,7 @@ class TExportController : public QObject {
   // One tick of the window, kept paused even where the tick runs again.
   void Tick();
 
-  TMainForm1& Form;
+  TMainWindow& Form;
   QPointer<QProgressDialog> ProgressDialog;
   QString LastFolder;  // where the last export went; the dialogs open there
 };

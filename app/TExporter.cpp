@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "TGifWriter.h"
-#include "TMainChart.h"
+#include "TFieldChart.h"
 #include "TProgramState.h"
 
 namespace {
@@ -40,7 +40,7 @@ TExporter::TResult Commit(QSaveFile& File) {
 }  // namespace
 
 TExporter::TExporter(const TProgramState& State, QSize PlotSize)
-    : State(State), Plot(std::make_unique<TMainChart>(State)) {
+    : State(State), Plot(std::make_unique<TFieldChart>(State)) {
   // Never shown: the exports draw it at this size through their own painters.
   Plot->setAttribute(Qt::WA_DontShowOnScreen);
   Plot->resize(PlotSize);
@@ -58,13 +58,13 @@ void TExporter::ShowFullFrame() {
   Plot->SetFrame(static_cast<double>(size.height()) / static_cast<double>(size.width()));
 }
 
-void TExporter::CopyView(const TMainChart& Other) {
+void TExporter::CopyView(const TFieldChart& Other) {
   Plot->xAxis->setRange(Other.xAxis->range());
   Plot->yAxis->setRange(Other.yAxis->range());
 }
 
 QImage TExporter::Render(int Scale) {
-  Plot->SetMarker(State.FieldSimulation1.Pos);
+  Plot->SetMarker(State.Field.Pos);
   const QSize size = PlotSize();
   return Plot->toPixmap(size.width(), size.height(), Scale)
       .toImage()
@@ -102,7 +102,7 @@ TExporter::TResult TExporter::SaveSvg(const QString& File) {
   svg.setResolution(96);
   svg.setTitle("Emitrax");
   svg.setDescription("Electric field lines of a moving point charge");
-  Plot->SetMarker(State.FieldSimulation1.Pos);
+  Plot->SetMarker(State.Field.Pos);
   QCPPainter painter;
   if (!painter.begin(&svg)) return Failed(QString("Cannot draw into %1").arg(File));
   painter.setMode(QCPPainter::pmVectorized);
@@ -129,7 +129,7 @@ TExporter::TResult TExporter::SavePdf(const QString& File) {
   layout.setMode(QPageLayout::FullPageMode);
   pdf.setPageLayout(layout);
   pdf.setResolution(72);
-  Plot->SetMarker(State.FieldSimulation1.Pos);
+  Plot->SetMarker(State.Field.Pos);
   QCPPainter painter;
   if (!painter.begin(&pdf)) return Failed(QString("Cannot draw into %1").arg(File));
   painter.setMode(QCPPainter::pmVectorized);

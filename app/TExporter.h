@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-class TMainChart;
+class TFieldChart;
 struct TProgramState;
 
-// Pictures and animations of the main plot, drawn by a TMainChart of their
+// Pictures and animations of the main plot, drawn by a TFieldChart of their
 // own (never shown) from the program state, exactly as the window's chart
 // draws. Shared by the window's export commands and the command line.
 //
@@ -37,13 +37,13 @@ class TExporter {
   ~TExporter();
 
   QSize PlotSize() const;
-  TMainChart& Chart() { return *Plot; }
+  TFieldChart& Chart() { return *Plot; }
 
   // x from -1 to +1 across the width, y from -h/w to +h/w.
   void ShowFullFrame();
   // The axis ranges of Other (its zoom or pan included), for a plot of the
   // same size.
-  void CopyView(const TMainChart& Other);
+  void CopyView(const TFieldChart& Other);
 
   // The plot now, the particle marker at the particle, Scale times the plot
   // size in pixels.
@@ -74,5 +74,5 @@ class TExporter {
   TResult SavePng(const QString& File, int Scale);
 
   const TProgramState& State;
-  std::unique_ptr<TMainChart> Plot;
+  std::unique_ptr<TFieldChart> Plot;
 };

@@ -29,7 +29,7 @@ const std::array<QRgb, 8>& TGifWriter::Palette() {
       RgbOf(TFrameComposer::TrajectoryPen),
       RgbOf(TFrameComposer::DiscPen),  // also the marker's outline
       RgbOf(TFrameComposer::DiscBrush),
-      qRgb(255, 0, 128),  // the marker's fill (TMainChart)
+      qRgb(255, 0, 128),  // the marker's fill (TFieldChart)
   };
   return colours;
 }

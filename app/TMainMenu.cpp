@@ -18,61 +18,81 @@ QMenu* Submenu(QWidget* parent, const char* caption, const char* name) {
 }  // namespace
 
 TMainMenu::TMainMenu(QMenuBar* bar) {
-  MnuFile = Submenu(bar, "&File", "MnuFile");
-  bar->addMenu(MnuFile);
-  MnuPrinterSetUp = Item(MnuFile, "Printer Set Up..", "MnuPrinterSetUp");
-  MnuPrint = Item(MnuFile, "Print", "MnuPrint");
-  MnuExportImage = Item(MnuFile, "Export Image...", "MnuExportImage");
-  MnuExportAnimation = Item(MnuFile, "Export Animation...", "MnuExportAnimation");
-  MnuExit = Item(MnuFile, "&Exit", "MnuExit");
+  FileMenu = Submenu(bar, "&File", "FileMenu");
+  bar->addMenu(FileMenu);
+  PrinterSetupAction = Item(FileMenu, "Printer Set Up..", "PrinterSetupAction");
+  PrintAction = Item(FileMenu, "Print", "PrintAction");
+  ExportImageAction = Item(FileMenu, "Export Image...", "ExportImageAction");
+  ExportAnimationAction = Item(FileMenu, "Export Animation...", "ExportAnimationAction");
+  ExitAction = Item(FileMenu, "&Exit", "ExitAction");
 
   Setup = Submenu(bar, "&Setup", "Setup");
   bar->addMenu(Setup);
-  MnuTrajectory = Submenu(Setup, "Trajectory", "MnuTrajectory");
-  Setup->addMenu(MnuTrajectory);
-  MnuByMouse = Item(MnuTrajectory, "by Mouse", "MnuByMouse");
-  mnuStraightLine = Item(MnuTrajectory, "Line", "mnuStraightLine");
-  MnuDipole = Item(MnuTrajectory, "Dipole Oscillation", "MnuDipole");
-  MnuCircle = Item(MnuTrajectory, "Circle", "MnuCircle");
-  MnuUndulator = Item(MnuTrajectory, "Undulator", "MnuUndulator");
-  mnuRacetrack = Item(MnuTrajectory, "Racetrack", "mnuRacetrack");
-  mnuBending = Item(MnuTrajectory, "Bending Manet", "mnuBending");
-  MnuModelSize = Submenu(Setup, "Model Size", "MnuModelSize");
-  Setup->addMenu(MnuModelSize);
-  MnuMdlLarge = Item(MnuModelSize, "Large", "MnuMdlLarge");
-  MnuMdlMedium = Item(MnuModelSize, "Medium", "MnuMdlMedium");
-  MnuMdlSmall = Item(MnuModelSize, "Small", "MnuMdlSmall");
-  MnuMdlCustom = Item(MnuModelSize, "Custom", "MnuMdlCustom");
-  MnuScaleUnit = Item(Setup, "Scale Unit", "MnuScaleUnit");
-  PlotResolution1 = Item(Setup, "Plot Resolution", "PlotResolution1");
-  PhysicalModel = Item(Setup, "Physical Model", "PhysicalModel");
-  MnuSpeed = Item(Setup, "WaveSpeed", "MnuSpeed");
-  mnuSoundEffect = Submenu(Setup, "Sound Effect", "mnuSoundEffect");
-  Setup->addMenu(mnuSoundEffect);
-  mnuMusicPlay = Item(mnuSoundEffect, "Music PLAY", "mnuMusicPlay");
-  mnuMusicPAUSE = Item(mnuSoundEffect, "Music PAUSE", "mnuMusicPAUSE");
-  mnuMusicSTOP = Item(mnuSoundEffect, "Music STOP", "mnuMusicSTOP");
+  TrajectoryMenu = Submenu(Setup, "Trajectory", "TrajectoryMenu");
+  Setup->addMenu(TrajectoryMenu);
+  ByMouseAction = Item(TrajectoryMenu, "by Mouse", "ByMouseAction");
+  LineAction = Item(TrajectoryMenu, "Line", "LineAction");
+  DipoleAction = Item(TrajectoryMenu, "Dipole Oscillation", "DipoleAction");
+  CircleAction = Item(TrajectoryMenu, "Circle", "CircleAction");
+  UndulatorAction = Item(TrajectoryMenu, "Undulator", "UndulatorAction");
+  RacetrackAction = Item(TrajectoryMenu, "Racetrack", "RacetrackAction");
+  BendingAction = Item(TrajectoryMenu, "Bending Manet", "BendingAction");
+  ModelSizeMenu = Submenu(Setup, "Model Size", "ModelSizeMenu");
+  Setup->addMenu(ModelSizeMenu);
+  LargeModelAction = Item(ModelSizeMenu, "Large", "LargeModelAction");
+  MediumModelAction = Item(ModelSizeMenu, "Medium", "MediumModelAction");
+  SmallModelAction = Item(ModelSizeMenu, "Small", "SmallModelAction");
+  CustomModelAction = Item(ModelSizeMenu, "Custom", "CustomModelAction");
+  ScaleUnitAction = Item(Setup, "Scale Unit", "ScaleUnitAction");
+  PlotResolutionAction = Item(Setup, "Plot Resolution", "PlotResolutionAction");
+  PhysicalModelAction = Item(Setup, "Physical Model", "PhysicalModelAction");
+  WaveSpeedAction = Item(Setup, "WaveSpeed", "WaveSpeedAction");
+  SoundMenu = Submenu(Setup, "Sound Effect", "SoundMenu");
+  Setup->addMenu(SoundMenu);
+  SoundPlayAction = Item(SoundMenu, "Music PLAY", "SoundPlayAction");
+  SoundPauseAction = Item(SoundMenu, "Music PAUSE", "SoundPauseAction");
+  SoundStopAction = Item(SoundMenu, "Music STOP", "SoundStopAction");
   // No sound is ever played: the submenu stays disabled for the whole run.
-  mnuSoundEffect->setEnabled(false);
-  mnuSoundEffect->menuAction()->setEnabled(false);
+  SoundMenu->setEnabled(false);
+  SoundMenu->menuAction()->setEnabled(false);
 
-  MnuView = Submenu(bar, "&View", "MnuView");
-  bar->addMenu(MnuView);
-  mnuFieldPlot = Submenu(MnuView, "Field Plot", "mnuFieldPlot");
-  MnuView->addMenu(mnuFieldPlot);
-  mnuPlotWaveFront = Item(mnuFieldPlot, "Plot Wavefront", "mnuPlotWaveFront");
-  mnuPlotEFieldLines = Item(mnuFieldPlot, "Plot Electric Field Lines", "mnuPlotEFieldLines");
-  mnuPlotNodePoints = Item(mnuFieldPlot, "Plot Node Points", "mnuPlotNodePoints");
-  mnuShowZoom = Item(MnuView, "Show Zoomed View", "mnuShowZoom");
-  mnuShowPowerPattern = Item(MnuView, "Show Power Pattern", "mnuShowPowerPattern");
-  MnuFieldMonitor = Item(MnuView, "Field Monitor", "MnuFieldMonitor");
+  ViewMenu = Submenu(bar, "&View", "ViewMenu");
+  bar->addMenu(ViewMenu);
+  FieldPlotMenu = Submenu(ViewMenu, "Field Plot", "FieldPlotMenu");
+  ViewMenu->addMenu(FieldPlotMenu);
+  WavefrontsAction = Item(FieldPlotMenu, "Plot Wavefront", "WavefrontsAction");
+  FieldLinesAction = Item(FieldPlotMenu, "Plot Electric Field Lines", "FieldLinesAction");
+  NodePointsAction = Item(FieldPlotMenu, "Plot Node Points", "NodePointsAction");
+  ZoomViewAction = Item(ViewMenu, "Show Zoomed View", "ZoomViewAction");
+  PowerPatternAction = Item(ViewMenu, "Show Power Pattern", "PowerPatternAction");
+  FieldMonitorAction = Item(ViewMenu, "Field Monitor", "FieldMonitorAction");
 
-  MnuRuns = Submenu(bar, "&Run", "MnuRuns");
-  bar->addMenu(MnuRuns);
-  MnuReset = Item(MnuRuns, "Reset", "MnuReset");
-  MnuRun = Item(MnuRuns, "&Run", "MnuRun");
-  MnuPause = Item(MnuRuns, "&Pause", "MnuPause");
+  RunMenu = Submenu(bar, "&Run", "RunMenu");
+  bar->addMenu(RunMenu);
+  ResetAction = Item(RunMenu, "Reset", "ResetAction");
+  RunAction = Item(RunMenu, "&Run", "RunAction");
+  PauseAction = Item(RunMenu, "&Pause", "PauseAction");
 
-  MnuHelp = bar->addAction("&Help");
-  MnuHelp->setObjectName("MnuHelp");
+  HelpAction = bar->addAction("&Help");
+  HelpAction->setObjectName("HelpAction");
+}
+
+QAction* TMainMenu::TrajectoryItem(TTrajectoryKind kind) const {
+  switch (kind) {
+    case TTrajectoryKind::Mouse:
+      return ByMouseAction;
+    case TTrajectoryKind::Line:
+      return LineAction;
+    case TTrajectoryKind::Dipole:
+      return DipoleAction;
+    case TTrajectoryKind::Circle:
+      return CircleAction;
+    case TTrajectoryKind::Racetrack:
+      return RacetrackAction;
+    case TTrajectoryKind::Undulator:
+      return UndulatorAction;
+    case TTrajectoryKind::Bending:
+      return BendingAction;
+  }
+  return ByMouseAction;
 }

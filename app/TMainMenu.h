@@ -4,55 +4,60 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "TTrajectoryKind.h"
+
 // The menu tree of the main window, items named as everywhere in the program.
 // It only builds the tree; the main window binds the handlers and owns the
 // radio groups.
 struct TMainMenu {
   explicit TMainMenu(QMenuBar* bar);
 
-  QMenu* MnuFile;
-  QAction* MnuPrinterSetUp;
-  QAction* MnuPrint;
-  QAction* MnuExportImage;
-  QAction* MnuExportAnimation;
-  QAction* MnuExit;
+  QMenu* FileMenu;
+  QAction* PrinterSetupAction;
+  QAction* PrintAction;
+  QAction* ExportImageAction;
+  QAction* ExportAnimationAction;
+  QAction* ExitAction;
 
   QMenu* Setup;
-  QMenu* MnuTrajectory;
-  QAction* MnuByMouse;
-  QAction* mnuStraightLine;
-  QAction* MnuDipole;
-  QAction* MnuCircle;
-  QAction* MnuUndulator;
-  QAction* mnuRacetrack;
-  QAction* mnuBending;
-  QMenu* MnuModelSize;
-  QAction* MnuMdlLarge;
-  QAction* MnuMdlMedium;
-  QAction* MnuMdlSmall;
-  QAction* MnuMdlCustom;
-  QAction* MnuScaleUnit;
-  QAction* PlotResolution1;
-  QAction* PhysicalModel;
-  QAction* MnuSpeed;
-  QMenu* mnuSoundEffect;
-  QAction* mnuMusicPlay;
-  QAction* mnuMusicPAUSE;
-  QAction* mnuMusicSTOP;
+  QMenu* TrajectoryMenu;
+  QAction* ByMouseAction;
+  QAction* LineAction;
+  QAction* DipoleAction;
+  QAction* CircleAction;
+  QAction* UndulatorAction;
+  QAction* RacetrackAction;
+  QAction* BendingAction;
+  QMenu* ModelSizeMenu;
+  QAction* LargeModelAction;
+  QAction* MediumModelAction;
+  QAction* SmallModelAction;
+  QAction* CustomModelAction;
+  QAction* ScaleUnitAction;
+  QAction* PlotResolutionAction;
+  QAction* PhysicalModelAction;
+  QAction* WaveSpeedAction;
+  QMenu* SoundMenu;
+  QAction* SoundPlayAction;
+  QAction* SoundPauseAction;
+  QAction* SoundStopAction;
 
-  QMenu* MnuView;
-  QMenu* mnuFieldPlot;
-  QAction* mnuPlotWaveFront;
-  QAction* mnuPlotEFieldLines;
-  QAction* mnuPlotNodePoints;
-  QAction* mnuShowZoom;
-  QAction* mnuShowPowerPattern;
-  QAction* MnuFieldMonitor;
+  QMenu* ViewMenu;
+  QMenu* FieldPlotMenu;
+  QAction* WavefrontsAction;
+  QAction* FieldLinesAction;
+  QAction* NodePointsAction;
+  QAction* ZoomViewAction;
+  QAction* PowerPatternAction;
+  QAction* FieldMonitorAction;
 
-  QMenu* MnuRuns;
-  QAction* MnuReset;
-  QAction* MnuRun;
-  QAction* MnuPause;
+  QMenu* RunMenu;
+  QAction* ResetAction;
+  QAction* RunAction;
+  QAction* PauseAction;
 
-  QAction* MnuHelp;  // a command on the menu bar itself
+  QAction* HelpAction;  // a command on the menu bar itself
+
+  // The Trajectory menu's item of a kind.
+  QAction* TrajectoryItem(TTrajectoryKind kind) const;
 };

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "TBetaVersionDlg.h"
+#include "TVersionDlg.h"
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
-#include "TMainForm1.h"
+#include "TMainWindow.h"
 #include "TOptionTable.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
       std::cout << TOptionTable::HelpText();
       return 0;
     case TCommandLine::TAction::Version:
-      std::cout << "Emitrax " << TBetaVersionDlg::VersionNumber << "\n";
+      std::cout << "Emitrax " << TVersionDlg::VersionNumber << "\n";
       return 0;
     case TCommandLine::TAction::Error:
       std::cerr << "emitrax: " << line.ErrorText() << "\n";
@@ -83,10 +83,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Emitrax");
   if (exporting) return TCommandLineRun::Export(line, state, driver, std::cout, std::cerr);
 
-  auto* form = new TMainForm1(state);
+  auto* form = new TMainWindow(state);
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->showMaximized();
-  if (!form->FormShow()) return 0;
+  if (!form->LoadFromState()) return 0;
   form->CreateRemainingDialogs();
   if (line.HasOptions()) TCommandLineRun::ApplyToWindow(line, *form);
   return QApplication::exec();

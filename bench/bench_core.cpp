@@ -4,13 +4,14 @@
 // ratios, the machine is shared and noisy.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "TFieldSimulation.h"
 #include "TReferenceField.h"
 
 namespace {
 
 struct Size {
-  int Isize, Jsize, NodeInterval;
+  int PointsPerLine, LineCount, NodeInterval;
 };
 constexpr Size kSizes[] = {{100, 20, 10}, {200, 40, 10}, {400, 40, 20}, {2000, 200, 20}};
 
@@ -21,14 +22,14 @@ void Tick(Field& f, const Size& s, int t) {
   f.Pos.X += 0.009 * (t % 2 ? 1 : -1);
   f.Beta = 0.9;
   f.BetaDir = TVector2D{0.6, 0.8};
-  f.ComputeEmitDirections(s.Jsize, true);
-  f.Advance(s.Isize, s.Jsize, s.NodeInterval, true);
+  f.ComputeEmitDirections(s.LineCount, true);
+  f.Advance(s.PointsPerLine, s.LineCount, s.NodeInterval, true);
 }
 
 template <class Field>
 void Allocate(Field& f, const Size& s) {
-  f.AllocateGrid(s.Isize, s.Jsize, 2.0);
-  f.Reset(s.Isize, s.Jsize, s.NodeInterval, 2.0, {0, 0}, {0.9, 0}, true, true);
+  Require(f.AllocateGrid(s.PointsPerLine, s.LineCount, 2.0));
+  Require(f.Reset(s.PointsPerLine, s.LineCount, s.NodeInterval, 2.0, {0, 0}, {0.9, 0}, true, true));
 }
 
 template <class Field>
@@ -41,7 +42,7 @@ void BM_Advance(benchmark::State& state) {
     Tick(f, s, ++t);
     benchmark::ClobberMemory();
   }
-  state.SetLabel(std::to_string(s.Isize) + "x" + std::to_string(s.Jsize));
+  state.SetLabel(std::to_string(s.PointsPerLine) + "x" + std::to_string(s.LineCount));
 }
 
 template <class Field>
@@ -50,10 +51,11 @@ void BM_Reset(benchmark::State& state) {
   Field f;
   Allocate(f, s);
   for (auto _ : state) {
-    f.Reset(s.Isize, s.Jsize, s.NodeInterval, 2.0, {0.1, 0.0}, {0.9, 0.1}, true, true);
+    Require(
+        f.Reset(s.PointsPerLine, s.LineCount, s.NodeInterval, 2.0, {0.1, 0.0}, {0.9, 0.1}, true, true));
     benchmark::ClobberMemory();
   }
-  state.SetLabel(std::to_string(s.Isize) + "x" + std::to_string(s.Jsize));
+  state.SetLabel(std::to_string(s.PointsPerLine) + "x" + std::to_string(s.LineCount));
 }
 
 BENCHMARK(BM_Advance<TFieldSimulation>)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

@@ -6,21 +6,20 @@
 
 #include <cstdint>
 
-#include "TFieldSimulation.h"
 #include "TPathGeneration.h"
 #include "TPresetPath.h"
-#include "TTrajectoryMode.h"
+#include "TTrajectoryKind.h"
 
 namespace {
 
 void BM_BuildPresetPath(benchmark::State& State) {
-  const int32_t Mode = static_cast<int32_t>(State.range(0));
-  TFieldSimulation Params;
-  Params.TimeStep = 0.01;
+  const auto Mode = static_cast<TTrajectoryKind>(State.range(0));
+  const TTrajectoryParams Params;  // the start-up parameters
+  const double TimeStep = 0.01;    // the default model
   TPathGeneration Target;
   int64_t Entries = 0;
   for (auto _ : State) {
-    const TStatus Status = BuildPresetPath(Target, Mode, Params);
+    const TStatus Status = BuildPresetPath(Target, Mode, Params, TimeStep);
     if (!Status) {
       State.SkipWithError(Status.Message().c_str());
       break;
@@ -28,18 +27,18 @@ void BM_BuildPresetPath(benchmark::State& State) {
     Entries += Target.Path.StepCount;
     benchmark::DoNotOptimize(Target.Path.Steps.data());
   }
-  State.SetLabel(TrajectoryModeName(Mode));
+  State.SetLabel(TrajectoryKindName(Mode));
   State.counters["entries"] = static_cast<double>(Target.Path.StepCount);
   State.SetItemsProcessed(Entries);
 }
 
 BENCHMARK(BM_BuildPresetPath)
-    ->Arg(tmLine)
-    ->Arg(tmDipole)
-    ->Arg(tmCircle)
-    ->Arg(tmRacetrack)
-    ->Arg(tmUndulator)
-    ->Arg(tmBending);
+    ->Arg(static_cast<int64_t>(TTrajectoryKind::Line))
+    ->Arg(static_cast<int64_t>(TTrajectoryKind::Dipole))
+    ->Arg(static_cast<int64_t>(TTrajectoryKind::Circle))
+    ->Arg(static_cast<int64_t>(TTrajectoryKind::Racetrack))
+    ->Arg(static_cast<int64_t>(TTrajectoryKind::Undulator))
+    ->Arg(static_cast<int64_t>(TTrajectoryKind::Bending));
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // One animation tick plus one full repaint of the main chart, field lines and
-// wavefronts on, for a charge circling at beta 0.9 (radius 0.2) after Isize
+// wavefronts on, for a charge circling at beta 0.9 (radius 0.2) after PointsPerLine
 // ticks, when kinks fill the whole grid. The chart is a 1920 x 1080 image
-// spanning x -1..+1 and y -0.5625..+0.5625 (equal scales), PlotResolution 10.
+// spanning x -1..+1 and y -0.5625..+0.5625 (equal scales), MaxPiecePx 10.
 //
 // Ours: the ring-buffer core, the stroke builder's display list and the
 // raster canvas writing into the image's bits. Literal: the row-shifting
@@ -25,7 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "MyMath.h"
+#include "TVector2D.h"
+#include "BenchSupport.h"
 #include "TFieldSimulation.h"
 #include "TFrameComposer.h"
 #include "TPathGeneration.h"
@@ -44,7 +45,7 @@ TPlotFrame ChartFrame() {
   frame.XAxis = TAxisMap{ImageWidth / 2.0, ImageWidth / 2.0};    // -1 at 0, +1 at 1920
   frame.YAxis = TAxisMap{ImageHeight / 2.0, -ImageWidth / 2.0};  // equal scale, y upward
   frame.Bounds = TPixelRect{0, 0, ImageWidth - 1, ImageHeight - 1};
-  frame.PlotResolution = 10;
+  frame.MaxPiecePx = 10;
   return frame;
 }
 
@@ -59,24 +60,24 @@ TPath CirclePath(double TimeStep) {
 
 // Plays the path table with wrap-around, as the circle mode does.
 template <class Field>
-void Tick(Field& Sim, const TPath& Path, int32_t& Index, int32_t Isize, int32_t Jsize) {
+void Tick(Field& Sim, const TPath& Path, int32_t& Index, int32_t PointsPerLine, int32_t LineCount) {
   if (++Index > Path.StepCount - 2) Index = 0;
   const TPathStep& step = Path.Steps[static_cast<size_t>(Index)];
   Sim.Pos = TVector2D{step.X, step.Y};
   Sim.Beta = step.Speed;
   Sim.BetaDir = TVector2D{step.DirX, step.DirY};
-  Sim.ComputeEmitDirections(Jsize, true);
-  Sim.Advance(Isize, Jsize, NodeInterval, true);
+  Sim.ComputeEmitDirections(LineCount, true);
+  Sim.Advance(PointsPerLine, LineCount, NodeInterval, true);
 }
 
-// A field reset on the path's first entry and run for Isize ticks.
+// A field reset on the path's first entry and run for PointsPerLine ticks.
 template <class Field>
-void StartField(Field& Sim, const TPath& Path, int32_t& Index, int32_t Isize, int32_t Jsize) {
-  Sim.AllocateGrid(Isize, Jsize, FieldLineLength);
-  Sim.Reset(Isize, Jsize, NodeInterval, FieldLineLength,
-            TVector2D{Path.Steps[0].X, Path.Steps[0].Y}, TVector2D{}, true, true);
+void StartField(Field& Sim, const TPath& Path, int32_t& Index, int32_t PointsPerLine, int32_t LineCount) {
+  Require(Sim.AllocateGrid(PointsPerLine, LineCount, FieldLineLength));
+  Require(Sim.Reset(PointsPerLine, LineCount, NodeInterval, FieldLineLength,
+                    TVector2D{Path.Steps[0].X, Path.Steps[0].Y}, TVector2D{}, true, true));
   Index = 0;
-  for (int32_t t = 0; t < Isize; ++t) Tick(Sim, Path, Index, Isize, Jsize);
+  for (int32_t t = 0; t < PointsPerLine; ++t) Tick(Sim, Path, Index, PointsPerLine, LineCount);
 }
 
 // --- The literal drawing: one QPainter::drawLine per stroke -----------------
@@ -95,7 +96,7 @@ struct LiteralChart {
   }
 
   void Arc(const TFieldNode& A, const TFieldNode& B, double R, QPoint Start) const {
-    const double l = Frame.YAxis.ToValue(Frame.PlotResolution) - Frame.YAxis.ToValue(0.0);
+    const double l = Frame.YAxis.ToValue(Frame.MaxPiecePx) - Frame.YAxis.ToValue(0.0);
     const double s = l / R;
     double ta = A.Angle, tb = B.Angle;
     if (tb - ta > 3.141592653589793) ta += 6.283185307179586;
@@ -117,22 +118,22 @@ struct LiteralChart {
   void Segment(const TFieldNode& A, const TFieldNode& B, double R) const {
     const QPoint a = Pixel(A.X, A.Y);
     const QPoint b = Pixel(B.X, B.Y);
-    if (std::abs(b.x() - a.x()) <= Frame.PlotResolution &&
-        std::abs(b.y() - a.y()) <= Frame.PlotResolution) {
+    if (std::abs(b.x() - a.x()) <= Frame.MaxPiecePx &&
+        std::abs(b.y() - a.y()) <= Frame.MaxPiecePx) {
       Canvas->drawLine(a, b);
     } else {
       Arc(A, B, R, a);
     }
   }
 
-  void PlotEFieldLine(const TReferenceField& F, int32_t Isize, int32_t Jsize) const {
+  void PlotEFieldLine(const TReferenceField& F, int32_t PointsPerLine, int32_t LineCount) const {
     Canvas->setPen(QColor(0, 200, 255));
-    for (int32_t j = 0; j < Jsize; ++j) {
-      for (int32_t i = 1; i < Isize; ++i) {
+    for (int32_t j = 0; j < LineCount; ++j) {
+      for (int32_t i = 1; i < PointsPerLine; ++i) {
         Segment(F.Nodes[i - 1][j], F.Nodes[i][j], F.Nodes[i][j].Radius);
       }
-      const TFieldNode& last = F.Nodes[Isize - 1][j];
-      const TFieldNode& farEnd = F.Nodes[Isize][j];
+      const TFieldNode& last = F.Nodes[PointsPerLine - 1][j];
+      const TFieldNode& farEnd = F.Nodes[PointsPerLine][j];
       Canvas->drawLine(Pixel(last.X, last.Y), Pixel(farEnd.X, farEnd.Y));
     }
     const QPoint p = Pixel(F.Nodes[0][0].X, F.Nodes[0][0].Y);
@@ -141,10 +142,10 @@ struct LiteralChart {
     Canvas->drawEllipse(QRect(p.x() - 5, p.y() - 5, 10, 10));
   }
 
-  void PlotWavefronts(const TReferenceField& F, int32_t Isize, int32_t Jsize) const {
+  void PlotWavefronts(const TReferenceField& F, int32_t PointsPerLine, int32_t LineCount) const {
     Canvas->setPen(QColor(255, 100, 150));
-    for (int32_t i = 1; i < Isize; ++i) {
-      for (int32_t j = 0; j < Jsize; ++j) {
+    for (int32_t i = 1; i < PointsPerLine; ++i) {
+      for (int32_t j = 0; j < LineCount; ++j) {
         if (F.Nodes[i][j].IsNodePoint)
           Segment(F.Nodes[i][j], F.Nodes[i][j + 1], F.Nodes[i][j].Radius);
       }
@@ -152,17 +153,17 @@ struct LiteralChart {
   }
 };
 
-void DrawLiteral(const TReferenceField& Field, int32_t Isize, int32_t Jsize, QImage& Image) {
+void DrawLiteral(const TReferenceField& Field, int32_t PointsPerLine, int32_t LineCount, QImage& Image) {
   Image.fill(Qt::black);
   QPainter painter(&Image);
   const LiteralChart chart{ChartFrame(), &painter};
-  chart.PlotEFieldLine(Field, Isize, Jsize);
-  chart.PlotWavefronts(Field, Isize, Jsize);
+  chart.PlotEFieldLine(Field, PointsPerLine, LineCount);
+  chart.PlotWavefronts(Field, PointsPerLine, LineCount);
 }
 
-void DrawOurs(const TFieldSimulation& Sim, const TPath& Path, int32_t Isize, int32_t Jsize,
+void DrawOurs(const TFieldSimulation& Sim, const TPath& Path, int32_t PointsPerLine, int32_t LineCount,
               TDisplayList& List, QImage& Image) {
-  TFrameComposer::ComposeMainFrame(Sim, Path, Isize, Jsize, ChartFrame(),
+  TFrameComposer::ComposeMainFrame(Sim, Path, PointsPerLine, LineCount, ChartFrame(),
                                    TLayerSwitches{true, true, false, false}, List);
   Image.fill(Qt::black);
   TRasterCanvas canvas(reinterpret_cast<uint32_t*>(Image.bits()), Image.width(), Image.height(),
@@ -171,7 +172,7 @@ void DrawOurs(const TFieldSimulation& Sim, const TPath& Path, int32_t Isize, int
 }
 
 // The fields of one model size, started once and shared by the repetitions
-// (a start costs 2 x Isize ticks, seconds for the literal core at 2000 x 200).
+// (a start costs 2 x PointsPerLine ticks, seconds for the literal core at 2000 x 200).
 struct TScenario {
   TPath Path;
   TFieldSimulation Sim;
@@ -181,24 +182,24 @@ struct TScenario {
   int64_t PixelsDiffering = 0;  // between the two pictures of the start
 };
 
-TScenario& Scenario(int32_t Isize, int32_t Jsize) {
+TScenario& Scenario(int32_t PointsPerLine, int32_t LineCount) {
   static std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TScenario>> started;
-  std::unique_ptr<TScenario>& slot = started[{Isize, Jsize}];
+  std::unique_ptr<TScenario>& slot = started[{PointsPerLine, LineCount}];
   if (slot) return *slot;
   slot = std::make_unique<TScenario>();
   TScenario& s = *slot;
-  s.Sim.AllocateGrid(Isize, Jsize, FieldLineLength);
+  Require(s.Sim.AllocateGrid(PointsPerLine, LineCount, FieldLineLength));
   s.Path = CirclePath(s.Sim.TimeStep);
-  StartField(s.Sim, s.Path, s.SimIndex, Isize, Jsize);
-  StartField(s.Reference, s.Path, s.ReferenceIndex, Isize, Jsize);
+  StartField(s.Sim, s.Path, s.SimIndex, PointsPerLine, LineCount);
+  StartField(s.Reference, s.Path, s.ReferenceIndex, PointsPerLine, LineCount);
 
   // How far the fast picture is from the literal one: Qt clips strokes that
   // leave the image in floating point, which may move a pixel of them.
   QImage ours(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
   QImage literal(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
   TDisplayList list;
-  DrawOurs(s.Sim, s.Path, Isize, Jsize, list, ours);
-  DrawLiteral(s.Reference, Isize, Jsize, literal);
+  DrawOurs(s.Sim, s.Path, PointsPerLine, LineCount, list, ours);
+  DrawLiteral(s.Reference, PointsPerLine, LineCount, literal);
   for (int y = 0; y < ImageHeight; ++y) {
     const auto* a = reinterpret_cast<const uint32_t*>(ours.constScanLine(y));
     const auto* b = reinterpret_cast<const uint32_t*>(literal.constScanLine(y));

@@ -6,26 +6,27 @@
 
 #include <QApplication>
 
-#include "TMainForm1.h"
-#include "TRadiationPatternForm.h"
-#include "TZoomViewForm.h"
+#include "BenchSupport.h"
+#include "TMainWindow.h"
+#include "TPatternWindow.h"
+#include "TZoomView.h"
 
 namespace {
 
 void BM_WindowTick(benchmark::State& state) {
   const bool pattern = state.range(0) != 0;
   TProgramState program;
-  TMainForm1 form(program);
+  TMainWindow form(program);
   form.CreateRemainingDialogs();
   form.resize(1920, 1080 + 34 + form.menuBar()->sizeHint().height());
   form.show();
-  form.MnuPauseClick();  // ticks are driven here
-  form.Driver.SelectTrajectory(tmCircle);
-  form.MnuResetClick();
-  if (pattern) form.mnuShowPowerPatternClick();
+  form.OnPause();  // ticks are driven here
+  Require(form.Driver.SelectTrajectory(TTrajectoryKind::Circle));
+  form.OnReset();
+  if (pattern) form.OnShowPowerPattern();
   QCoreApplication::processEvents();
   for (auto _ : state) {
-    form.Timer1Timer();
+    form.OnTick();
     // Paint everything the tick asked for: main chart, zoomed view, pattern.
     QCoreApplication::processEvents();
   }

@@ -1,8 +1,12 @@
 # Helpers shared by every folder of the build.
 
 # Warnings for our own code only; third-party headers come in as SYSTEM includes.
+# With EMITRAX_WERROR (on by default) any new warning fails the build.
 function(emitrax_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(EMITRAX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Fails the configure step when one of the given libraries links Qt, directly

@@ -18,88 +18,88 @@ double DirectionAngle(double X, double Y) {
   return std::atan2(Y, X);
 }
 
-std::string SizeText(int64_t Isize, int64_t Jsize) {
-  return std::to_string(Isize) + " x " + std::to_string(Jsize);
+std::string SizeText(int64_t PointsPerLine, int64_t LineCount) {
+  return std::to_string(PointsPerLine) + " x " + std::to_string(LineCount);
 }
 
 }  // namespace
 
-TStatus TFieldSimulation::CheckModelSize(int32_t Isize, int32_t Jsize, int32_t NodeInterval) {
-  if (Isize < 2) {
+TStatus TFieldSimulation::CheckModelSize(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval) {
+  if (PointsPerLine < 2) {
     return TStatus::Error("The number of points per field line must be at least 2 (got " +
-                          std::to_string(Isize) + ").");
+                          std::to_string(PointsPerLine) + ").");
   }
-  if (Jsize < 1) {
+  if (LineCount < 1) {
     return TStatus::Error("The number of field lines must be at least 1 (got " +
-                          std::to_string(Jsize) + ").");
+                          std::to_string(LineCount) + ").");
   }
-  const int64_t nodes = (static_cast<int64_t>(Isize) + 1) * (static_cast<int64_t>(Jsize) + 1);
+  const int64_t nodes = (static_cast<int64_t>(PointsPerLine) + 1) * (static_cast<int64_t>(LineCount) + 1);
   if (nodes > MaxNodeCount) {
-    return TStatus::Error("A model of " + SizeText(Isize, Jsize) + " needs " +
+    return TStatus::Error("A model of " + SizeText(PointsPerLine, LineCount) + " needs " +
                           std::to_string(nodes) + " field nodes; at most " +
                           std::to_string(MaxNodeCount) +
                           " keep the animation responsive. Choose fewer points or lines.");
   }
-  if (NodeInterval < 1 || NodeInterval > Isize) {
+  if (NodeInterval < 1 || NodeInterval > PointsPerLine) {
     return TStatus::Error(
         "The node interval must lie between 1 and the number of points per "
         "field line, " +
-        std::to_string(Isize) + " (got " + std::to_string(NodeInterval) + ").");
+        std::to_string(PointsPerLine) + " (got " + std::to_string(NodeInterval) + ").");
   }
   return TStatus::Ok();
 }
 
-TStatus TFieldSimulation::AllocateGrid(int32_t Isize, int32_t Jsize, double Length) {
+TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount, double Length) {
   // The node interval plays no part in the allocation; 1 always passes.
-  if (TStatus check = CheckModelSize(Isize, Jsize, 1); !check) return check;
+  if (TStatus check = CheckModelSize(PointsPerLine, LineCount, 1); !check) return check;
 
-  RestDir.resize(static_cast<size_t>(Jsize) + 1);
-  EmitDir.resize(static_cast<size_t>(Jsize) + 1);
+  RestDir.resize(static_cast<size_t>(LineCount) + 1);
+  EmitDir.resize(static_cast<size_t>(LineCount) + 1);
 
-  if (Isize != Rows || Jsize != Cols) {
+  if (PointsPerLine != Rows || LineCount != Cols) {
     // Keep the rows and columns that exist in both sizes; the far-end row is
     // kept only when the number of rows stays the same.
-    const size_t count = static_cast<size_t>(Isize) * (static_cast<size_t>(Jsize) + 1);
+    const size_t count = static_cast<size_t>(PointsPerLine) * (static_cast<size_t>(LineCount) + 1);
     std::vector<TEmission> emissions(count);
     std::vector<double> angles(count);
     std::vector<TFlags> flags(count);
-    std::vector<TFieldNode> farEnd(static_cast<size_t>(Jsize) + 1);
-    const int32_t keepRows = std::min(Isize, Rows);
-    const int32_t keepCols = std::min(Jsize, Cols);
+    std::vector<TFieldNode> farEnd(static_cast<size_t>(LineCount) + 1);
+    const int32_t keepRows = std::min(PointsPerLine, Rows);
+    const int32_t keepCols = std::min(LineCount, Cols);
     for (int32_t j = 0; j <= keepCols && Rows > 0; ++j) {
       for (int32_t r = 0; r < keepRows; ++r) {
         const size_t from = SlotIndex(r, j);
         const size_t to =
-            static_cast<size_t>(j) * static_cast<size_t>(Isize) + static_cast<size_t>(r);
+            static_cast<size_t>(j) * static_cast<size_t>(PointsPerLine) + static_cast<size_t>(r);
         emissions[to] = Emissions[from];
         angles[to] = Angles[from];
         flags[to] = Flags[from];
       }
-      if (Isize == Rows) farEnd[static_cast<size_t>(j)] = FarEnd[static_cast<size_t>(j)];
+      if (PointsPerLine == Rows) farEnd[static_cast<size_t>(j)] = FarEnd[static_cast<size_t>(j)];
     }
     Emissions = std::move(emissions);
     Angles = std::move(angles);
     Flags = std::move(flags);
     FarEnd = std::move(farEnd);
-    Rows = Isize;
-    Cols = Jsize;
+    Rows = PointsPerLine;
+    Cols = LineCount;
     Head = 0;
   }
 
-  TimeStep = Length / Isize;
+  TimeStep = Length / PointsPerLine;
   InvTimeStep = 1.0 / TimeStep;
-  const double step = kTwoPi / Jsize;
-  for (int32_t j = 0; j <= Jsize; ++j) {
+  const double step = kTwoPi / LineCount;
+  for (int32_t j = 0; j <= LineCount; ++j) {
     const double a = j * step;
     RestDir[static_cast<size_t>(j)] = TVector2D{std::cos(a), std::sin(a)};
   }
   return TStatus::Ok();
 }
 
-void TFieldSimulation::ComputeEmitDirections(int32_t Jsize, bool LightAberration) {
+void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberration) {
   const double b = std::fabs(Beta) < kBetaCap ? Beta : kBetaCap;
   const double gamma = 1.0 / std::sqrt(1.0 - b * b);
-  const auto count = static_cast<size_t>(Jsize) + 1;
+  const auto count = static_cast<size_t>(LineCount) + 1;
 
   if (std::fabs(Beta) < 1e-6 || !LightAberration) {
     for (size_t j = 0; j < count; ++j) {
@@ -130,12 +130,12 @@ void TFieldSimulation::ComputeEmitDirections(int32_t Jsize, bool LightAberration
   }
 }
 
-void TFieldSimulation::Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterval,
+void TFieldSimulation::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
                                bool TrackEmissionPoint) {
-  if (Isize != Rows || Jsize != Cols || Rows < 2 || NodeInterval < 1 || NodeInterval > Isize) {
+  if (PointsPerLine != Rows || LineCount != Cols || Rows < 2 || NodeInterval < 1 || NodeInterval > PointsPerLine) {
     return;
   }
-  // Turn the ring: the slot of row Isize - 1, whose emission now leaves the
+  // Turn the ring: the slot of row PointsPerLine - 1, whose emission now leaves the
   // grid, becomes row 0; every other row is one step older without moving.
   Head = (Head == 0) ? Rows - 1 : Head - 1;
 
@@ -147,7 +147,7 @@ void TFieldSimulation::Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterva
 
     // Row NodeInterval holds the emission of NodeInterval ticks ago, so
     // copying its mark repeats the marks with that period down each column.
-    // With NodeInterval = Isize this is the far end's fixed mark.
+    // With NodeInterval = PointsPerLine this is the far end's fixed mark.
     const bool mark =
         NodeInterval < Rows ? Flags[SlotIndex(NodeInterval, j)].IsNodePoint : far.IsNodePoint;
     // A shift never clears row 0, so the new row keeps the flag of the row
@@ -162,38 +162,38 @@ void TFieldSimulation::Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterva
   }
 }
 
-TStatus TFieldSimulation::Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterval, double Length,
+TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length,
                                 TVector2D StartPos, TVector2D StartVel, bool LightAberration,
                                 bool TrackEmissionPoint) {
-  if (Isize != Rows || Jsize != Cols) {
+  if (PointsPerLine != Rows || LineCount != Cols) {
     return TStatus::Error("The field grid holds " + SizeText(Rows, Cols) +
-                          " nodes but a reset was asked for " + SizeText(Isize, Jsize) + ".");
+                          " nodes but a reset was asked for " + SizeText(PointsPerLine, LineCount) + ".");
   }
-  if (TStatus check = CheckModelSize(Isize, Jsize, NodeInterval); !check) return check;
+  if (TStatus check = CheckModelSize(PointsPerLine, LineCount, NodeInterval); !check) return check;
 
   const TVector2D v = StartVel;
   const double speed = std::sqrt(v.X * v.X + v.Y * v.Y);
   BetaDir = speed > 1e-6 ? TVector2D{v.X / speed, v.Y / speed} : TVector2D{};
   Beta = speed;
-  ComputeEmitDirections(Jsize, LightAberration);
+  ComputeEmitDirections(LineCount, LightAberration);
 
   // Marks. Write e(t) for the mark of the emission at tick t, the start being
-  // t = Isize. Before the pre-fill row r held e(-r) = (r mod NodeInterval = 0);
+  // t = PointsPerLine. Before the pre-fill row r held e(-r) = (r mod NodeInterval = 0);
   // each tick t of the pre-fill copies the mark of row NodeInterval, which is
-  // e(t - NodeInterval), or the far end's fixed mark when NodeInterval = Isize.
-  // Afterwards row r holds e(Isize - r). history[t + Isize - 1] = e(t).
-  const bool farMark = Isize % NodeInterval == 0;
-  std::vector<char> history(2 * static_cast<size_t>(Isize));
-  for (int32_t t = -(Isize - 1); t <= Isize; ++t) {
+  // e(t - NodeInterval), or the far end's fixed mark when NodeInterval = PointsPerLine.
+  // Afterwards row r holds e(PointsPerLine - r). history[t + PointsPerLine - 1] = e(t).
+  const bool farMark = PointsPerLine % NodeInterval == 0;
+  std::vector<char> history(2 * static_cast<size_t>(PointsPerLine));
+  for (int32_t t = -(PointsPerLine - 1); t <= PointsPerLine; ++t) {
     bool e;
     if (t <= 0) {
       e = (-t) % NodeInterval == 0;
-    } else if (NodeInterval < Isize) {
-      e = history[static_cast<size_t>(t - NodeInterval + Isize - 1)] != 0;
+    } else if (NodeInterval < PointsPerLine) {
+      e = history[static_cast<size_t>(t - NodeInterval + PointsPerLine - 1)] != 0;
     } else {
       e = farMark;
     }
-    history[static_cast<size_t>(t + Isize - 1)] = e ? 1 : 0;
+    history[static_cast<size_t>(t + PointsPerLine - 1)] = e ? 1 : 0;
   }
 
   // Row r was emitted r + 1 ticks before the start, one step behind where the
@@ -201,12 +201,12 @@ TStatus TFieldSimulation::Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterv
   Head = 0;
   const double stepX = v.X * TimeStep;
   const double stepY = v.Y * TimeStep;
-  for (int32_t j = 0; j <= Jsize; ++j) {
+  for (int32_t j = 0; j <= LineCount; ++j) {
     const TEmitDirection& d = EmitDir[static_cast<size_t>(j)];
     const double dx = TimeStep * d.X;
     const double dy = TimeStep * d.Y;
-    const size_t column = static_cast<size_t>(j) * static_cast<size_t>(Isize);
-    for (int32_t r = 0; r < Isize; ++r) {
+    const size_t column = static_cast<size_t>(j) * static_cast<size_t>(PointsPerLine);
+    for (int32_t r = 0; r < PointsPerLine; ++r) {
       const size_t slot = column + static_cast<size_t>(r);
       if (TrackEmissionPoint) {
         Emissions[slot] =
@@ -215,15 +215,15 @@ TStatus TFieldSimulation::Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterv
         Emissions[slot] = TEmission{0.0, 0.0, dx, dy};
       }
       Angles[slot] = d.Angle;
-      Flags[slot] = TFlags{history[static_cast<size_t>(Isize - r + Isize - 1)] != 0, true};
+      Flags[slot] = TFlags{history[static_cast<size_t>(PointsPerLine - r + PointsPerLine - 1)] != 0, true};
     }
 
     // Far end: the last segment of the line extended by 2 x Length, drifting
     // with the start velocity. A last segment without length leaves the far
     // end where its own drift during the pre-fill took it.
     TFieldNode& far = FarEnd[static_cast<size_t>(j)];
-    const TVector2D last = NodePos(Isize - 1, j);
-    const TVector2D before = NodePos(Isize - 2, j);
+    const TVector2D last = NodePos(PointsPerLine - 1, j);
+    const TVector2D before = NodePos(PointsPerLine - 2, j);
     const double ddx = last.X - before.X;
     const double ddy = last.Y - before.Y;
     const double len = std::sqrt(ddx * ddx + ddy * ddy);
@@ -233,8 +233,8 @@ TStatus TFieldSimulation::Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterv
       far.DX = stepX;
       far.DY = stepY;
     } else {
-      far.X += Isize * far.DX;
-      far.Y += Isize * far.DY;
+      far.X += PointsPerLine * far.DX;
+      far.Y += PointsPerLine * far.DY;
     }
     far.IsNodePoint = farMark;
     far.Valid = true;
@@ -245,23 +245,22 @@ TStatus TFieldSimulation::Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterv
   return TStatus::Ok();
 }
 
-void TFieldSimulation::UpdateMouseVelocity(int32_t Mode) {
-  if (Mode != 1) return;
-  StepHistX[0] = Pos.X - PrevPos.X;
-  StepHistY[0] = Pos.Y - PrevPos.Y;
+void TFieldSimulation::UpdateMouseVelocity() {
+  RecentStepsX[0] = Pos.X - PrevPos.X;
+  RecentStepsY[0] = Pos.Y - PrevPos.Y;
   // Average displacement per tick over four ticks, divided by TimeStep: a
   // fraction of the wave speed.
   const double vx =
-      (StepHistX[0] + StepHistX[1] + StepHistX[2] + StepHistX[3]) * (InvTimeStep * 0.25);
+      (RecentStepsX[0] + RecentStepsX[1] + RecentStepsX[2] + RecentStepsX[3]) * (InvTimeStep * 0.25);
   const double vy =
-      (StepHistY[0] + StepHistY[1] + StepHistY[2] + StepHistY[3]) * (InvTimeStep * 0.25);
+      (RecentStepsY[0] + RecentStepsY[1] + RecentStepsY[2] + RecentStepsY[3]) * (InvTimeStep * 0.25);
   Beta = std::sqrt(vx * vx + vy * vy);
   BetaDir = Beta > 1e-6 ? TVector2D{vx / Beta, vy / Beta} : TVector2D{1.0, 1.0};
   if (Beta > kBetaCap) Beta = kBetaCap;
   PrevPos = Pos;
   // Oldest first, so that no sample is read after it was overwritten.
   for (size_t i = 3; i >= 1; --i) {
-    StepHistX[i] = StepHistX[i - 1];
-    StepHistY[i] = StepHistY[i - 1];
+    RecentStepsX[i] = RecentStepsX[i - 1];
+    RecentStepsY[i] = RecentStepsY[i - 1];
   }
 }

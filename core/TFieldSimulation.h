@@ -11,24 +11,24 @@
 
 // The field of a moving point charge, kept as a grid of nodes.
 //
-// Every tick the charge emits one node in each of Jsize + 1 directions (the
+// Every tick the charge emits one node in each of LineCount + 1 directions (the
 // last repeating the first, so a wavefront closes into a loop); the nodes then
 // fly outward at the wave speed, 1. Row r holds the emission of r ticks ago,
 // column j the nodes emitted with rest-frame direction RestDir[j]: joining a
-// column gives one electric field line, joining a row one wavefront. Row Isize
+// column gives one electric field line, joining a row one wavefront. Row PointsPerLine
 // is not an emission: it holds the far end of every line, placed well outside
 // the plot by Reset and drifting with the start velocity afterwards.
 //
 // Units: lengths in model units, speeds as fractions of the wave speed, time
-// in ticks of TimeStep = Length / Isize.
+// in ticks of TimeStep = Length / PointsPerLine.
 //
-// Storage. A node of row r < Isize satisfies X = EmitX + r * DX (it has
+// Storage. A node of row r < PointsPerLine satisfies X = EmitX + r * DX (it has
 // travelled r steps from its emission point), so only the emission data is
 // stored, and a tick does not move the stored rows at all: the rows form a
 // ring, and a tick turns the ring by one place so that the slot of the oldest
 // emission receives the new one. Node(r, j) rebuilds the full record. A tick
-// therefore costs O(Jsize) instead of a pass over the whole grid, and Reset
-// writes the result of Isize ticks directly. Positions agree with a
+// therefore costs O(LineCount) instead of a pass over the whole grid, and Reset
+// writes the result of PointsPerLine ticks directly. Positions agree with a
 // step-by-step accumulation to rounding (about 1e-13 model units).
 class TFieldSimulation {
  public:
@@ -39,7 +39,7 @@ class TFieldSimulation {
   // --- Core fields -------------------------------------------------------
   double TimeStep = 0.0;                // model units a node travels per tick; also the tick length
   double InvTimeStep = 0.0;             // 1 / TimeStep: turns a displacement per tick into a speed
-  std::vector<TVector2D> RestDir;       // Jsize + 1 uniform directions, angle j * 2 pi / Jsize
+  std::vector<TVector2D> RestDir;       // LineCount + 1 uniform directions, angle j * 2 pi / LineCount
   std::vector<TEmitDirection> EmitDir;  // directions of the next emission
   TVector2D PrevPos;                    // particle position one tick earlier
   TVector2D Pos;                        // particle position; the next row is emitted here
@@ -48,76 +48,50 @@ class TFieldSimulation {
 
   // Particle displacement per tick over the last four mouse-mode ticks, index
   // 0 the newest. Only UpdateMouseVelocity touches them; Reset keeps them.
-  std::array<double, 4> StepHistX{};
-  std::array<double, 4> StepHistY{};
-
-  // --- Trajectory parameters (start-up defaults) -------------------------
-  double CircleRadius = 0.2;        // model units
-  double CircleAngle = 0.0;         // unused
-  double CircleAngularStep = 0.01;  // radians per tick; written by the circle dialog, unused
-  double CircleVelocity = 0.9;
-  double LineVelocity = 0.8;
-  double LineStart = -0.5;        // x of the start, y = 0
-  double LineStop = 0.5;          // x of the end
-  double DipoleVelocity = 0.9;    // speed at the centre of the swing
-  double DipoleAmplitude = 0.05;  // radius of the generating circle
-  double UndulatorBeta = 0.95;    // also the start velocity of the undulator reset
-  double UndulatorGamma = 0.0;
-  double UndulatorEnergy = 0.0;        // kinetic energy, eV
-  double UndulatorPeriodLength = 0.2;  // model units, read as metres by the undulator dialog
-  double RadiationWavelength = 0.0;    // metres
-  double UndulatorK = 2.0;
-  double UndulatorPeakField = 0.0;      // tesla
-  double UndulatorAmplitude = 0.00991;  // height of the wiggle, model units
-  double UndulatorMaxAngle = 0.0;       // radians
-  int32_t UndulatorPeriodCount = 5;
-  double RacetrackVelocity = 0.8;
-  double RacetrackRadius = 0.1;
-  double RacetrackStraight = 0.8;
-  double BendingVelocity = 0.9;  // also the start velocity of the bending reset
-  double BendingRadius = 0.5;
-  double BendingAngle = 45.0;  // degrees
+  std::array<double, 4> RecentStepsX{};
+  std::array<double, 4> RecentStepsY{};
 
   // --- Operations ----------------------------------------------------------
 
-  // Checks sizes before anything is allocated: Isize >= 2 (a reset reads rows
-  // Isize - 1 and Isize - 2), Jsize >= 1 (directions are spaced by 2 pi / Jsize),
-  // 1 <= NodeInterval <= Isize (a tick reads row NodeInterval), and at most
+  // Checks sizes before anything is allocated: PointsPerLine >= 2 (a reset reads rows
+  // PointsPerLine - 1 and PointsPerLine - 2), LineCount >= 1 (directions are spaced by 2 pi / LineCount),
+  // 1 <= NodeInterval <= PointsPerLine (a tick reads row NodeInterval), and at most
   // MaxNodeCount nodes.
-  static TStatus CheckModelSize(int32_t Isize, int32_t Jsize, int32_t NodeInterval);
+  static TStatus CheckModelSize(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval);
 
   // Sizes the direction tables and the grid, sets TimeStep and RestDir. Refuses
   // (see CheckModelSize, NodeInterval not considered) without changing anything.
   // Entries whose indices exist before and after are kept; the grid is
   // meaningless until the next Reset.
-  TStatus AllocateGrid(int32_t Isize, int32_t Jsize, double Length);
+  TStatus AllocateGrid(int32_t PointsPerLine, int32_t LineCount, double Length);
 
   // Fills EmitDir from RestDir, aberrated for the current velocity when
   // LightAberration is on. Beta is capped at 0.9999.
-  void ComputeEmitDirections(int32_t Jsize, bool LightAberration);
+  void ComputeEmitDirections(int32_t LineCount, bool LightAberration);
 
   // One tick: every row moves one step outward, the oldest emission leaves the
   // grid, and a new row 0 is emitted at Pos (at the origin when
   // TrackEmissionPoint is off) in the directions of EmitDir. Does nothing when
   // the sizes do not match the allocated grid.
-  void Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterval, bool TrackEmissionPoint);
+  void Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, bool TrackEmissionPoint);
 
   // Fills the grid with the field of a charge that has moved uniformly with
   // StartVel long enough to arrive at StartPos now; far ends 2 x Length beyond
   // the last row. Refuses sizes that do not match the allocation or a
-  // NodeInterval outside 1..Isize, changing nothing.
-  TStatus Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterval, double Length,
+  // NodeInterval outside 1..PointsPerLine, changing nothing.
+  TStatus Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length,
                 TVector2D StartPos, TVector2D StartVel, bool LightAberration,
                 bool TrackEmissionPoint);
 
-  // Mouse mode (Mode 1): velocity from the last four displacements of Pos.
-  void UpdateMouseVelocity(int32_t Mode);
+  // Mouse mode only: Beta and BetaDir from the last four displacements of
+  // Pos, then PrevPos := Pos.
+  void UpdateMouseVelocity();
 
   // --- Grid access -------------------------------------------------------
-  int32_t GridIsize() const { return Rows; }  // rows 0..GridIsize(), last is the far end
-  int32_t GridJsize() const { return Cols; }  // columns 0..GridJsize()
+  int32_t GridPointsPerLine() const { return Rows; }  // rows 0..GridPointsPerLine(), last is the far end
+  int32_t GridLineCount() const { return Cols; }  // columns 0..GridLineCount()
 
-  // The node of row r (0..Isize) and column j (0..Jsize).
+  // The node of row r (0..PointsPerLine) and column j (0..LineCount).
   TFieldNode Node(int32_t r, int32_t j) const {
     if (r == Rows) return FarEnd[static_cast<size_t>(j)];
     const size_t i = SlotIndex(r, j);
@@ -172,11 +146,11 @@ class TFieldSimulation {
     return static_cast<size_t>(j) * static_cast<size_t>(Rows) + static_cast<size_t>(s);
   }
 
-  int32_t Rows = 0;  // Isize of the allocation: ring rows 0..Rows-1, far end is row Rows
-  int32_t Cols = 0;  // Jsize of the allocation: columns 0..Cols
+  int32_t Rows = 0;  // PointsPerLine of the allocation: ring rows 0..Rows-1, far end is row Rows
+  int32_t Cols = 0;  // LineCount of the allocation: columns 0..Cols
   int32_t Head = 0;  // ring position of row 0
   std::vector<TEmission> Emissions;
   std::vector<double> Angles;  // radians, of the emission direction
   std::vector<TFlags> Flags;
-  std::vector<TFieldNode> FarEnd;  // row Isize, moved by its own DX, DY
+  std::vector<TFieldNode> FarEnd;  // row PointsPerLine, moved by its own DX, DY
 };

@@ -5,7 +5,7 @@
 
 // Outcome of an operation that can refuse its input. A refused operation
 // changes nothing; Message() says what was wrong in words a user can read.
-class TStatus {
+class [[nodiscard]] TStatus {
  public:
   TStatus() = default;
   static TStatus Ok() { return TStatus(); }

@@ -3,17 +3,17 @@
 TBendingDlg::TBendingDlg(TProgramState& state, QWidget* parent)
     : TTrajectorySetupDlg(state, "Dialog", QSize(354, 165),
                           {
-                              {"Particle Velocity/wave veolocity", "List_Velocity", VelocityItems(),
-                               "0.9", &TFieldSimulation::BendingVelocity},
+                              {"Particle Velocity/wave veolocity", "VelocityCombo", VelocityItems(),
+                               "0.9", [](TTrajectoryParams& p) { return &p.Bending.Velocity; }},
                               {"Bending Radius (m)",
-                               "List_Radius",
+                               "RadiusCombo",
                                {"0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "2.0", "3.0", "5.0"},
                                "1.0",
-                               &TFieldSimulation::BendingRadius},
+                               [](TTrajectoryParams& p) { return &p.Bending.Radius; }},
                               {"Bending Angle (degree)",
-                               "List_Angle",
+                               "AngleCombo",
                                {"10", "20", "30", "40", "50", "60", "70", "80", "90", ""},
                                "45",
-                               &TFieldSimulation::BendingAngle},
+                               [](TTrajectoryParams& p) { return &p.Bending.Angle; }},
                           },
                           parent) {}

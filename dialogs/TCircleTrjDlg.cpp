@@ -3,20 +3,18 @@
 TCircleTrjDlg::TCircleTrjDlg(TProgramState& state, QWidget* parent)
     : TTrajectorySetupDlg(state, "Circle Trajectory Setup", QSize(443, 160),
                           {
-                              {"Particle Velocity/wave veolocity", "List_Velocity", VelocityItems(),
-                               "0.9", &TFieldSimulation::CircleVelocity},
+                              {"Particle Velocity/wave veolocity", "VelocityCombo", VelocityItems(),
+                               "0.9", [](TTrajectoryParams& p) { return &p.Circle.Velocity; }},
                               {"Circle Radius",
-                               "List_Radius",
+                               "RadiusCombo",
                                {"0.01", "0.02", "0.05", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6",
                                 "0.7", "0.8", "0.9", "1.0"},
                                "0.5",
-                               &TFieldSimulation::CircleRadius},
+                               [](TTrajectoryParams& p) { return &p.Circle.Radius; }},
                           },
                           parent) {}
 
 bool TCircleTrjDlg::StoreDerivedValues() {
-  TFieldSimulation& sim = State.FieldSimulation1;
-  if (sim.CircleRadius == 0.0) return false;
-  sim.CircleAngularStep = sim.CircleVelocity * sim.TimeStep / sim.CircleRadius;
-  return true;
+  // A circle of radius 0 has no path: the command is cancelled.
+  return State.Presets.Circle.Radius != 0.0;
 }

@@ -3,17 +3,17 @@
 TLineTrjDlg::TLineTrjDlg(TProgramState& state, QWidget* parent)
     : TTrajectorySetupDlg(state, "Line Trajectory Setup", QSize(484, 163),
                           {
-                              {"Particle Velocity/wave veolocity", "List_Velocity", VelocityItems(),
-                               "0.9", &TFieldSimulation::LineVelocity},
+                              {"Particle Velocity/wave veolocity", "VelocityCombo", VelocityItems(),
+                               "0.9", [](TTrajectoryParams& p) { return &p.Line.Velocity; }},
                               {"Start Position  x: ",
-                               "List_Start",
+                               "StartCombo",
                                {"-1.0", "-0.8", "-0.5"},
                                "0.9",
-                               &TFieldSimulation::LineStart},
+                               [](TTrajectoryParams& p) { return &p.Line.StartX; }},
                               {"Stop Position x;",
-                               "List_Stop",
+                               "StopCombo",
                                {"0.3", "0.5", "0.8", "1.0", "1.5", "2.0", ""},
                                "0.9",
-                               &TFieldSimulation::LineStop},
+                               [](TTrajectoryParams& p) { return &p.Line.StopX; }},
                           },
                           parent) {}

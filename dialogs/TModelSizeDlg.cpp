@@ -31,34 +31,34 @@ TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
   setObjectName("ModelSizeDlg");
   setWindowTitle("Model Size");
 
-  List_Isize =
-      MakeSizeList("List_Isize", {"100", "200", "300", "400", "500", "1000", "2000"}, this);
-  List_Jsize = MakeSizeList("List_Jsize", {"10", "20", "30", "40", "50", "100", "200"}, this);
+  PointsPerLineCombo =
+      MakeSizeList("PointsPerLineCombo", {"100", "200", "300", "400", "500", "1000", "2000"}, this);
+  LineCountCombo = MakeSizeList("LineCountCombo", {"10", "20", "30", "40", "50", "100", "200"}, this);
 
   auto* pointsLabel = new QLabel("Number of Field Points\nper Field Line", this);
-  pointsLabel->setObjectName("LabelIsize");
-  pointsLabel->setBuddy(List_Isize);
+  pointsLabel->setObjectName("PointsPerLineLabel");
+  pointsLabel->setBuddy(PointsPerLineCombo);
   auto* linesLabel = new QLabel("Number of File Lines", this);
-  linesLabel->setObjectName("LabelJsize");
-  linesLabel->setBuddy(List_Jsize);
+  linesLabel->setObjectName("LineCountLabel");
+  linesLabel->setBuddy(LineCountCombo);
 
-  OKBtn = new QPushButton("OK", this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
+  OkButton = new QPushButton("OK", this);
+  OkButton->setObjectName("OkButton");
+  OkButton->setDefault(true);
+  CancelButton = new QPushButton("Cancel", this);
+  CancelButton->setObjectName("CancelButton");
 
   auto* fields = new QGridLayout;
   fields->addWidget(pointsLabel, 0, 0);
-  fields->addWidget(List_Isize, 0, 1);
+  fields->addWidget(PointsPerLineCombo, 0, 1);
   fields->addWidget(linesLabel, 1, 0);
-  fields->addWidget(List_Jsize, 1, 1);
+  fields->addWidget(LineCountCombo, 1, 1);
   fields->setColumnMinimumWidth(1, 100);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(CancelButton);
   buttons->addStretch();
 
   auto* layout = new QVBoxLayout(this);
@@ -68,26 +68,30 @@ TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
   // Fixed dialog border: the dialog keeps the size its contents need.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(OKBtn, &QPushButton::clicked, this, &TModelSizeDlg::OKBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(OkButton, &QPushButton::clicked, this, &TModelSizeDlg::OnOk);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TModelSizeDlg::showEvent(QShowEvent* event) {
-  FormShow();
+  LoadFromState();
   QDialog::showEvent(event);
 }
 
-void TModelSizeDlg::FormShow() {
-  List_Isize->setEditText(QString::number(State.Isize));
-  List_Jsize->setEditText(QString::number(State.Jsize));
+void TModelSizeDlg::LoadFromState() {
+  State.CustomSize = TModelSize{State.PointsPerLine, State.LineCount, State.NodeInterval};
+  PointsPerLineCombo->setEditText(QString::number(State.CustomSize.PointsPerLine));
+  LineCountCombo->setEditText(QString::number(State.CustomSize.LineCount));
 }
 
-void TModelSizeDlg::OKBtnClick() {
+void TModelSizeDlg::OnOk() {
   // In the order of the boxes, each value stored as soon as it converts; the
-  // first failure stops the rest, so a bad Jsize leaves the new Isize in place.
-  if (ConvertSize(List_Isize, State.Isize)) ConvertSize(List_Jsize, State.Jsize);
+  // first failure stops the rest, so a bad line count leaves the new points
+  // per line in place.
+  if (ConvertSize(PointsPerLineCombo, State.CustomSize.PointsPerLine)) {
+    ConvertSize(LineCountCombo, State.CustomSize.LineCount);
+  }
   // OK is the result whatever happened above: the opening command then works
-  // with the sizes now in the state.
+  // with the sizes now asked for.
   accept();
 }
 

@@ -7,8 +7,8 @@ class QComboBox;
 class QPushButton;
 struct TProgramState;
 
-// "Model Size": the number of points per field line (Isize) and of field lines
-// (Jsize), picked from a list or typed. OK stores what converts and always
+// "Model Size": the number of points per field line (PointsPerLine) and of field lines
+// (LineCount), picked from a list or typed. OK stores what converts and always
 // ends with the OK result; whether the grid accepts the sizes is decided by
 // the command that opened the dialog, which reads them back from the state.
 class TModelSizeDlg : public QDialog {
@@ -21,15 +21,15 @@ class TModelSizeDlg : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormShow();
-  void OKBtnClick();
+  void LoadFromState();
+  void OnOk();
   // Converts one box and stores the value through `target`; a text that is
   // not a decimal integer is reported in an error box and nothing is stored.
   bool ConvertSize(const QComboBox* box, int32_t& target);
 
   TProgramState& State;
-  QComboBox* List_Isize;
-  QComboBox* List_Jsize;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
+  QComboBox* PointsPerLineCombo;
+  QComboBox* LineCountCombo;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
 };

@@ -17,18 +17,18 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   TrackEmissionPointCheck = new QCheckBox("Track Emission Point", this);
   TrackEmissionPointCheck->setObjectName("TrackEmissionPointCheck");
 
-  OKBtn = new QPushButton("OK", this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setDefault(true);
-  DefaultBtn = new QPushButton("Default", this);
-  DefaultBtn->setObjectName("DefaultBtn");
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
+  OkButton = new QPushButton("OK", this);
+  OkButton->setObjectName("OkButton");
+  OkButton->setDefault(true);
+  DefaultButton = new QPushButton("Default", this);
+  DefaultButton->setObjectName("DefaultButton");
+  CancelButton = new QPushButton("Cancel", this);
+  CancelButton->setObjectName("CancelButton");
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(DefaultBtn);
-  buttons->addWidget(CancelBtn);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(DefaultButton);
+  buttons->addWidget(CancelButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LightAbberationCheck);
@@ -37,28 +37,28 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(OKBtn, &QPushButton::clicked, this, &TPhysicalModelDlg::OKBtnClick);
-  connect(DefaultBtn, &QPushButton::clicked, this, &TPhysicalModelDlg::DefaultBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(OkButton, &QPushButton::clicked, this, &TPhysicalModelDlg::OnOk);
+  connect(DefaultButton, &QPushButton::clicked, this, &TPhysicalModelDlg::OnDefault);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TPhysicalModelDlg::showEvent(QShowEvent* event) {
-  FormShow();
+  LoadFromState();
   QDialog::showEvent(event);
 }
 
-void TPhysicalModelDlg::FormShow() {
+void TPhysicalModelDlg::LoadFromState() {
   LightAbberationCheck->setChecked(State.LightAberration);
   TrackEmissionPointCheck->setChecked(State.TrackEmissionPoint);
 }
 
-void TPhysicalModelDlg::OKBtnClick() {
+void TPhysicalModelDlg::OnOk() {
   State.LightAberration = LightAbberationCheck->isChecked();
   State.TrackEmissionPoint = TrackEmissionPointCheck->isChecked();
   accept();
 }
 
-void TPhysicalModelDlg::DefaultBtnClick() {
+void TPhysicalModelDlg::OnDefault() {
   // The defaults are shown, not stored: Cancel still leaves the flags alone.
   LightAbberationCheck->setChecked(true);
   TrackEmissionPointCheck->setChecked(true);

@@ -19,14 +19,14 @@ class TPhysicalModelDlg : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormShow();
-  void OKBtnClick();
-  void DefaultBtnClick();
+  void LoadFromState();
+  void OnOk();
+  void OnDefault();
 
   TProgramState& State;
   QCheckBox* LightAbberationCheck;
   QCheckBox* TrackEmissionPointCheck;
-  QPushButton* OKBtn;
-  QPushButton* DefaultBtn;
-  QPushButton* CancelBtn;
+  QPushButton* OkButton;
+  QPushButton* DefaultButton;
+  QPushButton* CancelButton;
 };

@@ -16,39 +16,39 @@ TPlotResolutionDlg::TPlotResolutionDlg(TProgramState& state, QWidget* parent)
   setObjectName("PlotResolutionDlg");
   setWindowTitle("Plot Resolution");
 
-  List_Resolution = new QComboBox(this);
-  List_Resolution->setObjectName("List_Resolution");
-  List_Resolution->setEditable(true);
-  List_Resolution->setInsertPolicy(QComboBox::NoInsert);
+  ResolutionCombo = new QComboBox(this);
+  ResolutionCombo->setObjectName("ResolutionCombo");
+  ResolutionCombo->setEditable(true);
+  ResolutionCombo->setInsertPolicy(QComboBox::NoInsert);
   // The last item is a single blank: picking it and pressing OK is the way to
   // meet the "Need Integer" warning without typing.
-  List_Resolution->addItems({"10", "20", "30", "40", "50", "100", " "});
+  ResolutionCombo->addItems({"10", "20", "30", "40", "50", "100", " "});
   // Plain digits only: no input method composes text into this box.
-  List_Resolution->setAttribute(Qt::WA_InputMethodEnabled, false);
-  List_Resolution->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
-  List_Resolution->setMinimumWidth(80);
+  ResolutionCombo->setAttribute(Qt::WA_InputMethodEnabled, false);
+  ResolutionCombo->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+  ResolutionCombo->setMinimumWidth(80);
 
   auto* label = new QLabel("Plot Resulution (pixel)", this);
   label->setObjectName("LabelResolution");
-  label->setBuddy(List_Resolution);
+  label->setBuddy(ResolutionCombo);
 
   // OK carries no result of its own: its handler decides whether to close.
-  OKBtn = new QPushButton("OK", this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setDefault(true);
-  SetDefaultBtn = new QPushButton("Set Default", this);
-  SetDefaultBtn->setObjectName("SetDefaultBtn");
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
+  OkButton = new QPushButton("OK", this);
+  OkButton->setObjectName("OkButton");
+  OkButton->setDefault(true);
+  SetDefaultButton = new QPushButton("Set Default", this);
+  SetDefaultButton->setObjectName("SetDefaultButton");
+  CancelButton = new QPushButton("Cancel", this);
+  CancelButton->setObjectName("CancelButton");
 
   auto* field = new QHBoxLayout;
   field->addWidget(label);
-  field->addWidget(List_Resolution);
+  field->addWidget(ResolutionCombo);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(SetDefaultBtn);
-  buttons->addWidget(CancelBtn);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(SetDefaultButton);
+  buttons->addWidget(CancelButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(field);
@@ -56,44 +56,44 @@ TPlotResolutionDlg::TPlotResolutionDlg(TProgramState& state, QWidget* parent)
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(OKBtn, &QPushButton::clicked, this, &TPlotResolutionDlg::OKBtnClick);
-  connect(SetDefaultBtn, &QPushButton::clicked, this, &TPlotResolutionDlg::SetDefaultBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(OkButton, &QPushButton::clicked, this, &TPlotResolutionDlg::OnOk);
+  connect(SetDefaultButton, &QPushButton::clicked, this, &TPlotResolutionDlg::OnSetDefault);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TPlotResolutionDlg::showEvent(QShowEvent* event) {
-  FormShow();
+  LoadFromState();
   QDialog::showEvent(event);
 }
 
-void TPlotResolutionDlg::FormShow() {
-  List_Resolution->setEditText(QString::number(State.PlotResolution));
+void TPlotResolutionDlg::LoadFromState() {
+  ResolutionCombo->setEditText(QString::number(State.MaxPiecePx));
 }
 
-void TPlotResolutionDlg::OKBtnClick() {
-  const std::optional<int32_t> value = TextToInt(List_Resolution->currentText().toStdString());
+void TPlotResolutionDlg::OnOk() {
+  const std::optional<int32_t> value = TextToInt(ResolutionCombo->currentText().toStdString());
   if (!value) {
     QMessageBox::warning(this, "Warning", "Need Integer", QMessageBox::Ok);
-    List_Resolution->setEditText(QString::number(State.PlotResolution));
+    ResolutionCombo->setEditText(QString::number(State.MaxPiecePx));
     return;
   }
   // Stored before the bounds are checked: a clamped value is in effect while
   // the dialog stays open, and Cancel afterwards does not undo it.
-  State.PlotResolution = *value;
-  if (State.PlotResolution > TProgramState::PlotResolutionMax) {
-    State.PlotResolution = TProgramState::PlotResolutionMax;
-    List_Resolution->setEditText(QString::number(State.PlotResolution));
+  State.MaxPiecePx = *value;
+  if (State.MaxPiecePx > TProgramState::MaxPiecePxMax) {
+    State.MaxPiecePx = TProgramState::MaxPiecePxMax;
+    ResolutionCombo->setEditText(QString::number(State.MaxPiecePx));
     return;
   }
-  if (State.PlotResolution < TProgramState::PlotResolutionMin) {
-    State.PlotResolution = TProgramState::PlotResolutionMin;
-    List_Resolution->setEditText(QString::number(State.PlotResolution));
+  if (State.MaxPiecePx < TProgramState::MaxPiecePxMin) {
+    State.MaxPiecePx = TProgramState::MaxPiecePxMin;
+    ResolutionCombo->setEditText(QString::number(State.MaxPiecePx));
     return;
   }
   accept();
 }
 
-void TPlotResolutionDlg::SetDefaultBtnClick() {
+void TPlotResolutionDlg::OnSetDefault() {
   // Only the box changes; OK stores it like any typed value.
-  List_Resolution->setEditText(QString::number(TProgramState::PlotResolutionDefault));
+  ResolutionCombo->setEditText(QString::number(TProgramState::MaxPiecePxDefault));
 }

@@ -20,13 +20,13 @@ class TPlotResolutionDlg : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormShow();
-  void OKBtnClick();
-  void SetDefaultBtnClick();
+  void LoadFromState();
+  void OnOk();
+  void OnSetDefault();
 
   TProgramState& State;
-  QComboBox* List_Resolution;
-  QPushButton* OKBtn;
-  QPushButton* SetDefaultBtn;
-  QPushButton* CancelBtn;
+  QComboBox* ResolutionCombo;
+  QPushButton* OkButton;
+  QPushButton* SetDefaultButton;
+  QPushButton* CancelButton;
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-// FormShow rounds to six significant digits and writes three decimals.
+// LoadFromState rounds to six significant digits and writes three decimals.
 constexpr int ShowPrecision = 6;
 constexpr int ShowDecimals = 3;
 
@@ -48,18 +48,18 @@ TTrajectorySetupDlg::TTrajectorySetupDlg(TProgramState& state, const QString& ca
     Combos.push_back(combo);
   }
 
-  OKBtn = new QPushButton(tr("OK"), this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(tr("Cancel"), this);
-  CancelBtn->setObjectName("CancelBtn");
-  for (QPushButton* button : {OKBtn, CancelBtn}) button->setFixedWidth(ButtonWidth);
-  connect(OKBtn, &QPushButton::clicked, this, &TTrajectorySetupDlg::OKBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  OkButton = new QPushButton(tr("OK"), this);
+  OkButton->setObjectName("OkButton");
+  OkButton->setDefault(true);
+  CancelButton = new QPushButton(tr("Cancel"), this);
+  CancelButton->setObjectName("CancelButton");
+  for (QPushButton* button : {OkButton, CancelButton}) button->setFixedWidth(ButtonWidth);
+  connect(OkButton, &QPushButton::clicked, this, &TTrajectorySetupDlg::OnOk);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(CancelButton);
   buttons->addStretch(1);
 
   auto* layout = new QHBoxLayout(this);
@@ -74,28 +74,26 @@ QStringList TTrajectorySetupDlg::VelocityItems() {
 }
 
 void TTrajectorySetupDlg::showEvent(QShowEvent* event) {
-  FormShow();
+  LoadFromState();
   QDialog::showEvent(event);
 }
 
-void TTrajectorySetupDlg::FormShow() {
-  const TFieldSimulation& sim = State.FieldSimulation1;
+void TTrajectorySetupDlg::LoadFromState() {
   for (size_t i = 0; i < Rows.size(); ++i) {
-    const double value = sim.*(Rows[i].Parameter);
+    const double value = *Rows[i].Parameter(State.Presets);
     SetComboText(Combos[i],
                  QString::fromStdString(FormatFixed(value, ShowPrecision, ShowDecimals)));
   }
 }
 
-void TTrajectorySetupDlg::OKBtnClick() {
-  TFieldSimulation& sim = State.FieldSimulation1;
+void TTrajectorySetupDlg::OnOk() {
   for (size_t i = 0; i < Rows.size(); ++i) {
     const std::optional<double> value = TextToFloat(Combos[i]->currentText().toStdString());
     if (!value) {
       reject();
       return;
     }
-    sim.*(Rows[i].Parameter) = *value;
+    *Rows[i].Parameter(State.Presets) = *value;
   }
   if (StoreDerivedValues()) {
     accept();

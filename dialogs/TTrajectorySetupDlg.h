@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <vector>
 
-#include "TFieldSimulation.h"
 #include "TProgramState.h"
 
 class QComboBox;
@@ -32,7 +31,7 @@ class TTrajectorySetupDlg : public QDialog {
     QString ComboName;    // objectName of the combo box
     QStringList Items;    // list entries, exactly as offered (empty and odd ones included)
     QString InitialText;  // text before the first showing; every showing replaces it
-    double TFieldSimulation::*Parameter;  // the field of FieldSimulation1 it edits
+    double* (*Parameter)(TTrajectoryParams&);  // the parameter it edits
   };
 
  protected:
@@ -54,11 +53,11 @@ class TTrajectorySetupDlg : public QDialog {
  private:
   // Sets each combo's text to its parameter, six significant digits and
   // exactly three decimals ("0.900", "-0.500", "45.000").
-  void FormShow();
-  void OKBtnClick();
+  void LoadFromState();
+  void OnOk();
 
   std::vector<TRow> Rows;
   std::vector<QComboBox*> Combos;  // one per row, same order
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
+  QPushButton* OkButton = nullptr;
+  QPushButton* CancelButton = nullptr;
 };

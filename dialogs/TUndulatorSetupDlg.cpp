@@ -86,19 +86,19 @@ TUndulatorSetupDlg::TUndulatorSetupDlg(TProgramState& state, QWidget* parent)
   f.setFamilies({"MS UI Gothic", f.family()});
   f.setPixelSize(FontPixels);
   setFont(f);
-  BuildForm();
+  BuildControls();
   setFixedSize(ClientWidth, ClientHeight);
 
-  ConnectChange(List_beta, &TUndulatorSetupDlg::List_betaChange);
-  ConnectChange(List_Energy, &TUndulatorSetupDlg::List_EnergyChange);
-  ConnectChange(List_Lu, &TUndulatorSetupDlg::List_LuChange);
-  ConnectChange(List_K, &TUndulatorSetupDlg::List_KChange);
-  ConnectChange(List_Bu, &TUndulatorSetupDlg::List_BuChange);
-  connect(OKBtn, &QPushButton::clicked, this, &TUndulatorSetupDlg::OKBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectChange(BetaCombo, &TUndulatorSetupDlg::OnBetaChanged);
+  ConnectChange(EnergyCombo, &TUndulatorSetupDlg::OnEnergyChanged);
+  ConnectChange(PeriodCombo, &TUndulatorSetupDlg::OnPeriodChanged);
+  ConnectChange(KCombo, &TUndulatorSetupDlg::OnKChanged);
+  ConnectChange(PeakFieldCombo, &TUndulatorSetupDlg::OnPeakFieldChanged);
+  connect(OkButton, &QPushButton::clicked, this, &TUndulatorSetupDlg::OnOk);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TUndulatorSetupDlg::BuildForm() {
+void TUndulatorSetupDlg::BuildControls() {
   // The diagram. Without a JPEG decoder the pixmap is null and the panel
   // simply stays black.
   auto* diagram = new QLabel(this);
@@ -132,14 +132,14 @@ void TUndulatorSetupDlg::BuildForm() {
   auto* electron = new QGroupBox("Electron", this);
   auto* eGrid = new QGridLayout(electron);
   eGrid->setColumnStretch(0, 1);
-  List_beta =
-      combo("List_beta", {"0.5", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"}, "0.95", electron);
-  List_Energy =
-      combo("List_Energy", {"0.1", "0.2", "0.3", "0.5", "0.8", "1", "1.5", "2", "5", "10"}, "0.66",
+  BetaCombo =
+      combo("BetaCombo", {"0.5", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"}, "0.95", electron);
+  EnergyCombo =
+      combo("EnergyCombo", {"0.1", "0.2", "0.3", "0.5", "0.8", "1", "1.5", "2", "5", "10"}, "0.66",
             electron);
   LabelGamma = ValueLabel("LabelGamma", "10.0 ", electron);
-  addRow(eGrid, 0, "Electron Velocity/Light veolocity", "beta.png", List_beta);
-  addRow(eGrid, 1, "Electron Energy   : E (MeV)", nullptr, List_Energy);
+  addRow(eGrid, 0, "Electron Velocity/Light veolocity", "beta.png", BetaCombo);
+  addRow(eGrid, 1, "Electron Energy   : E (MeV)", nullptr, EnergyCombo);
   addRow(eGrid, 2, "Relativistic Electron Energy", "gamma.png", LabelGamma);
   bracket(eGrid, 0, "BracketBetaEnergy");
 
@@ -147,31 +147,31 @@ void TUndulatorSetupDlg::BuildForm() {
   auto* uGrid = new QGridLayout(undulator);
   uGrid->setColumnStretch(0, 1);
   const QStringList fieldItems = {"0.1", "0.2", "0.5", "1", "2", "5", "10"};
-  List_Lu = combo("List_Lu", {"0.5", "1", "2", "5", "10", "20", "30"}, "20", undulator);
+  PeriodCombo = combo("PeriodCombo", {"0.5", "1", "2", "5", "10", "20", "30"}, "20", undulator);
   LabelLrad = ValueLabel("LabelLrad", "1.45E04", undulator);
-  List_Np = combo("List_Np", {"1", "2", "5", "10"}, "5", undulator);
-  List_K = combo("List_K", fieldItems, "1", undulator);
-  List_Bu = combo("List_Bu", fieldItems, "0.54", undulator);
+  PeriodCountCombo = combo("PeriodCountCombo", {"1", "2", "5", "10"}, "5", undulator);
+  KCombo = combo("KCombo", fieldItems, "1", undulator);
+  PeakFieldCombo = combo("PeakFieldCombo", fieldItems, "0.54", undulator);
   LabelMaxAngle = ValueLabel("LabelMaxAngle", "3.11E-01", undulator);
   LabelAmplitude = ValueLabel("LabelAmplitude", "9.91E-3", undulator);
-  addRow(uGrid, 0, "Undulator Wavelength :", "lambda_u.png", List_Lu);
+  addRow(uGrid, 0, "Undulator Wavelength :", "lambda_u.png", PeriodCombo);
   addRow(uGrid, 1, "Radiation Wavelength :", "lambda_rad.png", LabelLrad);
-  addRow(uGrid, 2, "Number of Period : N", nullptr, List_Np);
-  addRow(uGrid, 3, "K-Parameter", nullptr, List_K);
-  addRow(uGrid, 4, "Peak Magnetic Field Strength : Bu (kG)", nullptr, List_Bu);
+  addRow(uGrid, 2, "Number of Period : N", nullptr, PeriodCountCombo);
+  addRow(uGrid, 3, "K-Parameter", nullptr, KCombo);
+  addRow(uGrid, 4, "Peak Magnetic Field Strength : Bu (kG)", nullptr, PeakFieldCombo);
   addRow(uGrid, 5, "Maximum Orbit Angle (mrad)", "phi.png", LabelMaxAngle);
   addRow(uGrid, 6, "Oscillation Amplitude :", "a.png", LabelAmplitude);
   bracket(uGrid, 3, "BracketKBu");
 
-  OKBtn = new QPushButton("OK", this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
-  HelpBtn = new QPushButton("&Help", this);
-  HelpBtn->setObjectName("HelpBtn");
+  OkButton = new QPushButton("OK", this);
+  OkButton->setObjectName("OkButton");
+  OkButton->setDefault(true);
+  CancelButton = new QPushButton("Cancel", this);
+  CancelButton->setObjectName("CancelButton");
+  HelpButton = new QPushButton("&Help", this);
+  HelpButton->setObjectName("HelpButton");
   auto* buttons = new QVBoxLayout;
-  for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) {
+  for (QPushButton* b : {OkButton, CancelButton, HelpButton}) {
     b->setFixedWidth(ButtonWidth);
     buttons->addWidget(b);
   }
@@ -204,8 +204,8 @@ void TUndulatorSetupDlg::ShowWarning(const QString& text) {
   QMessageBox::warning(this, windowTitle(), text);
 }
 
-bool TUndulatorSetupDlg::ReadAllParameter() {
-  TFieldSimulation& sim = State.FieldSimulation1;
+bool TUndulatorSetupDlg::ReadAllCombos() {
+  TUndulatorParams& und = State.Presets.Undulator;
   struct TRead {
     QComboBox* Combo;
     const char* Name;  // how the user knows the field, UTF-8
@@ -230,24 +230,24 @@ bool TUndulatorSetupDlg::ReadAllParameter() {
     return true;
   };
 
-  if (!read({List_beta, "Electron velocity β", 1.0, &sim.UndulatorBeta})) return false;
-  if (!read({List_Energy, "Electron energy E (MeV)", EvPerMeV, &sim.UndulatorEnergy})) return false;
-  if (!read({List_Lu, "Undulator period λu (cm)", MPerCm, &sim.UndulatorPeriodLength}))
+  if (!read({BetaCombo, "Electron velocity β", 1.0, &und.Beta})) return false;
+  if (!read({EnergyCombo, "Electron energy E (MeV)", EvPerMeV, &und.Energy})) return false;
+  if (!read({PeriodCombo, "Undulator period λu (cm)", MPerCm, &und.PeriodLength}))
     return false;
-  if (!read({List_K, "K parameter", 1.0, &sim.UndulatorK})) return false;
-  const QString periods = List_Np->currentText();
+  if (!read({KCombo, "K parameter", 1.0, &und.K})) return false;
+  const QString periods = PeriodCountCombo->currentText();
   const std::optional<int32_t> n = TextToInt(periods.toStdString());
   if (!n) return refuse("Number of periods N", periods, "integer");
-  sim.UndulatorPeriodCount = *n;
-  return read({List_Bu, "Peak magnetic field Bu (kG)", TPerKg, &sim.UndulatorPeakField});
+  und.PeriodCount = *n;
+  return read({PeakFieldCombo, "Peak magnetic field Bu (kG)", TPerKg, &und.PeakField});
 }
 
-void TUndulatorSetupDlg::SetSlaveParameter() {
-  const TFieldSimulation& sim = State.FieldSimulation1;
-  LabelGamma->setText(Fixed(sim.UndulatorGamma, GammaDecimals));
-  LabelLrad->setText(Scientific(sim.RadiationWavelength * UmPerM));
-  LabelMaxAngle->setText(Scientific(sim.UndulatorMaxAngle));
-  LabelAmplitude->setText(Scientific(sim.UndulatorAmplitude));
+void TUndulatorSetupDlg::ShowDerivedValues() {
+  const TUndulatorParams& und = State.Presets.Undulator;
+  LabelGamma->setText(Fixed(und.Gamma, GammaDecimals));
+  LabelLrad->setText(Scientific(und.RadiationWavelength * UmPerM));
+  LabelMaxAngle->setText(Scientific(und.MaxAngle));
+  LabelAmplitude->setText(Scientific(und.Amplitude));
 }
 
 void TUndulatorSetupDlg::WriteCombo(QComboBox* combo, double value, int decimals) {
@@ -256,56 +256,56 @@ void TUndulatorSetupDlg::WriteCombo(QComboBox* combo, double value, int decimals
   SetComboText(combo, Fixed(value, decimals));
 }
 
-void TUndulatorSetupDlg::RunChange(TUndulatorChange (*compute)(TFieldSimulation&)) {
-  if (!ReadAllParameter()) return;
-  const TUndulatorChange change = compute(State.FieldSimulation1);
+void TUndulatorSetupDlg::ApplyChange(TUndulatorChange (*compute)(TUndulatorParams&)) {
+  if (!ReadAllCombos()) return;
+  const TUndulatorChange change = compute(State.Presets.Undulator);
   if (!change.Status) {
     ShowWarning(QString::fromStdString(change.Status.Message()));
     return;
   }
-  switch (change.Combo) {
+  switch (change.Changed) {
     case TUndulatorChange::Energy:
-      WriteCombo(List_Energy, change.ComboValue, EnergyDecimals);
+      WriteCombo(EnergyCombo, change.Value, EnergyDecimals);
       break;
     case TUndulatorChange::Beta:
-      WriteCombo(List_beta, change.ComboValue, CoupledDecimals);
+      WriteCombo(BetaCombo, change.Value, CoupledDecimals);
       break;
     case TUndulatorChange::K:
-      WriteCombo(List_K, change.ComboValue, CoupledDecimals);
+      WriteCombo(KCombo, change.Value, CoupledDecimals);
       break;
     case TUndulatorChange::PeakField:
-      WriteCombo(List_Bu, change.ComboValue, CoupledDecimals);
+      WriteCombo(PeakFieldCombo, change.Value, CoupledDecimals);
       break;
     case TUndulatorChange::None:
       break;
   }
-  SetSlaveParameter();
+  ShowDerivedValues();
 }
 
-void TUndulatorSetupDlg::List_betaChange() {
-  RunChange(&UndulatorBetaChanged);
+void TUndulatorSetupDlg::OnBetaChanged() {
+  ApplyChange(&UndulatorBetaChanged);
 }
 
-void TUndulatorSetupDlg::List_EnergyChange() {
-  RunChange(&UndulatorEnergyChanged);
+void TUndulatorSetupDlg::OnEnergyChanged() {
+  ApplyChange(&UndulatorEnergyChanged);
 }
 
-void TUndulatorSetupDlg::List_LuChange() {
-  RunChange(&UndulatorPeriodChanged);
+void TUndulatorSetupDlg::OnPeriodChanged() {
+  ApplyChange(&UndulatorPeriodChanged);
 }
 
-void TUndulatorSetupDlg::List_KChange() {
-  RunChange(&UndulatorKChanged);
+void TUndulatorSetupDlg::OnKChanged() {
+  ApplyChange(&UndulatorKChanged);
 }
 
-void TUndulatorSetupDlg::List_BuChange() {
-  RunChange(&UndulatorPeakFieldChanged);
+void TUndulatorSetupDlg::OnPeakFieldChanged() {
+  ApplyChange(&UndulatorPeakFieldChanged);
 }
 
-void TUndulatorSetupDlg::OKBtnClick() {
+void TUndulatorSetupDlg::OnOk() {
   // OK stands even when a text does not convert: the warning has told the
   // user, and the path is built from the values stored so far. Nothing is
   // recomputed; the amplitude is the one the last change handler derived.
-  ReadAllParameter();
+  ReadAllCombos();
   accept();
 }

@@ -18,7 +18,7 @@ class QPushButton;
 // largest orbit angle and the orbit amplitude a. The path is built from N,
 // lambda_u (m) and a (m), read as model units, at the speed beta.
 //
-// Works directly on the undulator fields of State.FieldSimulation1. The
+// Works directly on the undulator parameters of State.Presets. The
 // combo texts are the dialog's own memory: there is no show handler, so every
 // showing displays the texts of the last one.
 //
@@ -39,21 +39,21 @@ class TUndulatorSetupDlg : public QDialog {
   // Converts the six combos in order (beta, E, lambda_u, K, N, Bu), storing
   // each value as soon as it converts. At the first text that does not
   // convert it shows a warning and returns false; the values before it stay.
-  bool ReadAllParameter();
+  bool ReadAllCombos();
   // Writes gamma, lambda_rad (um), phi (rad) and a (m) into the four labels.
-  void SetSlaveParameter();
+  void ShowDerivedValues();
 
   // The five change handlers: read all combos, let `compute` derive the
   // dependent quantities, write the coupled combo back, refresh the labels.
-  void RunChange(TUndulatorChange (*compute)(TFieldSimulation&));
-  void List_betaChange();
-  void List_EnergyChange();
-  void List_LuChange();
-  void List_KChange();
-  void List_BuChange();
-  void OKBtnClick();
+  void ApplyChange(TUndulatorChange (*compute)(TUndulatorParams&));
+  void OnBetaChanged();
+  void OnEnergyChanged();
+  void OnPeriodChanged();
+  void OnKChanged();
+  void OnPeakFieldChanged();
+  void OnOk();
 
-  void BuildForm();
+  void BuildControls();
   // Runs `handler` whenever the user (not the program) changes the combo's
   // text: by typing into it or by choosing an item, even the current one.
   void ConnectChange(QComboBox* combo, void (TUndulatorSetupDlg::*handler)());
@@ -62,17 +62,17 @@ class TUndulatorSetupDlg : public QDialog {
 
   TProgramState& State;
 
-  QComboBox* List_beta = nullptr;
-  QComboBox* List_Energy = nullptr;
-  QComboBox* List_Lu = nullptr;
-  QComboBox* List_Np = nullptr;
-  QComboBox* List_K = nullptr;
-  QComboBox* List_Bu = nullptr;
+  QComboBox* BetaCombo = nullptr;
+  QComboBox* EnergyCombo = nullptr;
+  QComboBox* PeriodCombo = nullptr;
+  QComboBox* PeriodCountCombo = nullptr;
+  QComboBox* KCombo = nullptr;
+  QComboBox* PeakFieldCombo = nullptr;
   QLabel* LabelGamma = nullptr;
   QLabel* LabelLrad = nullptr;
   QLabel* LabelMaxAngle = nullptr;
   QLabel* LabelAmplitude = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
+  QPushButton* OkButton = nullptr;
+  QPushButton* CancelButton = nullptr;
+  QPushButton* HelpButton = nullptr;
 };

@@ -11,60 +11,60 @@ TZoomViewSetupDlg::TZoomViewSetupDlg(TProgramState& state, QWidget* parent)
   setFixedSize(499, 171);
   ShowMessage = [this](const QString& text) { QMessageBox::information(this, QString(), text); };
 
-  RadioGroup1 = new QGroupBox("Tracking Mode", this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  RadioGroup1->setGeometry(20, 10, 231, 151);
+  TrackingGroup = new QGroupBox("Tracking Mode", this);
+  TrackingGroup->setObjectName("TrackingGroup");
+  TrackingGroup->setGeometry(20, 10, 231, 151);
   auto radio = [this](const char* name, const char* caption, int top) {
-    auto* button = new QRadioButton(caption, RadioGroup1);
+    auto* button = new QRadioButton(caption, TrackingGroup);
     button->setObjectName(name);
     button->move(30, top - 10);  // (50, top) on the dialog
     return button;
   };
-  rbtnTrackParticle = radio("rbtnTrackParticle", "on Particle Motion", 40);
-  rbtnTrackInitialVel = radio("rbtnTrackInitialVel", "on Initial Velocity", 76);
-  rbtnTrackOFF = radio("rbtnTrackOFF", "Tracking OFF", 115);
-  rbtnTrackParticle->setChecked(true);
+  TrackParticleRadio = radio("TrackParticleRadio", "on Particle Motion", 40);
+  TrackInitialVelocityRadio = radio("TrackInitialVelocityRadio", "on Initial Velocity", 76);
+  TrackOffRadio = radio("TrackOffRadio", "Tracking OFF", 115);
+  TrackParticleRadio->setChecked(true);
 
-  OKBtn = new QPushButton("OK", this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setGeometry(386, 24, 87, 29);
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
-  CancelBtn->setGeometry(386, 59, 87, 29);
-  connect(OKBtn, &QPushButton::clicked, this, &TZoomViewSetupDlg::OKBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  OkButton = new QPushButton("OK", this);
+  OkButton->setObjectName("OkButton");
+  OkButton->setGeometry(386, 24, 87, 29);
+  OkButton->setDefault(true);
+  CancelButton = new QPushButton("Cancel", this);
+  CancelButton->setObjectName("CancelButton");
+  CancelButton->setGeometry(386, 59, 87, 29);
+  connect(OkButton, &QPushButton::clicked, this, &TZoomViewSetupDlg::OnOk);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TZoomViewSetupDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  FormShow();
+  LoadFromState();
 }
 
-void TZoomViewSetupDlg::FormShow() {
-  switch (State.ZoomTrackingMode) {
-    case 0:
-      rbtnTrackOFF->setChecked(true);
+void TZoomViewSetupDlg::LoadFromState() {
+  switch (State.ZoomTracking) {
+    case TZoomTracking::Off:
+      TrackOffRadio->setChecked(true);
       break;
-    case 1:
-      rbtnTrackParticle->setChecked(true);
+    case TZoomTracking::Particle:
+      TrackParticleRadio->setChecked(true);
       break;
-    case 2:
-      rbtnTrackInitialVel->setChecked(true);
+    case TZoomTracking::InitialVelocity:
+      TrackInitialVelocityRadio->setChecked(true);
       break;
-    default:
-      break;  // an unknown mode leaves the buttons as they are
   }
 }
 
-void TZoomViewSetupDlg::OKBtnClick() {
-  if (rbtnTrackParticle->isChecked()) {
-    State.ZoomTrackingMode = 1;
-  } else if (rbtnTrackInitialVel->isChecked()) {
-    State.ZoomTrackingMode = 2;
+void TZoomViewSetupDlg::OnOk() {
+  if (TrackParticleRadio->isChecked()) {
+    State.ZoomTracking = TZoomTracking::Particle;
+  } else if (TrackInitialVelocityRadio->isChecked()) {
+    State.ZoomTracking = TZoomTracking::InitialVelocity;
   } else {
-    State.ZoomTrackingMode = 0;
+    State.ZoomTracking = TZoomTracking::Off;
   }
-  ShowMessage(QString::number(State.ZoomTrackingMode));
+  // The design reports the chosen mode by its number: 0 off, 1 particle,
+  // 2 initial velocity.
+  ShowMessage(QString::number(static_cast<int>(State.ZoomTracking)));
   accept();
 }

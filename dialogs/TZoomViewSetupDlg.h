@@ -19,15 +19,15 @@ class TZoomViewSetupDlg : public QDialog {
   // Shows the stored mode as a bare number; tests replace it.
   std::function<void(const QString&)> ShowMessage;
 
-  QGroupBox* RadioGroup1;
-  QRadioButton* rbtnTrackParticle;
-  QRadioButton* rbtnTrackInitialVel;
-  QRadioButton* rbtnTrackOFF;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
+  QGroupBox* TrackingGroup;
+  QRadioButton* TrackParticleRadio;
+  QRadioButton* TrackInitialVelocityRadio;
+  QRadioButton* TrackOffRadio;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
 
-  void FormShow();
-  void OKBtnClick();
+  void LoadFromState();
+  void OnOk();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "TTrajectoryKind.h"
 
 #include "TBezierSegment.h"
 #include "TPathStep.h"
@@ -12,8 +15,9 @@
 // Entries 0 .. StepCount - 2 are playable; entry StepCount - 1 exists but is
 // read by nobody (it may lie one step past the end, or be left zero).
 struct TPath {
-  int32_t PathKind = 0;      // 2 line, 4 circle (also the dipole), 5 racetrack, 6 undulator,
-                             // 7 bending magnet; 0 before the first build
+  // The shape generated: Line, Circle (also for the dipole), Racetrack,
+  // Undulator or Bending; empty before the first build.
+  std::optional<TTrajectoryKind> PathKind;
   bool Closed = false;       // the path returns to its start (circle, racetrack)
   int32_t SegmentCount = 0;  // entries of Segments
   std::vector<TBezierSegment> Segments;

@@ -8,7 +8,7 @@
 
 #include "BezierGeometry.h"
 #include "TPathGeneration.h"
-#include "TTrajectoryMode.h"
+#include "TTrajectoryKind.h"
 #include "ValueText.h"
 
 namespace {
@@ -74,7 +74,7 @@ TStatus TPathGeneration::GenerateLine(double StartX, double StopX) {
     return TStatus::Error("The line's stop position must differ from its start (both are " +
                           ValueText(StartX) + ").");
   }
-  Path.PathKind = tmLine;
+  Path.PathKind = TTrajectoryKind::Line;
   Path.Closed = false;
   Path.SegmentCount = 1;
   Path.Segments.assign(1, MakeStraightSegment({StartX, 0.0}, {StopX, 0.0}));
@@ -91,7 +91,7 @@ TStatus TPathGeneration::GenerateCircle(double Cx, double Cy, double R) {
                           ").");
   }
   const std::array<TBezierSegment, 4> Q = QuarterCircles(Cx, Cy, R);
-  Path.PathKind = tmCircle;
+  Path.PathKind = TTrajectoryKind::Circle;
   Path.Closed = true;
   Path.SegmentCount = 4;
   Path.Segments.assign(Q.begin(), Q.end());
@@ -109,7 +109,7 @@ TStatus TPathGeneration::GenerateRacetrack(double R, double L) {
   }
   const std::array<TBezierSegment, 4> Q = QuarterCircles(0.0, 0.0, R);
   const double Half = L / 2.0;
-  Path.PathKind = tmRacetrack;
+  Path.PathKind = TTrajectoryKind::Racetrack;
   Path.Closed = true;
   Path.SegmentCount = 6;
   // Up the right bend, left along the top, round the left bend, right along
@@ -141,7 +141,7 @@ TStatus TPathGeneration::GenerateBending(double R, double AngleDeg) {
                            ArcEnd};
   const TVector2D ExitEnd = RotateAbout(ArcEnd, {ArcEnd.X + BendExitLength, ArcEnd.Y}, Theta);
 
-  Path.PathKind = tmBending;
+  Path.PathKind = TTrajectoryKind::Bending;
   Path.Closed = false;
   Path.SegmentCount = 3;
   Path.Segments = {MakeStraightSegment({LeadInStartX, 0.0}, ArcStart), Arc,
@@ -200,7 +200,7 @@ TStatus TPathGeneration::GenerateUndulator(int32_t N, double Amplitude, double P
   }
   Segments.back() = MakeStraightSegment(B, {LeadOutEndX, B.Y});
 
-  Path.PathKind = tmUndulator;
+  Path.PathKind = TTrajectoryKind::Undulator;
   Path.Closed = false;
   Path.SegmentCount = 2 * N + 2;
   Path.Segments = std::move(Segments);

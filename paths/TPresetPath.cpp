@@ -4,79 +4,79 @@
 #include <string>
 #include <utility>
 
-#include "TTrajectoryMode.h"
+#include "TTrajectoryKind.h"
 #include "ValueText.h"
 
-double PresetSpeed(int32_t mode, const TFieldSimulation& params) {
-  switch (mode) {
-    case tmLine:
-      return params.LineVelocity;
-    case tmDipole:
-      return params.DipoleVelocity;
-    case tmCircle:
-      return params.CircleVelocity;
-    case tmRacetrack:
-      return params.RacetrackVelocity;
-    case tmUndulator:
-      return params.UndulatorBeta;
-    case tmBending:
-      return params.BendingVelocity;
-    default:
-      return 0.0;
+double PresetSpeed(TTrajectoryKind kind, const TTrajectoryParams& params) {
+  switch (kind) {
+    case TTrajectoryKind::Line:
+      return params.Line.Velocity;
+    case TTrajectoryKind::Dipole:
+      return params.Dipole.Velocity;
+    case TTrajectoryKind::Circle:
+      return params.Circle.Velocity;
+    case TTrajectoryKind::Racetrack:
+      return params.Racetrack.Velocity;
+    case TTrajectoryKind::Undulator:
+      return params.Undulator.Beta;
+    case TTrajectoryKind::Bending:
+      return params.Bending.Velocity;
+    case TTrajectoryKind::Mouse:
+      break;
   }
+  return 0.0;
 }
 
-TStatus BuildPresetPath(TPathGeneration& target, int32_t mode, const TFieldSimulation& params) {
-  if (!IsPresetMode(mode)) {
-    return TStatus::Error("Trajectory mode " + std::to_string(mode) +
-                          " has no preset path (the modes with a path are " +
-                          std::to_string(tmLine) + " to " + std::to_string(tmBending) + ").");
-  }
-  const double Speed = PresetSpeed(mode, params);
+TStatus BuildPresetPath(TPathGeneration& target, TTrajectoryKind kind,
+                        const TTrajectoryParams& params, double TimeStep) {
+  if (!IsPresetKind(kind)) return TStatus::Error("Moving the charge with the mouse follows no preset path.");
+  const double Speed = PresetSpeed(kind, params);
   if (!(std::isfinite(Speed) && Speed > 0.0)) {
     return TStatus::Error("The particle speed must be greater than 0 (got " + ValueText(Speed) +
                           ").");
   }
-  if (!(std::isfinite(params.TimeStep) && params.TimeStep > 0.0)) {
+  if (!(std::isfinite(TimeStep) && TimeStep > 0.0)) {
     return TStatus::Error("The time step must be greater than 0 (got " +
-                          ValueText(params.TimeStep) + ").");
+                          ValueText(TimeStep) + ").");
   }
 
   TPathGeneration Candidate;
   TStatus Status;
-  switch (mode) {
-    case tmLine:
-      Status = Candidate.GenerateLine(params.LineStart, params.LineStop);
+  switch (kind) {
+    case TTrajectoryKind::Line:
+      Status = Candidate.GenerateLine(params.Line.StartX, params.Line.StopX);
       break;
-    case tmDipole:
+    case TTrajectoryKind::Dipole:
       // The swing spans twice the amplitude: it is the radius of the
       // generating circle.
-      if (!(std::isfinite(params.DipoleAmplitude) && params.DipoleAmplitude != 0.0)) {
+      if (!(std::isfinite(params.Dipole.Amplitude) && params.Dipole.Amplitude != 0.0)) {
         return TStatus::Error(
             "The dipole oscillation amplitude must be a number other than 0 (got " +
-            ValueText(params.DipoleAmplitude) + ").");
+            ValueText(params.Dipole.Amplitude) + ").");
       }
-      Status = Candidate.GenerateCircle(0.0, 0.0, params.DipoleAmplitude);
+      Status = Candidate.GenerateCircle(0.0, 0.0, params.Dipole.Amplitude);
       break;
-    case tmCircle:
-      Status = Candidate.GenerateCircle(0.0, 0.0, params.CircleRadius);
+    case TTrajectoryKind::Circle:
+      Status = Candidate.GenerateCircle(0.0, 0.0, params.Circle.Radius);
       break;
-    case tmRacetrack:
-      Status = Candidate.GenerateRacetrack(params.RacetrackRadius, params.RacetrackStraight);
+    case TTrajectoryKind::Racetrack:
+      Status = Candidate.GenerateRacetrack(params.Racetrack.Radius, params.Racetrack.Straight);
       break;
-    case tmUndulator:
-      Status = Candidate.GenerateUndulator(params.UndulatorPeriodCount, params.UndulatorAmplitude,
-                                           params.UndulatorPeriodLength);
+    case TTrajectoryKind::Undulator:
+      Status = Candidate.GenerateUndulator(params.Undulator.PeriodCount, params.Undulator.Amplitude,
+                                           params.Undulator.PeriodLength);
       break;
-    case tmBending:
-      Status = Candidate.GenerateBending(params.BendingRadius, params.BendingAngle);
+    case TTrajectoryKind::Bending:
+      Status = Candidate.GenerateBending(params.Bending.Radius, params.Bending.Angle);
+      break;
+    case TTrajectoryKind::Mouse:
       break;
   }
   if (!Status) return Status;
 
-  Status = Candidate.BuildSteps(Speed * params.TimeStep, Speed);
+  Status = Candidate.BuildSteps(Speed * TimeStep, Speed);
   if (!Status) return Status;
-  if (mode == tmDipole) Candidate.ProjectToYAxis();
+  if (kind == TTrajectoryKind::Dipole) Candidate.ProjectToYAxis();
 
   target.Path = std::move(Candidate.Path);
   return TStatus::Ok();

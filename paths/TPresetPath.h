@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "TFieldSimulation.h"
+#include "TTrajectoryKind.h"
+#include "TTrajectoryParams.h"
 #include "TPathGeneration.h"
 #include "TStatus.h"
 
@@ -12,12 +13,13 @@
 // Speed (fraction of the wave speed) at which the path of a preset mode is
 // played: LineVelocity, DipoleVelocity, CircleVelocity, RacetrackVelocity,
 // UndulatorBeta or BendingVelocity. 0 for a mode without a path.
-double PresetSpeed(int32_t mode, const TFieldSimulation& params);
+double PresetSpeed(TTrajectoryKind kind, const TTrajectoryParams& params);
 
-// Builds the path of mode (tmLine .. tmBending) with its generator and speed,
+// Builds the path of mode (TTrajectoryKind::Line .. TTrajectoryKind::Bending) with its generator and speed,
 // samples it with Ds = speed x params.TimeStep and, for the dipole, projects
 // the circle onto the y axis. Everything is built in a candidate first: only
 // a complete build replaces target.Path, a refused one leaves it as it was.
 // Refuses a mode without a path, a speed or time step of 0 or below, and
 // whatever the generator or the sampling refuses.
-TStatus BuildPresetPath(TPathGeneration& target, int32_t mode, const TFieldSimulation& params);
+TStatus BuildPresetPath(TPathGeneration& target, TTrajectoryKind kind,
+                        const TTrajectoryParams& params, double TimeStep);

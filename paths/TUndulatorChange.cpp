@@ -26,26 +26,26 @@ TStatus Store(double Value, double& Field, const char* Quantity) {
 
 // gamma from the kinetic energy. A negative energy would give gamma < 1, a
 // speed that has no meaning (and no beta from it).
-TStatus StoreGammaFromEnergy(TFieldSimulation& Sim) {
-  const double E = Sim.UndulatorEnergy;
+TStatus StoreGammaFromEnergy(TUndulatorParams& Und) {
+  const double E = Und.Energy;
   if (!(E >= 0.0)) {
     return TStatus::Error("The electron energy must be 0 MeV or more (got " +
                           ValueText(E * MeVPerEv) + " MeV).");
   }
-  return Store(GammaFromEnergy(E), Sim.UndulatorGamma, "relativistic factor gamma");
+  return Store(GammaFromEnergy(E), Und.Gamma, "relativistic factor gamma");
 }
 
 // lambda_rad, phi and a from lambda_u, K and gamma.
-TStatus StoreOrbit(TFieldSimulation& Sim) {
+TStatus StoreOrbit(TUndulatorParams& Und) {
   TStatus S =
-      Store(RadiationWavelengthOf(Sim.UndulatorPeriodLength, Sim.UndulatorGamma, Sim.UndulatorK),
-            Sim.RadiationWavelength, "radiation wavelength");
+      Store(RadiationWavelengthOf(Und.PeriodLength, Und.Gamma, Und.K),
+            Und.RadiationWavelength, "radiation wavelength");
   if (!S) return S;
-  S = Store(MaxOrbitAngle(Sim.UndulatorK, Sim.UndulatorGamma), Sim.UndulatorMaxAngle,
+  S = Store(MaxOrbitAngle(Und.K, Und.Gamma), Und.MaxAngle,
             "maximum orbit angle");
   if (!S) return S;
-  return Store(OrbitAmplitude(Sim.UndulatorMaxAngle, Sim.UndulatorPeriodLength),
-               Sim.UndulatorAmplitude, "oscillation amplitude");
+  return Store(OrbitAmplitude(Und.MaxAngle, Und.PeriodLength),
+               Und.Amplitude, "oscillation amplitude");
 }
 
 TUndulatorChange Refused(TStatus Status) {
@@ -54,62 +54,62 @@ TUndulatorChange Refused(TStatus Status) {
   return Change;
 }
 
-TUndulatorChange Rewrite(TUndulatorChange::TCombo Combo, double Value) {
+TUndulatorChange Rewrite(TUndulatorChange::TQuantity Changed, double Value) {
   TUndulatorChange Change;
-  Change.Combo = Combo;
-  Change.ComboValue = Value;
+  Change.Changed = Changed;
+  Change.Value = Value;
   return Change;
 }
 
 }  // namespace
 
-TUndulatorChange UndulatorBetaChanged(TFieldSimulation& Sim) {
-  const double Beta = Sim.UndulatorBeta;
+TUndulatorChange UndulatorBetaChanged(TUndulatorParams& Und) {
+  const double Beta = Und.Beta;
   if (!(Beta >= 0.0 && Beta < 1.0)) {
     return Refused(
         TStatus::Error("The electron speed beta must be at least 0 and less than 1 (got " +
                        ValueText(Beta) + ")."));
   }
-  TStatus S = Store(GammaFromBeta(Beta), Sim.UndulatorGamma, "relativistic factor gamma");
-  if (S) S = Store(EnergyFromGamma(Sim.UndulatorGamma), Sim.UndulatorEnergy, "electron energy");
-  if (S) S = StoreOrbit(Sim);
+  TStatus S = Store(GammaFromBeta(Beta), Und.Gamma, "relativistic factor gamma");
+  if (S) S = Store(EnergyFromGamma(Und.Gamma), Und.Energy, "electron energy");
+  if (S) S = StoreOrbit(Und);
   if (!S) return Refused(S);
-  return Rewrite(TUndulatorChange::Energy, Sim.UndulatorEnergy * MeVPerEv);
+  return Rewrite(TUndulatorChange::Energy, Und.Energy * MeVPerEv);
 }
 
-TUndulatorChange UndulatorEnergyChanged(TFieldSimulation& Sim) {
-  TStatus S = StoreGammaFromEnergy(Sim);
-  if (S) S = Store(BetaFromGamma(Sim.UndulatorGamma), Sim.UndulatorBeta, "electron speed beta");
-  if (S) S = StoreOrbit(Sim);
+TUndulatorChange UndulatorEnergyChanged(TUndulatorParams& Und) {
+  TStatus S = StoreGammaFromEnergy(Und);
+  if (S) S = Store(BetaFromGamma(Und.Gamma), Und.Beta, "electron speed beta");
+  if (S) S = StoreOrbit(Und);
   if (!S) return Refused(S);
-  return Rewrite(TUndulatorChange::Beta, Sim.UndulatorBeta);
+  return Rewrite(TUndulatorChange::Beta, Und.Beta);
 }
 
-TUndulatorChange UndulatorPeriodChanged(TFieldSimulation& Sim) {
-  TStatus S = Store(KFromPeakField(Sim.UndulatorPeakField, Sim.UndulatorPeriodLength),
-                    Sim.UndulatorK, "K parameter");
-  if (S) S = StoreGammaFromEnergy(Sim);
-  if (S) S = StoreOrbit(Sim);
+TUndulatorChange UndulatorPeriodChanged(TUndulatorParams& Und) {
+  TStatus S = Store(KFromPeakField(Und.PeakField, Und.PeriodLength),
+                    Und.K, "K parameter");
+  if (S) S = StoreGammaFromEnergy(Und);
+  if (S) S = StoreOrbit(Und);
   if (!S) return Refused(S);
-  return Rewrite(TUndulatorChange::K, Sim.UndulatorK);
+  return Rewrite(TUndulatorChange::K, Und.K);
 }
 
-TUndulatorChange UndulatorKChanged(TFieldSimulation& Sim) {
-  const double Period = Sim.UndulatorPeriodLength;
+TUndulatorChange UndulatorKChanged(TUndulatorParams& Und) {
+  const double Period = Und.PeriodLength;
   if (!(Period > 0.0)) {
     return Refused(TStatus::Error("The undulator period must be greater than 0 cm (got " +
                                   ValueText(Period * CmPerM) + " cm)."));
   }
   TStatus S =
-      Store(PeakFieldFromK(Sim.UndulatorK, Period), Sim.UndulatorPeakField, "peak magnetic field");
-  if (S) S = StoreGammaFromEnergy(Sim);
-  if (S) S = StoreOrbit(Sim);
+      Store(PeakFieldFromK(Und.K, Period), Und.PeakField, "peak magnetic field");
+  if (S) S = StoreGammaFromEnergy(Und);
+  if (S) S = StoreOrbit(Und);
   if (!S) return Refused(S);
-  return Rewrite(TUndulatorChange::PeakField, Sim.UndulatorPeakField * KgPerT);
+  return Rewrite(TUndulatorChange::PeakField, Und.PeakField * KgPerT);
 }
 
 // A new field keeps the period and changes K: the same computation as a
 // new period with the field held.
-TUndulatorChange UndulatorPeakFieldChanged(TFieldSimulation& Sim) {
-  return UndulatorPeriodChanged(Sim);
+TUndulatorChange UndulatorPeakFieldChanged(TUndulatorParams& Und) {
+  return UndulatorPeriodChanged(Und);
 }

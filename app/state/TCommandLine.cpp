@@ -211,13 +211,13 @@ std::string TCommandLine::CheckCombination() const {
   if (Scale() == 2 && ImageFormat() != TImageFormat::Png && !Has("--frames")) {
     return "option --scale 2 needs a PNG output: --image FILE.png or --frames DIR";
   }
-  const int32_t mode = TrajectoryMode();
+  const TTrajectoryKind kind = TrajectoryKind();
   for (const auto& [name, value] : Given) {
     const TOption* option = TOptionTable::Find(name);
-    if (option->Mode != 0 && option->Mode != mode) {
-      const std::string word = TOptionTable::TrajectoryWord(option->Mode);
+    if (option->Owner && *option->Owner != kind) {
+      const std::string word = TOptionTable::TrajectoryWord(*option->Owner);
       return "option " + name + " belongs to the " + word + " trajectory, but the trajectory is " +
-             TOptionTable::TrajectoryWord(mode) + "; add --trajectory " + word;
+             TOptionTable::TrajectoryWord(kind) + "; add --trajectory " + word;
     }
   }
   if (Has("--undulator-k") && Has("--undulator-amplitude")) {
@@ -257,14 +257,14 @@ TStatus TCommandLine::CheckOutputs() const {
   return TStatus::Ok();
 }
 
-TCommandLine::TModelSize TCommandLine::ModelSizeFor(const TProgramState& State) const {
-  TModelSize size{State.Isize, State.Jsize, State.PlotControl.NodeInterval};
+TModelSize TCommandLine::ModelSizeFor(const TProgramState& State) const {
+  TModelSize size{State.PointsPerLine, State.LineCount, State.NodeInterval};
   const std::string preset = SizePreset();
   if (preset == "small") size = SmallModel;
   if (preset == "medium") size = MediumModel;
   if (preset == "large") size = LargeModel;
-  size.Isize = Integer("--points").value_or(size.Isize);
-  size.Jsize = Integer("--lines").value_or(size.Jsize);
+  size.PointsPerLine = Integer("--points").value_or(size.PointsPerLine);
+  size.LineCount = Integer("--lines").value_or(size.LineCount);
   size.NodeInterval = Integer("--node-interval").value_or(size.NodeInterval);
   return size;
 }
@@ -274,88 +274,67 @@ bool TCommandLine::SizeOverridden() const {
 }
 
 void TCommandLine::ApplyParameters(TProgramState& State) const {
-  TFieldSimulation& sim = State.FieldSimulation1;
-  const std::pair<const char*, double TFieldSimulation::*> reals[] = {
-      {"--line-velocity", &TFieldSimulation::LineVelocity},
-      {"--line-start", &TFieldSimulation::LineStart},
-      {"--line-stop", &TFieldSimulation::LineStop},
-      {"--dipole-velocity", &TFieldSimulation::DipoleVelocity},
-      {"--dipole-amplitude", &TFieldSimulation::DipoleAmplitude},
-      {"--circle-velocity", &TFieldSimulation::CircleVelocity},
-      {"--circle-radius", &TFieldSimulation::CircleRadius},
-      {"--racetrack-velocity", &TFieldSimulation::RacetrackVelocity},
-      {"--racetrack-radius", &TFieldSimulation::RacetrackRadius},
-      {"--racetrack-straight", &TFieldSimulation::RacetrackStraight},
-      {"--bending-velocity", &TFieldSimulation::BendingVelocity},
-      {"--bending-radius", &TFieldSimulation::BendingRadius},
-      {"--bending-angle", &TFieldSimulation::BendingAngle},
-      {"--undulator-beta", &TFieldSimulation::UndulatorBeta},
-      {"--undulator-period", &TFieldSimulation::UndulatorPeriodLength},
-      {"--undulator-amplitude", &TFieldSimulation::UndulatorAmplitude},
-  };
-  for (const auto& [option, field] : reals) {
-    if (const std::optional<double> v = Real(option)) sim.*field = *v;
-  }
-  if (const std::optional<int32_t> n = Integer("--undulator-periods")) {
-    sim.UndulatorPeriodCount = *n;
-  }
-  // As the circle dialog does; the angular step is kept for it, per tick.
-  if (sim.CircleRadius != 0.0) {
-    sim.CircleAngularStep = sim.CircleVelocity * sim.TimeStep / sim.CircleRadius;
+  // The trajectory parameters, through the fields their rows name.
+  for (const TOption& option : TOptionTable::Options()) {
+    if (option.RealParam != nullptr) {
+      if (const std::optional<double> v = Real(option.Name)) *option.RealParam(State) = *v;
+    }
+    if (option.IntParam != nullptr) {
+      if (const std::optional<int32_t> n = Integer(option.Name)) *option.IntParam(State) = *n;
+    }
   }
   if (Has("--no-aberration")) State.LightAberration = false;
   if (Has("--no-track-emission")) State.TrackEmissionPoint = false;
-  if (Has("--no-field-lines")) State.SimControl.ShowEFieldLines = false;
-  if (Has("--wavefronts")) State.SimControl.ShowWavefront = true;
-  if (Has("--node-points")) State.SimControl.ShowNodePoints = true;
-  State.PlotResolution = Integer("--resolution").value_or(State.PlotResolution);
-  State.PlotControl.TimerInterval = Interval().value_or(DefaultInterval);
+  if (Has("--no-field-lines")) State.Layers.ShowEFieldLines = false;
+  if (Has("--wavefronts")) State.Layers.ShowWavefront = true;
+  if (Has("--node-points")) State.Layers.ShowNodePoints = true;
+  State.MaxPiecePx = Integer("--resolution").value_or(State.MaxPiecePx);
+  State.Run.TimerInterval = Interval().value_or(DefaultInterval);
 }
 
-TStatus TCommandLine::ApplyUndulatorK(TFieldSimulation& Sim) const {
+TStatus TCommandLine::ApplyUndulatorK(TUndulatorParams& Und) const {
   // The calculator's way: gamma and the energy from the speed, then the field
   // from K at this period, then the orbit (radiation wavelength, largest
   // angle, amplitude), each stored as it is computed.
-  Sim.UndulatorK = *Real("--undulator-k");
-  const TUndulatorChange fromSpeed = UndulatorBetaChanged(Sim);
+  Und.K = *Real("--undulator-k");
+  const TUndulatorChange fromSpeed = UndulatorBetaChanged(Und);
   if (!fromSpeed.Status) return fromSpeed.Status;
-  return UndulatorKChanged(Sim).Status;
+  return UndulatorKChanged(Und).Status;
 }
 
 TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) const {
   const TModelSize size = ModelSizeFor(State);
   const auto sizeRefused = [&size](const TStatus& Refusal) {
-    return TStatus::Error("model size " + std::to_string(size.Isize) + " points x " +
-                          std::to_string(size.Jsize) + " lines, node interval " +
+    return TStatus::Error("model size " + std::to_string(size.PointsPerLine) + " points x " +
+                          std::to_string(size.LineCount) + " lines, node interval " +
                           std::to_string(size.NodeInterval) +
                           " (--size, --points, --lines, --node-interval): " + Refusal.Message());
   };
   // Checked with TFieldSimulation::CheckModelSize before anything is allocated.
-  if (TStatus sized = Driver.ChangeModelSize(size.Isize, size.Jsize, size.NodeInterval); !sized) {
+  if (TStatus sized = Driver.ChangeModelSize(size.PointsPerLine, size.LineCount, size.NodeInterval); !sized) {
     return sizeRefused(sized);
   }
   ApplyParameters(State);
   if (Has("--undulator-k")) {
-    if (TStatus derived = ApplyUndulatorK(State.FieldSimulation1); !derived) {
+    if (TStatus derived = ApplyUndulatorK(State.Presets.Undulator); !derived) {
       return TStatus::Error("option --undulator-k: " + derived.Message());
     }
   }
-  const int32_t mode = TrajectoryMode();
-  if (IsPresetMode(mode)) {
-    if (TStatus built = Driver.SelectTrajectory(mode); !built) {
-      return TStatus::Error(std::string("--trajectory ") + TOptionTable::TrajectoryWord(mode) +
+  const TTrajectoryKind kind = TrajectoryKind();
+  if (IsPresetKind(kind)) {
+    if (TStatus built = Driver.SelectTrajectory(kind); !built) {
+      return TStatus::Error(std::string("--trajectory ") + TOptionTable::TrajectoryWord(kind) +
                             ": " + built.Message());
     }
   } else {
-    State.SimControl.TrajectoryMode = tmByMouse;
+    State.TrajectoryKind = TTrajectoryKind::Mouse;
   }
   Driver.Reset();
   return TStatus::Ok();
 }
 
-int32_t TCommandLine::TrajectoryMode() const {
-  const int32_t mode = TOptionTable::TrajectoryOf(Text("--trajectory"));
-  return mode == 0 ? static_cast<int32_t>(tmByMouse) : mode;
+TTrajectoryKind TCommandLine::TrajectoryKind() const {
+  return TOptionTable::TrajectoryOf(Text("--trajectory")).value_or(TTrajectoryKind::Mouse);
 }
 
 int32_t TCommandLine::PlotWidth() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TModelSize.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
 #include "TStatus.h"
@@ -30,16 +31,6 @@ class TCommandLine {
   };
 
   enum class TImageFormat { None, Png, Svg, Pdf };
-
-  // The preset model sizes of the Setup menu.
-  struct TModelSize {
-    int32_t Isize;
-    int32_t Jsize;
-    int32_t NodeInterval;
-  };
-  static constexpr TModelSize SmallModel{100, 20, 10};
-  static constexpr TModelSize MediumModel{200, 40, 10};
-  static constexpr TModelSize LargeModel{400, 40, 20};
 
   // Bounds of the plot size, pixels per side, and its default.
   static constexpr int32_t PlotSideMin = 16;
@@ -69,8 +60,8 @@ class TCommandLine {
   TStatus Apply(TProgramState& State, TSimulationDriver& Driver) const;
 
   // --- Values, after a successful Parse -----------------------------------
-  // The trajectory mode asked for (tmByMouse when none was given).
-  int32_t TrajectoryMode() const;
+  // The trajectory mode asked for (TTrajectoryKind::Mouse when none was given).
+  TTrajectoryKind TrajectoryKind() const;
   bool TrajectoryGiven() const { return Given.count("--trajectory") != 0; }
   // "small", "medium", "large" or "" when --size was not given.
   std::string SizePreset() const { return Text("--size"); }
@@ -104,7 +95,7 @@ class TCommandLine {
   // overrides.
   TModelSize ModelSizeFor(const TProgramState& State) const;
   void ApplyParameters(TProgramState& State) const;
-  TStatus ApplyUndulatorK(TFieldSimulation& Sim) const;
+  TStatus ApplyUndulatorK(TUndulatorParams& Und) const;
 
   TAction Act = TAction::Window;
   std::string Error;

@@ -4,8 +4,8 @@
 
 void TGridCsv::Write(std::ostream& Out, const TFieldSimulation& Sim) {
   Out << Header << '\n';
-  for (int32_t r = 0; r <= Sim.GridIsize(); ++r) {
-    for (int32_t j = 0; j <= Sim.GridJsize(); ++j) {
+  for (int32_t r = 0; r <= Sim.GridPointsPerLine(); ++r) {
+    for (int32_t j = 0; j <= Sim.GridLineCount(); ++j) {
       const TFieldNode n = Sim.Node(r, j);
       Out << r << ',' << j << ',' << TCsvNumber(n.X) << ',' << TCsvNumber(n.Y) << ','
           << TCsvNumber(n.Angle) << ',' << TCsvNumber(n.Radius) << ',' << TCsvNumber(n.EmitX) << ','

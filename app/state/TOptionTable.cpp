@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "TCommandLine.h"
-#include "TTrajectoryMode.h"
+#include "TTrajectoryKind.h"
 #include "ValueText.h"
 
 namespace {
@@ -30,6 +30,30 @@ std::string Real(double Value) {
   return ValueText(Value);
 }
 
+constexpr std::optional<TTrajectoryKind> NoOwner = std::nullopt;
+
+// A row for a real trajectory parameter: the member pointers name the one
+// field that parsing sets and the help reads its default from.
+template <auto Group, auto Member>
+TOptionTable::TOption ParamRow(const char* Name, TKind Kind, const char* Value, TRange Range,
+                               const char* Unit, TTrajectoryKind Owner, const char* Help) {
+  TOptionTable::TOption row{Name, Kind, Value, Range, Unit, Owner, Help, nullptr};
+  row.Default = [](const TProgramState& s) { return Real((s.Presets.*Group).*Member); };
+  row.RealParam = [](TProgramState& s) { return &((s.Presets.*Group).*Member); };
+  return row;
+}
+
+// The same for a whole-number trajectory parameter.
+template <auto Group, auto Member>
+TOptionTable::TOption CountRow(const char* Name, TKind Kind, const char* Value, TRange Range,
+                               const char* Unit, TTrajectoryKind Owner, const char* Help) {
+  TOptionTable::TOption row{Name, Kind, Value, Range, Unit, Owner, Help, nullptr};
+  row.Default = [](const TProgramState& s) { return std::to_string((s.Presets.*Group).*Member); };
+  row.IntParam = [](TProgramState& s) { return &((s.Presets.*Group).*Member); };
+  return row;
+}
+
+// The words of --trajectory, by kind value (1 to 7).
 constexpr std::array<const char*, 8> TrajectoryWords{"",       "mouse",     "line",      "dipole",
                                                      "circle", "racetrack", "undulator", "bending"};
 
@@ -39,143 +63,120 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
   // Defaults are read from the state the program starts with, so the help
   // always shows what a run without the option uses.
   static const std::vector<TOption> Table{
-      {"Model size", TKind::Heading, "", NoRange, "", 0, "", nullptr},
-      {"--size", TKind::Word, "small|medium|large", NoRange, "", 0,
+      {"Model size", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
+      {"--size", TKind::Word, "small|medium|large", NoRange, "", NoOwner,
        "preset model: small 100 points x 20 lines, node interval 10; medium 200 x 40, 10; "
        "large 400 x 40, 20. --points, --lines and --node-interval override its values",
        nullptr},
-      {"--points", TKind::Integer, "N", NoRange, "", 0,
+      {"--points", TKind::Integer, "N", NoRange, "", NoOwner,
        "points per field line (ticks a node lives)",
-       [](const TProgramState& s) { return std::to_string(s.Isize); }},
-      {"--lines", TKind::Integer, "N", NoRange, "", 0, "field lines",
-       [](const TProgramState& s) { return std::to_string(s.Jsize); }},
-      {"--node-interval", TKind::Integer, "N", NoRange, "ticks", 0,
+       [](const TProgramState& s) { return std::to_string(s.PointsPerLine); }},
+      {"--lines", TKind::Integer, "N", NoRange, "", NoOwner, "field lines",
+       [](const TProgramState& s) { return std::to_string(s.LineCount); }},
+      {"--node-interval", TKind::Integer, "N", NoRange, "ticks", NoOwner,
        "ticks between two node points (and wavefronts)",
-       [](const TProgramState& s) { return std::to_string(s.PlotControl.NodeInterval); }},
+       [](const TProgramState& s) { return std::to_string(s.NodeInterval); }},
 
-      {"Trajectory", TKind::Heading, "", NoRange, "", 0, "", nullptr},
+      {"Trajectory", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--trajectory", TKind::Word, "mouse|line|dipole|circle|racetrack|undulator|bending", NoRange,
-       "", 0,
+       "", NoOwner,
        "how the charge moves; mouse leaves it at rest at the origin. The options below "
        "belong to one trajectory each and need it chosen",
        [](const TProgramState& s) {
-         return std::string(TOptionTable::TrajectoryWord(s.SimControl.TrajectoryMode));
+         return std::string(TOptionTable::TrajectoryWord(s.TrajectoryKind));
        }},
-      {"--line-velocity", TKind::Real, "V", Speed, SpeedUnit, tmLine, "speed along the line",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.LineVelocity); }},
-      {"--line-start", TKind::Real, "X", Position, ModelUnit, tmLine, "x where the line starts",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.LineStart); }},
-      {"--line-stop", TKind::Real, "X", Position, ModelUnit, tmLine, "x where the charge stops",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.LineStop); }},
-      {"--dipole-velocity", TKind::Real, "V", Speed, SpeedUnit, tmDipole,
-       "speed at the centre of the swing",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.DipoleVelocity); }},
-      {"--dipole-amplitude", TKind::Real, "A", Signed, ModelUnit, tmDipole,
-       "half the swing (the swing spans 2A)",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.DipoleAmplitude); }},
-      {"--circle-velocity", TKind::Real, "V", Speed, SpeedUnit, tmCircle, "speed on the circle",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.CircleVelocity); }},
-      {"--circle-radius", TKind::Real, "R", Signed, ModelUnit, tmCircle, "radius of the circle",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.CircleRadius); }},
-      {"--racetrack-velocity", TKind::Real, "V", Speed, SpeedUnit, tmRacetrack,
-       "speed on the racetrack",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.RacetrackVelocity); }},
-      {"--racetrack-radius", TKind::Real, "R", Length, ModelUnit, tmRacetrack,
-       "radius of the two bends",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.RacetrackRadius); }},
-      {"--racetrack-straight", TKind::Real, "L", Length, ModelUnit, tmRacetrack,
-       "length of the straight sections",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.RacetrackStraight); }},
-      {"--bending-velocity", TKind::Real, "V", Speed, SpeedUnit, tmBending,
-       "speed through the bending magnet",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.BendingVelocity); }},
-      {"--bending-radius", TKind::Real, "R", Length, ModelUnit, tmBending, "bending radius",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.BendingRadius); }},
-      {"--bending-angle", TKind::Real, "DEG", Angle, "degrees", tmBending, "bending angle",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.BendingAngle); }},
-      {"--undulator-beta", TKind::Real, "B", Speed, "fraction of the speed of light", tmUndulator,
-       "electron speed",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.UndulatorBeta); }},
-      {"--undulator-period", TKind::Real, "M", Length, "m", tmUndulator,
-       "undulator period (the plot is read in metres)",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.UndulatorPeriodLength); }},
-      {"--undulator-periods",
-       TKind::Integer,
-       "N",
-       {1.0, 100'000.0},
-       "",
-       tmUndulator,
-       "number of periods",
-       [](const TProgramState& s) {
-         return std::to_string(s.FieldSimulation1.UndulatorPeriodCount);
-       }},
+      ParamRow<&TTrajectoryParams::Line, &TLineParams::Velocity>("--line-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Line, "speed along the line"),
+      ParamRow<&TTrajectoryParams::Line, &TLineParams::StartX>("--line-start", TKind::Real, "X", Position, ModelUnit, TTrajectoryKind::Line, "x where the line starts"),
+      ParamRow<&TTrajectoryParams::Line, &TLineParams::StopX>("--line-stop", TKind::Real, "X", Position, ModelUnit, TTrajectoryKind::Line, "x where the charge stops"),
+      ParamRow<&TTrajectoryParams::Dipole, &TDipoleParams::Velocity>("--dipole-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Dipole,
+       "speed at the centre of the swing"),
+      ParamRow<&TTrajectoryParams::Dipole, &TDipoleParams::Amplitude>("--dipole-amplitude", TKind::Real, "A", Signed, ModelUnit, TTrajectoryKind::Dipole,
+       "half the swing (the swing spans 2A)"),
+      ParamRow<&TTrajectoryParams::Circle, &TCircleParams::Velocity>("--circle-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Circle, "speed on the circle"),
+      ParamRow<&TTrajectoryParams::Circle, &TCircleParams::Radius>("--circle-radius", TKind::Real, "R", Signed, ModelUnit, TTrajectoryKind::Circle, "radius of the circle"),
+      ParamRow<&TTrajectoryParams::Racetrack, &TRacetrackParams::Velocity>("--racetrack-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Racetrack,
+       "speed on the racetrack"),
+      ParamRow<&TTrajectoryParams::Racetrack, &TRacetrackParams::Radius>("--racetrack-radius", TKind::Real, "R", Length, ModelUnit, TTrajectoryKind::Racetrack,
+       "radius of the two bends"),
+      ParamRow<&TTrajectoryParams::Racetrack, &TRacetrackParams::Straight>("--racetrack-straight", TKind::Real, "L", Length, ModelUnit, TTrajectoryKind::Racetrack,
+       "length of the straight sections"),
+      ParamRow<&TTrajectoryParams::Bending, &TBendingParams::Velocity>("--bending-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Bending,
+       "speed through the bending magnet"),
+      ParamRow<&TTrajectoryParams::Bending, &TBendingParams::Radius>("--bending-radius", TKind::Real, "R", Length, ModelUnit, TTrajectoryKind::Bending, "bending radius"),
+      ParamRow<&TTrajectoryParams::Bending, &TBendingParams::Angle>("--bending-angle", TKind::Real, "DEG", Angle, "degrees", TTrajectoryKind::Bending, "bending angle"),
+      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Beta>("--undulator-beta", TKind::Real, "B", Speed, "fraction of the speed of light", TTrajectoryKind::Undulator,
+       "electron speed"),
+      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodLength>("--undulator-period", TKind::Real, "M", Length, "m", TTrajectoryKind::Undulator,
+       "undulator period (the plot is read in metres)"),
+      CountRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodCount>(
+          "--undulator-periods", TKind::Integer, "N", {1.0, 100'000.0}, "", TTrajectoryKind::Undulator,
+          "number of periods"),
       {"--undulator-k",
        TKind::Real,
        "K",
        {0.0, 100.0},
        "",
-       tmUndulator,
+       TTrajectoryKind::Undulator,
        "K parameter: the amplitude becomes a = K x period / (2 pi gamma), gamma from the "
        "speed, as the undulator calculator derives it (no default: without it the amplitude "
        "is --undulator-amplitude)",
        nullptr},
-      {"--undulator-amplitude", TKind::Real, "M", Signed, "m", tmUndulator,
-       "height of the wiggle, instead of --undulator-k",
-       [](const TProgramState& s) { return Real(s.FieldSimulation1.UndulatorAmplitude); }},
+      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Amplitude>("--undulator-amplitude", TKind::Real, "M", Signed, "m", TTrajectoryKind::Undulator,
+       "height of the wiggle, instead of --undulator-k"),
 
-      {"Physical model", TKind::Heading, "", NoRange, "", 0, "", nullptr},
-      {"--no-aberration", TKind::Switch, "", NoRange, "", 0,
+      {"Physical model", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
+      {"--no-aberration", TKind::Switch, "", NoRange, "", NoOwner,
        "emit in the rest-frame directions, without the aberration of a moving charge", nullptr},
-      {"--no-track-emission", TKind::Switch, "", NoRange, "", 0,
+      {"--no-track-emission", TKind::Switch, "", NoRange, "", NoOwner,
        "emit every node at the origin instead of at the charge", nullptr},
 
-      {"Layers", TKind::Heading, "", NoRange, "", 0, "", nullptr},
-      {"--no-field-lines", TKind::Switch, "", NoRange, "", 0,
+      {"Layers", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
+      {"--no-field-lines", TKind::Switch, "", NoRange, "", NoOwner,
        "hide the field lines and the charge disc", nullptr},
-      {"--wavefronts", TKind::Switch, "", NoRange, "", 0, "draw the wavefronts", nullptr},
-      {"--node-points", TKind::Switch, "", NoRange, "", 0, "draw the node points", nullptr},
+      {"--wavefronts", TKind::Switch, "", NoRange, "", NoOwner, "draw the wavefronts", nullptr},
+      {"--node-points", TKind::Switch, "", NoRange, "", NoOwner, "draw the node points", nullptr},
       {"--resolution",
        TKind::Integer,
        "PX",
-       {TProgramState::PlotResolutionMin, TProgramState::PlotResolutionMax},
+       {TProgramState::MaxPiecePxMin, TProgramState::MaxPiecePxMax},
        "pixels",
-       0,
+       NoOwner,
        "longest straight piece of a drawn curve",
-       [](const TProgramState& s) { return std::to_string(s.PlotResolution); }},
+       [](const TProgramState& s) { return std::to_string(s.MaxPiecePx); }},
 
-      {"Run", TKind::Heading, "", NoRange, "", 0, "", nullptr},
+      {"Run", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--interval",
        TKind::Integer,
        "MS",
        {1.0, 181.0},
        "ms",
-       0,
+       NoOwner,
        "wave speed: time between two ticks (the window never ticks faster than the screen, "
        "about 17 ms); sets the GIF frame delay",
        [](const TProgramState&) { return std::to_string(TCommandLine::DefaultInterval); }},
-      {"--ticks", TKind::Integer, "N", AnyCount, "", 0,
+      {"--ticks", TKind::Integer, "N", AnyCount, "", NoOwner,
        "ticks run before the picture, grid and pattern are written; an animation records "
        "the ticks after them. Default: one full period of the path (for an undulator or "
        "bending magnet up to its last point, since one more tick restarts the field), "
        "200 with the mouse",
        nullptr},
-      {"--frame-count", TKind::Integer, "N", Count, "", 0,
+      {"--frame-count", TKind::Integer, "N", Count, "", NoOwner,
        "frames of an animation, one per tick. Default: one full period of the path, 200 "
        "with the mouse",
        nullptr},
 
-      {"Output (any of them runs without a window)", TKind::Heading, "", NoRange, "", 0, "",
+      {"Output (any of them runs without a window)", TKind::Heading, "", NoRange, "", NoOwner, "",
        nullptr},
-      {"--image", TKind::File, "FILE", NoRange, "", 0,
+      {"--image", TKind::File, "FILE", NoRange, "", NoOwner,
        "the plot as a picture: PNG, SVG or PDF by the extension", nullptr},
-      {"--animation", TKind::File, "FILE.gif", NoRange, "", 0, "an animated GIF, looping", nullptr},
-      {"--frames", TKind::Folder, "DIR", NoRange, "", 0,
+      {"--animation", TKind::File, "FILE.gif", NoRange, "", NoOwner, "an animated GIF, looping", nullptr},
+      {"--frames", TKind::Folder, "DIR", NoRange, "", NoOwner,
        "numbered PNG frames frame_0001.png ... in DIR (created if missing)", nullptr},
-      {"--grid", TKind::File, "FILE.csv", NoRange, "", 0,
+      {"--grid", TKind::File, "FILE.csv", NoRange, "", NoOwner,
        "the node grid: row, column, X, Y, Angle, Radius, EmitX, EmitY, IsNodePoint", nullptr},
-      {"--pattern", TKind::File, "FILE.csv", NoRange, "", 0,
+      {"--pattern", TKind::File, "FILE.csv", NoRange, "", NoOwner,
        "the radiated power pattern of the charge's velocity and acceleration", nullptr},
-      {"--plot-size", TKind::PlotSize, "WxH", NoRange, "pixels", 0,
+      {"--plot-size", TKind::PlotSize, "WxH", NoRange, "pixels", NoOwner,
        "size of pictures and frames, 16 to 8192 per side",
        [](const TProgramState&) {
          return std::to_string(TCommandLine::DefaultPlotWidth) + "x" +
@@ -186,13 +187,13 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "1|2",
        {1.0, 2.0},
        "",
-       0,
+       NoOwner,
        "2 doubles the pixels of PNG pictures and frames",
        [](const TProgramState&) { return std::string("1"); }},
 
-      {"Information", TKind::Heading, "", NoRange, "", 0, "", nullptr},
-      {"--help", TKind::Switch, "", NoRange, "", 0, "this text", nullptr},
-      {"--version", TKind::Switch, "", NoRange, "", 0, "the program's version", nullptr},
+      {"Information", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
+      {"--help", TKind::Switch, "", NoRange, "", NoOwner, "this text", nullptr},
+      {"--version", TKind::Switch, "", NoRange, "", NoOwner, "the program's version", nullptr},
   };
   return Table;
 }
@@ -251,16 +252,15 @@ std::string TOptionTable::AcceptedText(const TOption& Option) {
   return "";
 }
 
-const char* TOptionTable::TrajectoryWord(int32_t Mode) {
-  if (Mode < tmByMouse || Mode > tmBending) return "";
-  return TrajectoryWords[static_cast<size_t>(Mode)];
+const char* TOptionTable::TrajectoryWord(TTrajectoryKind Kind) {
+  return TrajectoryWords[static_cast<size_t>(Kind)];
 }
 
-int32_t TOptionTable::TrajectoryOf(const std::string& Word) {
-  for (int32_t mode = tmByMouse; mode <= tmBending; ++mode) {
-    if (Word == TrajectoryWords[static_cast<size_t>(mode)]) return mode;
+std::optional<TTrajectoryKind> TOptionTable::TrajectoryOf(const std::string& Word) {
+  for (size_t k = 1; k < TrajectoryWords.size(); ++k) {
+    if (Word == TrajectoryWords[k]) return static_cast<TTrajectoryKind>(k);
   }
-  return 0;
+  return std::nullopt;
 }
 
 namespace {

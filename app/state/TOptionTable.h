@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,15 @@ class TOptionTable {
     const char* Value;  // placeholder in the help ("R"), or the words of a Word option
     TRange Range;
     const char* Unit;  // of the value, "" when it has none
-    int32_t Mode;      // trajectory whose parameter this is, 0 for the others
+    std::optional<TTrajectoryKind> Owner;  // trajectory whose parameter this is
     const char* Help;
     // The default as the program starts, read from a fresh state; nullptr
     // when the help gives none (or says it in Help).
     std::string (*Default)(const TProgramState&);
+    // The state field a parameter option sets, or nullptr when the option is
+    // applied by hand (switches, sizes, outputs).
+    double* (*RealParam)(TProgramState&) = nullptr;
+    int32_t* (*IntParam)(TProgramState&) = nullptr;
   };
 
   static const std::vector<TOption>& Options();
@@ -57,7 +62,7 @@ class TOptionTable {
   // and less than 1", "small, medium or large".
   static std::string AcceptedText(const TOption& Option);
 
-  // The trajectory word of a mode ("circle") and back (0 when unknown).
-  static const char* TrajectoryWord(int32_t Mode);
-  static int32_t TrajectoryOf(const std::string& Word);
+  // The trajectory word of a kind ("circle") and back.
+  static const char* TrajectoryWord(TTrajectoryKind Kind);
+  static std::optional<TTrajectoryKind> TrajectoryOf(const std::string& Word);
 };

@@ -7,10 +7,15 @@
 #include "TStatus.h"
 #include "TVector2D.h"
 
-// What moving the particle asks of the caller.
+// What moving the particle asks of the tick.
 enum class TMoveOutcome {
   Moved,         // carry on with the emission of this tick
-  RestartAtEnd,  // an undulator or bending path has ended: pause, reset, run, then emit
+  RestartAtEnd,  // an undulator or bending path has ended: the field restarts
+};
+
+// What one tick did, for whoever shows it.
+struct TTickReport {
+  bool Restarted = false;  // the path ended and the field was reset to its start
 };
 
 // The simulation side of the animation: one tick, the reset, choosing a
@@ -29,9 +34,12 @@ class TSimulationDriver {
   // Second half of a tick: emission directions, then one step of the grid.
   void EmitRow();
 
-  // A whole tick with no window: move, restart at the end of an undulator or
-  // bending path, emit.
-  void Tick(std::optional<TVector2D> cursor = std::nullopt);
+  // One whole tick, the only way the animation advances: PathIndex moves on,
+  // the particle moves (towards `cursor`, model units, while dragged in
+  // mouse mode), and the new row is emitted; at the end of an undulator or
+  // bending path the field restarts instead. The window, the exports and the
+  // benchmarks all call this.
+  TTickReport Tick(std::optional<TVector2D> cursor = std::nullopt);
 
   // Where a reset puts the particle, and with which velocity (fractions of
   // the wave speed), for the current mode.
@@ -42,14 +50,14 @@ class TSimulationDriver {
   // the start position, for the particle marker.
   TVector2D Reset();
 
-  // Builds the path of a preset mode (2 to 7) from the parameters in the
+  // Builds the path of a preset kind from the parameters in the
   // state and selects the mode; the caller resets next. A refused path
   // changes nothing: mode, path table and field stay as they were.
-  TStatus SelectTrajectory(int32_t mode);
+  TStatus SelectTrajectory(TTrajectoryKind kind);
 
   // New grid sizes: checked first, then stored and allocated; the caller
   // resets next. A refusal leaves sizes, grid and field as they were.
-  TStatus ChangeModelSize(int32_t Isize, int32_t Jsize, int32_t NodeInterval);
+  TStatus ChangeModelSize(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval);
 
   // The particle's velocity now, a fraction of the wave speed.
   TVector2D Velocity() const;

@@ -12,13 +12,13 @@ TAxisMap MapOf(const QCPAxis& Axis) {
 
 }  // namespace
 
-TPlotFrame FrameFromPlot(const QCustomPlot& Plot, int32_t PlotResolution, TVector2D Origin) {
+TPlotFrame FrameFromPlot(const QCustomPlot& Plot, int32_t MaxPiecePx, TVector2D Origin) {
   TPlotFrame frame;
   frame.XAxis = MapOf(*Plot.xAxis);
   frame.YAxis = MapOf(*Plot.yAxis);
   const QRect viewport = Plot.viewport();
   frame.Bounds = TPixelRect{viewport.left(), viewport.top(), viewport.right(), viewport.bottom()};
-  frame.PlotResolution = PlotResolution;
+  frame.MaxPiecePx = MaxPiecePx;
   frame.Origin = Origin;
   return frame;
 }

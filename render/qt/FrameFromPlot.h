@@ -11,4 +11,4 @@ class QCustomPlot;
 // from the chart's own axis (its pixels at values 0 and 1), so every
 // conversion follows the chart's ranges and geometry; Bounds is the chart's
 // viewport, the whole drawing area, edges included.
-TPlotFrame FrameFromPlot(const QCustomPlot& Plot, int32_t PlotResolution, TVector2D Origin);
+TPlotFrame FrameFromPlot(const QCustomPlot& Plot, int32_t MaxPiecePx, TVector2D Origin);

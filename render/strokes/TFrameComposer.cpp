@@ -4,8 +4,8 @@
 
 #include "TStrokeBuilder.h"
 
-void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path, int32_t Isize,
-                                      int32_t Jsize, const TPlotFrame& Frame,
+void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path, int32_t PointsPerLine,
+                                      int32_t LineCount, const TPlotFrame& Frame,
                                       TLayerSwitches Switches, TDisplayList& Out) {
   Out.Clear();
   const TStrokeBuilder builder(Frame);
@@ -21,7 +21,7 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
     TDrawLayer& disc = Out.Begin(TLayerKind::Disc, DiscPen, DiscBrush);
     // Node (0, 0) is the newest emission: at the particle when the emission
     // point is tracked, at the origin when it is not.
-    if (TStrokeBuilder::GridMatches(Sim, Isize, Jsize)) {
+    if (TStrokeBuilder::GridMatches(Sim, PointsPerLine, LineCount)) {
       disc.Points.push_back(builder.Pixel(Sim.NodePos(0, 0)));
     }
   }
@@ -30,28 +30,28 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
     Out.Begin(TLayerKind::Strokes, WavefrontPen);
   }
   if (fieldLines != none && wavefronts != none) {
-    builder.AddFieldLinesAndWavefronts(Sim, Isize, Jsize, Out.Layers[fieldLines].Strokes,
+    builder.AddFieldLinesAndWavefronts(Sim, PointsPerLine, LineCount, Out.Layers[fieldLines].Strokes,
                                        Out.Layers[wavefronts].Strokes);
   } else if (fieldLines != none) {
-    builder.AddFieldLines(Sim, Isize, Jsize, Out.Layers[fieldLines].Strokes);
+    builder.AddFieldLines(Sim, PointsPerLine, LineCount, Out.Layers[fieldLines].Strokes);
   } else if (wavefronts != none) {
-    builder.AddWavefronts(Sim, Isize, Jsize, Out.Layers[wavefronts].Strokes);
+    builder.AddWavefronts(Sim, PointsPerLine, LineCount, Out.Layers[wavefronts].Strokes);
   }
   if (Switches.ShowNodePoints) {
-    builder.AddNodePoints(Sim, Isize, Jsize, Out.Begin(TLayerKind::Squares, NodePointPen).Points);
+    builder.AddNodePoints(Sim, PointsPerLine, LineCount, Out.Begin(TLayerKind::Squares, NodePointPen).Points);
   }
   if (Switches.ShowTrajectory) {
     builder.AddTrajectory(Path, Out.Begin(TLayerKind::Polyline, TrajectoryPen).Points);
   }
 }
 
-void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                                       const TPlotFrame& Frame, TDisplayList& Out) {
   Out.Clear();
   const TStrokeBuilder builder(Frame);
   Out.Begin(TLayerKind::Strokes, FieldLinePen);
   Out.Begin(TLayerKind::Strokes, WavefrontPen);
-  builder.AddFieldLinesAndWavefronts(Sim, Isize, Jsize, Out.Layers[0].Strokes,
+  builder.AddFieldLinesAndWavefronts(Sim, PointsPerLine, LineCount, Out.Layers[0].Strokes,
                                      Out.Layers[1].Strokes);
   Out.Begin(TLayerKind::Disc, DiscPen, DiscBrush)
       .Points.push_back(TPixelPoint{Frame.XAxis.ToPixel(0.0), Frame.YAxis.ToPixel(0.0)});

@@ -12,12 +12,12 @@ constexpr double TwoPi = 6.283185307179586;
 
 TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
     : PlotFrame(Frame),
-      Resolution(Frame.YAxis.ToValue(static_cast<double>(Frame.PlotResolution)) -
+      Resolution(Frame.YAxis.ToValue(static_cast<double>(Frame.MaxPiecePx)) -
                  Frame.YAxis.ToValue(0.0)),
-      Reach(std::min(Frame.PlotResolution, int32_t{1} << 30)) {}
+      Reach(std::min(Frame.MaxPiecePx, int32_t{1} << 30)) {}
 
-bool TStrokeBuilder::GridMatches(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize) {
-  return Isize >= 2 && Jsize >= 1 && Sim.GridIsize() == Isize && Sim.GridJsize() == Jsize;
+bool TStrokeBuilder::GridMatches(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount) {
+  return PointsPerLine >= 2 && LineCount >= 1 && Sim.GridPointsPerLine() == PointsPerLine && Sim.GridLineCount() == LineCount;
 }
 
 void TStrokeBuilder::UnwrapAngles(double& ThetaA, double& ThetaB) {
@@ -31,7 +31,7 @@ int32_t TStrokeBuilder::ArcPieceCount(double ThetaA, double ThetaB, double ArcRa
   // trunc(steps) + 1 stays below the cap exactly when steps < MaxArcPieces.
   // The comparison also settles the degenerate cases without dividing again:
   // a zero radius makes the step infinite and steps 0, so one piece, which is
-  // right for an arc of no length; a zero ResolutionLength (PlotResolution 0)
+  // right for an arc of no length; a zero ResolutionLength (MaxPiecePx 0)
   // makes steps infinite and a zero radius with it makes them NaN (0 / 0):
   // both fail the comparison and take the cap, the finest division allowed.
   if (steps < static_cast<double>(MaxArcPieces)) return static_cast<int32_t>(steps) + 1;
@@ -111,17 +111,17 @@ namespace {
 constexpr int32_t RowRun = 256;
 }  // namespace
 
-void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                                 std::vector<TStroke>* FieldLines,
                                 std::vector<TStroke>* Wavefronts) const {
-  if (!GridMatches(Sim, Isize, Jsize)) return;
+  if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
   TPixelPoint pixels[RowRun];
   int32_t marked[RowRun];
   const int32_t reach = Reach;
-  for (int32_t j = 0; j < Jsize; ++j) {
+  for (int32_t j = 0; j < LineCount; ++j) {
     TPixelPoint a = Pixel(Sim.NodePos(0, j));
-    for (int32_t first = 1; first < Isize; first += RowRun) {
-      const int32_t count = std::min(RowRun, Isize - first);
+    for (int32_t first = 1; first < PointsPerLine; first += RowRun) {
+      const int32_t count = std::min(RowRun, PointsPerLine - first);
       int32_t found = 0;
       if (FieldLines != nullptr && Wavefronts != nullptr) {
         for (int32_t k = 0; k < count; ++k) {
@@ -156,24 +156,24 @@ void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t Isize, int3
         }
       }
 
-      // Wavefront gaps to the next column (column Jsize repeats column 0).
+      // Wavefront gaps to the next column (column LineCount repeats column 0).
       for (int32_t k = 0; k < found; ++k) {
         const TFieldNode node = Sim.Node(marked[k], j);
         AddSegment(node, Sim.Node(marked[k], j + 1), node.Radius, *Wavefronts);
       }
     }
     if (FieldLines != nullptr) {
-      const TPixelPoint farEnd = Pixel(Sim.NodePos(Isize, j));
+      const TPixelPoint farEnd = Pixel(Sim.NodePos(PointsPerLine, j));
       FieldLines->push_back(TStroke{a.X, a.Y, farEnd.X, farEnd.Y});
     }
   }
 }
 
-void TStrokeBuilder::AddNodePoints(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+void TStrokeBuilder::AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                                    std::vector<TPixelPoint>& Out) const {
-  if (!GridMatches(Sim, Isize, Jsize)) return;
-  for (int32_t j = 0; j < Jsize; ++j) {
-    for (int32_t i = 1; i < Isize; ++i) {
+  if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
+  for (int32_t j = 0; j < LineCount; ++j) {
+    for (int32_t i = 1; i < PointsPerLine; ++i) {
       if (Sim.IsNodePoint(i, j)) Out.push_back(Pixel(Sim.NodePos(i, j)));
     }
   }

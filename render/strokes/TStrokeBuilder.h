@@ -13,7 +13,7 @@
 // Turns the field grid and the path table into the pixel primitives of one
 // chart: field lines, wavefronts, node points and the trajectory.
 //
-// A pair of nodes whose pixels lie within PlotResolution of each other in
+// A pair of nodes whose pixels lie within MaxPiecePx of each other in
 // both directions is joined by one straight stroke, with no visibility test.
 // A pair further apart is drawn by arc interpolation: a chain of at most
 // MaxArcPieces pieces whose points are interpolated in polar form about the
@@ -33,7 +33,7 @@ class TStrokeBuilder {
 
   const TPlotFrame& Frame() const { return PlotFrame; }
 
-  // Model length (negative on an upright axis) that PlotResolution pixels
+  // Model length (negative on an upright axis) that MaxPiecePx pixels
   // span on the vertical axis; the arc step at radius r is this over r.
   double ResolutionLength() const { return Resolution; }
 
@@ -45,39 +45,39 @@ class TStrokeBuilder {
   TPixelPoint Pixel(TVector2D P) const { return Pixel(P.X, P.Y); }
 
   // True when the sizes describe the grid the simulation holds and are large
-  // enough to draw (Isize >= 2, Jsize >= 1). The layers draw nothing otherwise.
-  static bool GridMatches(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize);
+  // enough to draw (PointsPerLine >= 2, LineCount >= 1). The layers draw nothing otherwise.
+  static bool GridMatches(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount);
 
-  // Field lines: for each column j < Jsize the segments from row 0 to row
-  // Isize - 1, interpolated with the arc step at the outer node's radius,
-  // then the segment to the far end (row Isize) as one straight stroke,
+  // Field lines: for each column j < LineCount the segments from row 0 to row
+  // PointsPerLine - 1, interpolated with the arc step at the outer node's radius,
+  // then the segment to the far end (row PointsPerLine) as one straight stroke,
   // always drawn: the far end does not follow the polar rule.
-  void AddFieldLines(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+  void AddFieldLines(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                      std::vector<TStroke>& Out) const {
-    AddColumns(Sim, Isize, Jsize, &Out, nullptr);
+    AddColumns(Sim, PointsPerLine, LineCount, &Out, nullptr);
   }
 
-  // Wavefronts: for each marked node of rows 1..Isize-1, columns 0..Jsize-1,
-  // the segment to the node of the next column (column Jsize repeats column 0
+  // Wavefronts: for each marked node of rows 1..PointsPerLine-1, columns 0..LineCount-1,
+  // the segment to the node of the next column (column LineCount repeats column 0
   // and closes the circle), interpolated with the arc step at its own radius.
   // Nodes are visited column by column, the order in which the grid is stored;
   // the order does not show, since a layer has one colour.
-  void AddWavefronts(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+  void AddWavefronts(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                      std::vector<TStroke>& Out) const {
-    AddColumns(Sim, Isize, Jsize, nullptr, &Out);
+    AddColumns(Sim, PointsPerLine, LineCount, nullptr, &Out);
   }
 
   // Both of the above in one pass over the grid (which is larger than the
   // caches at the largest model sizes); the same strokes as the two calls.
-  void AddFieldLinesAndWavefronts(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+  void AddFieldLinesAndWavefronts(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                                   std::vector<TStroke>& FieldLines,
                                   std::vector<TStroke>& Wavefronts) const {
-    AddColumns(Sim, Isize, Jsize, &FieldLines, &Wavefronts);
+    AddColumns(Sim, PointsPerLine, LineCount, &FieldLines, &Wavefronts);
   }
 
-  // Node points: the pixel of every marked node of rows 1..Isize-1, columns
-  // 0..Jsize-1, column by column.
-  void AddNodePoints(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+  // Node points: the pixel of every marked node of rows 1..PointsPerLine-1, columns
+  // 0..LineCount-1, column by column.
+  void AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                      std::vector<TPixelPoint>& Out) const;
 
   // Trajectory: the pixels of the playable steps 0..StepCount-2 (of those the
@@ -125,7 +125,7 @@ class TStrokeBuilder {
 
   // Field lines into FieldLines and wavefronts into Wavefronts, either of
   // them null to leave that layer out, column by column.
-  void AddColumns(const TFieldSimulation& Sim, int32_t Isize, int32_t Jsize,
+  void AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                   std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts) const;
 
   // True when the model box (before translation by -Origin) certainly lies
@@ -134,7 +134,7 @@ class TStrokeBuilder {
 
   TPlotFrame PlotFrame;
   double Resolution = 0.0;  // see ResolutionLength()
-  // PlotResolution limited to 2^30, beyond which every pair of (clamped)
+  // MaxPiecePx limited to 2^30, beyond which every pair of (clamped)
   // pixels is close anyway; negative means no pair is.
   int32_t Reach = 0;
 };

@@ -56,8 +56,8 @@ struct TReferenceRun {
   TProgramState State;
   TSimulationDriver Driver{State};
   TReferenceRun() {
-    Driver.ChangeModelSize(100, 20, 10);
-    Driver.SelectTrajectory(tmCircle);
+    QVERIFY(Driver.ChangeModelSize(100, 20, 10).IsOk());
+    QVERIFY(Driver.SelectTrajectory(TTrajectoryKind::Circle).IsOk());
     Driver.Reset();
     for (int k = 0; k < 30; ++k) Driver.Tick();
   }
@@ -101,7 +101,7 @@ class CommandLineRunTest : public QObject {
     QVERIFY2(black > png.width() * png.height() * 3 / 4, "mostly black background");
     QVERIFY2(fieldLine > 500, "field lines drawn");
     // The disc's blue fill on the particle; x spans -1..+1, y keeps the scale.
-    const TVector2D pos = reference.State.FieldSimulation1.Pos;
+    const TVector2D pos = reference.State.Field.Pos;
     const double halfHeight = 240.0 / 400.0;
     const QPoint particle(
         static_cast<int>(std::lround((pos.X + 1.0) / 2.0 * 400.0)),
@@ -113,7 +113,7 @@ class CommandLineRunTest : public QObject {
     QVERIFY(grid.open(QIODevice::ReadOnly | QIODevice::Text));
     QCOMPARE(grid.readLine().trimmed(),
              QByteArray("row,column,X,Y,Angle,Radius,EmitX,EmitY,IsNodePoint"));
-    const TFieldSimulation& sim = reference.State.FieldSimulation1;
+    const TFieldSimulation& sim = reference.State.Field;
     int lines = 0;
     while (!grid.atEnd()) {
       const QList<QByteArray> f = grid.readLine().trimmed().split(',');

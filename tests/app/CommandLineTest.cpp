@@ -117,33 +117,33 @@ TEST(CommandLine, RefusesBadOptionsNamingTheOptionAndWhatItAccepts) {
 TEST(CommandLine, NegativeValuesAreValuesNotOptions) {
   Applied a({"--trajectory", "line", "--line-start", "0.5", "--line-stop", "-0.5"});
   ASSERT_TRUE(a.status) << a.status.Message();
-  EXPECT_EQ(a.state.FieldSimulation1.LineStop, -0.5);
-  EXPECT_GT(a.state.PathGeneration1.Path.Steps[0].X, 0.4);  // travels towards -x
+  EXPECT_EQ(a.state.Presets.Line.StopX, -0.5);
+  EXPECT_GT(a.state.Trajectory.Path.Steps[0].X, 0.4);  // travels towards -x
 }
 
 TEST(CommandLine, WithoutOptionsTheStateKeepsItsDefaultsAndTheGridIsReady) {
   Applied a({});
   ASSERT_TRUE(a.status);
   const TProgramState fresh;
-  EXPECT_EQ(a.state.Isize, fresh.Isize);
-  EXPECT_EQ(a.state.Jsize, fresh.Jsize);
-  EXPECT_EQ(a.state.PlotControl.NodeInterval, fresh.PlotControl.NodeInterval);
-  EXPECT_EQ(a.state.SimControl.TrajectoryMode, tmByMouse);
-  EXPECT_EQ(a.state.FieldSimulation1.GridIsize(), fresh.Isize);
-  EXPECT_EQ(a.state.FieldSimulation1.CircleRadius, fresh.FieldSimulation1.CircleRadius);
+  EXPECT_EQ(a.state.PointsPerLine, fresh.PointsPerLine);
+  EXPECT_EQ(a.state.LineCount, fresh.LineCount);
+  EXPECT_EQ(a.state.NodeInterval, fresh.NodeInterval);
+  EXPECT_EQ(a.state.TrajectoryKind, TTrajectoryKind::Mouse);
+  EXPECT_EQ(a.state.Field.GridPointsPerLine(), fresh.PointsPerLine);
+  EXPECT_EQ(a.state.Presets.Circle.Radius, fresh.Presets.Circle.Radius);
   EXPECT_TRUE(a.state.LightAberration);
-  EXPECT_TRUE(a.state.SimControl.ShowEFieldLines);
-  EXPECT_FALSE(a.state.SimControl.ShowWavefront);
-  EXPECT_EQ(a.state.PlotControl.TimerInterval, TCommandLine::DefaultInterval);
+  EXPECT_TRUE(a.state.Layers.ShowEFieldLines);
+  EXPECT_FALSE(a.state.Layers.ShowWavefront);
+  EXPECT_EQ(a.state.Run.TimerInterval, TCommandLine::DefaultInterval);
   // The reset field of a charge at rest at the origin.
-  EXPECT_EQ(a.state.FieldSimulation1.Node(0, 0).EmitX, 0.0);
+  EXPECT_EQ(a.state.Field.Node(0, 0).EmitX, 0.0);
   EXPECT_EQ(a.state.PathIndex, 0);
 }
 
 TEST(CommandLine, SizePresetsAndTheirOverrides) {
   struct Case {
     std::vector<std::string> args;
-    int32_t Isize, Jsize, NodeInterval;
+    int32_t PointsPerLine, LineCount, NodeInterval;
   };
   const Case cases[] = {
       {{"--size", "small"}, 100, 20, 10},
@@ -155,11 +155,11 @@ TEST(CommandLine, SizePresetsAndTheirOverrides) {
   for (const Case& c : cases) {
     Applied a(c.args);
     ASSERT_TRUE(a.status) << a.status.Message();
-    EXPECT_EQ(a.state.Isize, c.Isize) << ::testing::PrintToString(c.args);
-    EXPECT_EQ(a.state.Jsize, c.Jsize);
-    EXPECT_EQ(a.state.PlotControl.NodeInterval, c.NodeInterval);
-    EXPECT_EQ(a.state.FieldSimulation1.GridIsize(), c.Isize);
-    EXPECT_EQ(a.state.FieldSimulation1.GridJsize(), c.Jsize);
+    EXPECT_EQ(a.state.PointsPerLine, c.PointsPerLine) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(a.state.LineCount, c.LineCount);
+    EXPECT_EQ(a.state.NodeInterval, c.NodeInterval);
+    EXPECT_EQ(a.state.Field.GridPointsPerLine(), c.PointsPerLine);
+    EXPECT_EQ(a.state.Field.GridLineCount(), c.LineCount);
   }
 }
 
@@ -190,41 +190,41 @@ TEST(CommandLine, RefusedModelSizesAndPathsGiveTheirReasonWithTheOptions) {
 TEST(CommandLine, TrajectoryParametersReachTheStateAndThePath) {
   Applied a({"--trajectory", "circle", "--circle-radius", "0.3", "--circle-velocity", "0.5"});
   ASSERT_TRUE(a.status) << a.status.Message();
-  const TFieldSimulation& sim = a.state.FieldSimulation1;
-  EXPECT_EQ(a.state.SimControl.TrajectoryMode, tmCircle);
-  EXPECT_EQ(sim.CircleRadius, 0.3);
-  EXPECT_EQ(sim.CircleVelocity, 0.5);
-  const TPath& path = a.state.PathGeneration1.Path;
+  const TTrajectoryParams& sim = a.state.Presets;
+  EXPECT_EQ(a.state.TrajectoryKind, TTrajectoryKind::Circle);
+  EXPECT_EQ(sim.Circle.Radius, 0.3);
+  EXPECT_EQ(sim.Circle.Velocity, 0.5);
+  const TPath& path = a.state.Trajectory.Path;
   // Within what four Bezier quarters make of a circle.
   EXPECT_NEAR(std::hypot(path.Steps[0].X, path.Steps[0].Y), 0.3, 3e-4 * 0.3);
   EXPECT_DOUBLE_EQ(path.Steps[1].Speed, 0.5);
   // The reset put the particle on the first entry.
-  EXPECT_EQ(sim.Pos.X, path.Steps[0].X);
+  EXPECT_EQ(a.state.Field.Pos.X, path.Steps[0].X);
 
   Applied b({"--trajectory=bending", "--bending-angle=90", "--bending-radius=0.4",
              "--bending-velocity=0.7"});
   ASSERT_TRUE(b.status) << b.status.Message();
-  EXPECT_EQ(b.state.FieldSimulation1.BendingAngle, 90.0);
-  EXPECT_EQ(b.state.FieldSimulation1.BendingRadius, 0.4);
-  EXPECT_EQ(b.state.FieldSimulation1.Beta, 0.7);  // the start velocity of a bending reset
+  EXPECT_EQ(b.state.Presets.Bending.Angle, 90.0);
+  EXPECT_EQ(b.state.Presets.Bending.Radius, 0.4);
+  EXPECT_EQ(b.state.Field.Beta, 0.7);  // the start velocity of a bending reset
 }
 
 TEST(CommandLine, UndulatorKGivesTheCalculatorsAmplitude) {
   Applied a({"--trajectory", "undulator", "--undulator-k", "1.5", "--undulator-beta", "0.9",
              "--undulator-period", "0.1", "--undulator-periods", "3"});
   ASSERT_TRUE(a.status) << a.status.Message();
-  const TFieldSimulation& sim = a.state.FieldSimulation1;
+  const TTrajectoryParams& sim = a.state.Presets;
   const double gamma = 1.0 / std::sqrt(1.0 - 0.9 * 0.9);
-  EXPECT_NEAR(sim.UndulatorGamma, gamma, 1e-12);
-  EXPECT_NEAR(sim.UndulatorAmplitude, 1.5 * 0.1 / (2.0 * std::numbers::pi * gamma), 1e-15);
-  EXPECT_NEAR(sim.UndulatorPeakField, 1.5 / KFieldConstant / 0.1, 1e-12);
-  EXPECT_NEAR(sim.UndulatorEnergy, (gamma - 1.0) * ElectronRestEnergy, 1e-6);
-  EXPECT_EQ(sim.UndulatorPeriodCount, 3);
+  EXPECT_NEAR(sim.Undulator.Gamma, gamma, 1e-12);
+  EXPECT_NEAR(sim.Undulator.Amplitude, 1.5 * 0.1 / (2.0 * std::numbers::pi * gamma), 1e-15);
+  EXPECT_NEAR(sim.Undulator.PeakField, 1.5 / KFieldConstant / 0.1, 1e-12);
+  EXPECT_NEAR(sim.Undulator.Energy, (gamma - 1.0) * ElectronRestEnergy, 1e-6);
+  EXPECT_EQ(sim.Undulator.PeriodCount, 3);
 
   // Without K the amplitude stays as given (or as the program starts).
   Applied b({"--trajectory", "undulator", "--undulator-beta", "0.5"});
   ASSERT_TRUE(b.status);
-  EXPECT_EQ(b.state.FieldSimulation1.UndulatorAmplitude, TFieldSimulation().UndulatorAmplitude);
+  EXPECT_EQ(b.state.Presets.Undulator.Amplitude, TUndulatorParams().Amplitude);
 }
 
 TEST(CommandLine, PhysicalModelLayersResolutionAndWaveSpeed) {
@@ -233,11 +233,11 @@ TEST(CommandLine, PhysicalModelLayersResolutionAndWaveSpeed) {
   ASSERT_TRUE(a.status);
   EXPECT_FALSE(a.state.LightAberration);
   EXPECT_FALSE(a.state.TrackEmissionPoint);
-  EXPECT_FALSE(a.state.SimControl.ShowEFieldLines);
-  EXPECT_TRUE(a.state.SimControl.ShowWavefront);
-  EXPECT_TRUE(a.state.SimControl.ShowNodePoints);
-  EXPECT_EQ(a.state.PlotResolution, 25);
-  EXPECT_EQ(a.state.PlotControl.TimerInterval, 61);
+  EXPECT_FALSE(a.state.Layers.ShowEFieldLines);
+  EXPECT_TRUE(a.state.Layers.ShowWavefront);
+  EXPECT_TRUE(a.state.Layers.ShowNodePoints);
+  EXPECT_EQ(a.state.MaxPiecePx, 25);
+  EXPECT_EQ(a.state.Run.TimerInterval, 61);
 }
 
 TEST(CommandLine, OutputSettingsAndTheirDefaults) {
@@ -263,22 +263,22 @@ TEST(CommandLine, OutputSettingsAndTheirDefaults) {
 TEST(CommandLine, HelpShowsTheDefaultsOfTheStartedProgram) {
   const std::string help = TOptionTable::HelpText();
   const TProgramState fresh;
-  const TFieldSimulation& sim = fresh.FieldSimulation1;
+  const TTrajectoryParams& sim = fresh.Presets;
   struct Case {
     const char* option;
     std::string shown;
   };
   const Case cases[] = {
-      {"--points", std::to_string(fresh.Isize)},
-      {"--node-interval", std::to_string(fresh.PlotControl.NodeInterval)},
-      {"--line-start", ValueText(sim.LineStart)},
-      {"--dipole-amplitude", ValueText(sim.DipoleAmplitude)},
-      {"--circle-radius", ValueText(sim.CircleRadius)},
-      {"--racetrack-straight", ValueText(sim.RacetrackStraight)},
-      {"--bending-angle", ValueText(sim.BendingAngle)},
-      {"--undulator-period", ValueText(sim.UndulatorPeriodLength)},
-      {"--undulator-amplitude", ValueText(sim.UndulatorAmplitude)},
-      {"--resolution", std::to_string(fresh.PlotResolution)},
+      {"--points", std::to_string(fresh.PointsPerLine)},
+      {"--node-interval", std::to_string(fresh.NodeInterval)},
+      {"--line-start", ValueText(sim.Line.StartX)},
+      {"--dipole-amplitude", ValueText(sim.Dipole.Amplitude)},
+      {"--circle-radius", ValueText(sim.Circle.Radius)},
+      {"--racetrack-straight", ValueText(sim.Racetrack.Straight)},
+      {"--bending-angle", ValueText(sim.Bending.Angle)},
+      {"--undulator-period", ValueText(sim.Undulator.PeriodLength)},
+      {"--undulator-amplitude", ValueText(sim.Undulator.Amplitude)},
+      {"--resolution", std::to_string(fresh.MaxPiecePx)},
   };
   for (const Case& c : cases) {
     // The option's entry runs from its name to the next option.

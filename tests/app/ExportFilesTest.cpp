@@ -29,9 +29,9 @@ struct ExportRun : ::testing::Test {
   TProgramState state;
   TSimulationDriver driver{state};
 
-  void Start(int32_t Isize, int32_t Jsize, int32_t NodeInterval, int32_t mode) {
-    ASSERT_TRUE(driver.ChangeModelSize(Isize, Jsize, NodeInterval));
-    if (mode != tmByMouse) {
+  void Start(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, TTrajectoryKind mode) {
+    ASSERT_TRUE(driver.ChangeModelSize(PointsPerLine, LineCount, NodeInterval));
+    if (mode != TTrajectoryKind::Mouse) {
       ASSERT_TRUE(driver.SelectTrajectory(mode));
     }
     driver.Reset();
@@ -39,10 +39,10 @@ struct ExportRun : ::testing::Test {
 };
 
 TEST_F(ExportRun, GridCsvHoldsEveryNodeExactly) {
-  Start(12, 5, 3, tmCircle);
+  Start(12, 5, 3, TTrajectoryKind::Circle);
   for (int k = 0; k < 17; ++k) driver.Tick();
   std::ostringstream out;
-  TGridCsv::Write(out, state.FieldSimulation1);
+  TGridCsv::Write(out, state.Field);
 
   std::istringstream in(out.str());
   std::string line;
@@ -54,7 +54,7 @@ TEST_F(ExportRun, GridCsvHoldsEveryNodeExactly) {
       ASSERT_TRUE(std::getline(in, line)) << "row " << r << " column " << j;
       const std::vector<std::string> f = Fields(line);
       ASSERT_EQ(f.size(), 9u) << line;
-      const TFieldNode n = state.FieldSimulation1.Node(r, j);
+      const TFieldNode n = state.Field.Node(r, j);
       EXPECT_EQ(std::stoi(f[0]), r);
       EXPECT_EQ(std::stoi(f[1]), j);
       // Read back to the very same doubles.
@@ -163,33 +163,33 @@ TEST(AtomicFile, WritesTheFileOrLeavesTheOldOneUntouched) {
 }
 
 TEST_F(ExportRun, AnAnimationRunsOneFullPeriodOfThePath) {
-  Start(100, 20, 10, tmCircle);
-  const int32_t steps = state.PathGeneration1.Path.StepCount;
+  Start(100, 20, 10, TTrajectoryKind::Circle);
+  const int32_t steps = state.Trajectory.Path.StepCount;
   ASSERT_EQ(TExportLength::AnimationTicks(state), steps - 1);
   for (int32_t k = 0; k < steps - 1; ++k) driver.Tick();
   // Back at the start of the closed path.
   EXPECT_EQ(state.PathIndex, 0);
-  EXPECT_EQ(state.FieldSimulation1.Pos.X, state.PathGeneration1.Path.Steps[0].X);
+  EXPECT_EQ(state.Field.Pos.X, state.Trajectory.Path.Steps[0].X);
   EXPECT_EQ(TExportLength::PictureTicks(state), steps - 1);
 }
 
 TEST_F(ExportRun, APictureOfAnUndulatorIsTakenBeforeItsRestart) {
-  Start(100, 20, 10, tmUndulator);
-  const int32_t steps = state.PathGeneration1.Path.StepCount;
+  Start(100, 20, 10, TTrajectoryKind::Undulator);
+  const int32_t steps = state.Trajectory.Path.StepCount;
   EXPECT_EQ(TExportLength::AnimationTicks(state), steps - 1);
   ASSERT_EQ(TExportLength::PictureTicks(state), steps - 2);
   for (int32_t k = 0; k < steps - 2; ++k) driver.Tick();
   // On the last entry, with the radiation of the whole path still in the
   // grid: row 0 was emitted there, not at the start.
   EXPECT_EQ(state.PathIndex, steps - 2);
-  EXPECT_EQ(state.FieldSimulation1.Node(0, 0).EmitX, state.PathGeneration1.Path.Steps[steps - 2].X);
+  EXPECT_EQ(state.Field.Node(0, 0).EmitX, state.Trajectory.Path.Steps[steps - 2].X);
   driver.Tick();  // one more restarts the field at the first entry
-  EXPECT_EQ(state.FieldSimulation1.Node(0, 0).EmitX, state.PathGeneration1.Path.Steps[0].X);
+  EXPECT_EQ(state.Field.Node(0, 0).EmitX, state.Trajectory.Path.Steps[0].X);
 }
 
 TEST_F(ExportRun, TheMouseModeRunsAFixedNumberOfTicks) {
-  Start(100, 20, 10, tmCircle);
-  state.SimControl.TrajectoryMode = tmByMouse;  // the path stays but is not played
+  Start(100, 20, 10, TTrajectoryKind::Circle);
+  state.TrajectoryKind = TTrajectoryKind::Mouse;  // the path stays but is not played
   EXPECT_EQ(TExportLength::AnimationTicks(state), TExportLength::MouseModeTicks);
   EXPECT_EQ(TExportLength::PictureTicks(state), TExportLength::MouseModeTicks);
 }

@@ -17,8 +17,8 @@
 #include "TCommandLineRun.h"
 #include "TExportController.h"
 #include "TGifWriter.h"
-#include "TMainForm1.h"
-#include "TSpeedControlForm.h"
+#include "TMainWindow.h"
+#include "TWaveSpeedWindow.h"
 #include "TestWindow.h"
 
 namespace {
@@ -44,7 +44,7 @@ class ExportTest : public QObject {
 
   TTestWindow Window;
   TProgramState* State = nullptr;
-  TMainForm1* Form = nullptr;
+  TMainWindow* Form = nullptr;
   QTemporaryDir* Temp = nullptr;
   QStringList& Errors = Window.Errors;
 
@@ -53,14 +53,14 @@ class ExportTest : public QObject {
 
   // The window's chart as it draws itself into a picture.
   QImage WindowPicture() {
-    return Form->Chart1->toPixmap(Form->Chart1->width(), Form->Chart1->height())
+    return Form->FieldChart->toPixmap(Form->FieldChart->width(), Form->FieldChart->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
 
   void SelectCircle() {
-    QVERIFY(Form->Driver.SelectTrajectory(tmCircle));
-    Form->MnuResetClick();
+    QVERIFY(Form->Driver.SelectTrajectory(TTrajectoryKind::Circle));
+    Form->OnReset();
   }
 
   QStringList Entries(const QString& folder) const {
@@ -80,45 +80,45 @@ class ExportTest : public QObject {
 
   void theExportItemsAreBoundAndPauseWhileTheyAsk() {
     QVERIFY(Form->Exporter != nullptr);
-    for (QAction* item : {Form->Menu->MnuExportImage, Form->Menu->MnuExportAnimation}) {
-      QVERIFY(Form->Timer1->IsEnabled());
+    for (QAction* item : {Form->Menu->ExportImageAction, Form->Menu->ExportAnimationAction}) {
+      QVERIFY(Form->TickPacer->IsEnabled());
       bool pausedWhileAsking = false;
       bool asked = false;
       WhenTheNextDialogOpens([&] {
         asked = QApplication::activeModalWidget() != nullptr;
-        pausedWhileAsking = !Form->Timer1->IsEnabled() && Form->SpeedPauseButton->isChecked();
+        pausedWhileAsking = !Form->TickPacer->IsEnabled() && Form->PauseButton->isChecked();
       });
       item->trigger();
       QVERIFY2(asked, qPrintable(item->text()));
       QVERIFY(pausedWhileAsking);
       // Cancelled: nothing written, the animation runs again.
-      QVERIFY(Form->Timer1->IsEnabled());
-      QVERIFY(Form->SpeedRunButton->isChecked());
+      QVERIFY(Form->TickPacer->IsEnabled());
+      QVERIFY(Form->RunButton->isChecked());
       QVERIFY(Entries(Temp->path()).isEmpty());
     }
   }
 
   void anImageIsThePlotAsItStandsZoomIncluded() {
     SelectCircle();
-    for (int k = 0; k < 30; ++k) Form->Timer1Timer();
+    for (int k = 0; k < 30; ++k) Form->OnTick();
     // A zoom rectangle, kept at equal scales by the window's zoom handler.
-    Form->Chart1->xAxis->setRange(-0.6, 0.2);
-    Form->Chart1->yAxis->setRange(-0.3, 0.3);
-    Form->Chart1Zoom();
+    Form->FieldChart->xAxis->setRange(-0.6, 0.2);
+    Form->FieldChart->yAxis->setRange(-0.3, 0.3);
+    Form->OnChartZoomed();
 
     QVERIFY(Exporter().ExportImage(Path("plot.png")).Ok());
     const QImage exported = Loaded(Path("plot.png"));
-    QCOMPARE(exported.size(), Form->Chart1->size());
+    QCOMPARE(exported.size(), Form->FieldChart->size());
     QCOMPARE(exported, WindowPicture());
 
     QVERIFY(Exporter().ExportImage(Path("plot2x.png"), 2).Ok());
-    QCOMPARE(Loaded(Path("plot2x.png")).size(), 2 * Form->Chart1->size());
+    QCOMPARE(Loaded(Path("plot2x.png")).size(), 2 * Form->FieldChart->size());
   }
 
   void svgAndPdfAreVectorDrawingsOfThePlot() {
     SelectCircle();
-    for (int k = 0; k < 10; ++k) Form->Timer1Timer();
-    const QSize size = Form->Chart1->size();
+    for (int k = 0; k < 10; ++k) Form->OnTick();
+    const QSize size = Form->FieldChart->size();
 
     QVERIFY(Exporter().ExportImage(Path("plot.svg")).Ok());
     QSvgRenderer svg(Path("plot.svg"));
@@ -152,7 +152,7 @@ class ExportTest : public QObject {
     const TExporter::TResult missing = Exporter().ExportImage(Path("no/such/folder/plot.png"));
     QCOMPARE(missing.Outcome, TExporter::TOutcome::Failed);
     QVERIFY(Entries(Temp->path()).isEmpty());
-    QVERIFY(Form->Timer1->IsEnabled());
+    QVERIFY(Form->TickPacer->IsEnabled());
   }
 
   void anAnimationRunsRealTicksAndEndsOnTheWindowsPicture() {
@@ -161,19 +161,19 @@ class ExportTest : public QObject {
     QVERIFY(Exporter().ExportAnimation(Path("circle.gif"), TFormat::Gif, 6).Ok());
     QCOMPARE(Form->TickCount, ticksBefore + 6);
     QCOMPARE(State->PathIndex, 6);
-    QCOMPARE(State->FieldSimulation1.Pos.X, State->PathGeneration1.Path.Steps[6].X);
+    QCOMPARE(State->Field.Pos.X, State->Trajectory.Path.Steps[6].X);
 
     const TDecodedGif gif(Path("circle.gif"));
     QVERIFY(gif.Valid());
     QCOMPARE(gif.FrameCount(), 6);
-    QCOMPARE(QSize(gif.Width(), gif.Height()), Form->Chart1->size());
+    QCOMPARE(QSize(gif.Width(), gif.Height()), Form->FieldChart->size());
     QCOMPARE(gif.Delay(0), 2);  // TimerInterval 1 ms, paced to the screen
     QVERIFY(gif.LoopsForever());
     // Every colour of the plot is in the palette, so the last frame is the
     // window's picture exactly.
     QCOMPARE(gif.Frame(5), WindowPicture());
     QVERIFY(gif.Frame(0) != gif.Frame(5));
-    QVERIFY(Form->Timer1->IsEnabled());
+    QVERIFY(Form->TickPacer->IsEnabled());
   }
 
   void framesGoIntoAFolderInOrder() {
@@ -214,32 +214,32 @@ class ExportTest : public QObject {
 
   void theAnimationStaysPausedThroughARestartAndTheRunStateReturns() {
     // A small model makes the undulator path short enough to reach its end.
-    Form->MnuMdlSmallClick();  // pauses
-    QVERIFY(Form->Driver.SelectTrajectory(tmUndulator));
-    Form->MnuResetClick();
-    const int ticks = State->PathGeneration1.Path.StepCount + 1;  // through the restart
+    Form->OnSmallModel();  // pauses
+    QVERIFY(Form->Driver.SelectTrajectory(TTrajectoryKind::Undulator));
+    Form->OnReset();
+    const int ticks = State->Trajectory.Path.StepCount + 1;  // through the restart
     QVector<int> runningFrames;
     Exporter().FrameDone = [&](int frame) {
-      if (Form->Timer1->IsEnabled()) runningFrames << frame;
+      if (Form->TickPacer->IsEnabled()) runningFrames << frame;
     };
 
-    QVERIFY(!Form->Timer1->IsEnabled());
+    QVERIFY(!Form->TickPacer->IsEnabled());
     QVERIFY(Exporter().ExportAnimation(Path("u.gif"), TFormat::Gif, ticks).Ok());
     QVERIFY(runningFrames.isEmpty());
-    QVERIFY(!Form->Timer1->IsEnabled());  // it was paused, it stays paused
-    QVERIFY(Form->SpeedPauseButton->isChecked());
+    QVERIFY(!Form->TickPacer->IsEnabled());  // it was paused, it stays paused
+    QVERIFY(Form->PauseButton->isChecked());
     QCOMPARE(State->PathIndex, 2);  // restarted, then two entries on
 
-    Form->MnuRunClick();
+    Form->OnRun();
     QVERIFY(Exporter().ExportAnimation(Path("u2.gif"), TFormat::Gif, 3).Ok());
-    QVERIFY(Form->Timer1->IsEnabled());
-    QVERIFY(Form->SpeedRunButton->isChecked());
+    QVERIFY(Form->TickPacer->IsEnabled());
+    QVERIFY(Form->RunButton->isChecked());
   }
 
   void theDefaultLengthIsOnePeriodOrTwoHundredTicks() {
     QCOMPARE(Exporter().DefaultTickCount(), 200);
     SelectCircle();
-    QCOMPARE(Exporter().DefaultTickCount(), State->PathGeneration1.Path.StepCount - 1);
+    QCOMPARE(Exporter().DefaultTickCount(), State->Trajectory.Path.StepCount - 1);
   }
 
   void commandLineOptionsPutTheWindowInTheirState() {
@@ -253,23 +253,23 @@ class ExportTest : public QObject {
     QCOMPARE(line.Action(), TCommandLine::TAction::Window);
     TSimulationDriver driver(*State);
     QVERIFY(line.Apply(*State, driver));
-    Window.Form = std::make_unique<TMainForm1>(*State);
+    Window.Form = std::make_unique<TMainWindow>(*State);
     Form = Window.Form.get();
     Form->CreateRemainingDialogs();
-    Form->MnuByMouseClick();
+    Form->OnByMouse();
 
     TCommandLineRun::ApplyToWindow(line, *Form);
-    QCOMPARE(State->SimControl.TrajectoryMode, static_cast<int32_t>(tmCircle));
-    QVERIFY(Form->Menu->MnuCircle->isChecked());
-    QVERIFY(!Form->Menu->MnuByMouse->isChecked());
-    QVERIFY(Form->Menu->MnuMdlSmall->isChecked());
-    QCOMPARE(State->FieldSimulation1.GridIsize(), 100);
-    QVERIFY(Form->Menu->mnuPlotWaveFront->isChecked());
+    QVERIFY(State->TrajectoryKind == TTrajectoryKind::Circle);
+    QVERIFY(Form->Menu->CircleAction->isChecked());
+    QVERIFY(!Form->Menu->ByMouseAction->isChecked());
+    QVERIFY(Form->Menu->SmallModelAction->isChecked());
+    QCOMPARE(State->Field.GridPointsPerLine(), 100);
+    QVERIFY(Form->Menu->WavefrontsAction->isChecked());
     // The wave-speed slider moved to the position nearest to 45 ms, 41 ms.
-    QCOMPARE(State->PlotControl.TimerInterval, 41);
-    QCOMPARE(Form->SpeedControlForm->findChild<QSlider*>("WaveSpeed")->value(), 8);
+    QCOMPARE(State->Run.TimerInterval, 41);
+    QCOMPARE(Form->WaveSpeedWindow->findChild<QSlider*>("WaveSpeed")->value(), 8);
     QCOMPARE(State->PathIndex, 0);
-    QCOMPARE(State->FieldSimulation1.Pos.X, State->PathGeneration1.Path.Steps[0].X);
+    QCOMPARE(State->Field.Pos.X, State->Trajectory.Path.Steps[0].X);
   }
 
   // --- The GIF writer on its own ----------------------------------------------

@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "TFieldLayerable.h"
-#include "TMainForm1.h"
-#include "TZoomViewForm.h"
+#include "TMainWindow.h"
+#include "TZoomView.h"
 #include "TestWindow.h"
 
 namespace {
@@ -31,7 +31,7 @@ void FillNextDialog(std::function<void(QDialog*)> fill) {
   QTimer::singleShot(0, [fill] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
       fill(dialog);
-      QTest::mouseClick(dialog->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+      QTest::mouseClick(dialog->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
     }
   });
 }
@@ -62,12 +62,12 @@ class MainWindowTest : public QObject {
 
   TTestWindow Window;
   TProgramState* State = nullptr;
-  TMainForm1* Form = nullptr;
+  TMainWindow* Form = nullptr;
   QStringList& Errors = Window.Errors;
 
   QImage ChartPicture() {
-    Form->Chart1->replot(QCustomPlot::rpImmediateRefresh);
-    return Form->Chart1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Form->FieldChart->replot(QCustomPlot::rpImmediateRefresh);
+    return Form->FieldChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 
  private slots:
@@ -79,18 +79,18 @@ class MainWindowTest : public QObject {
 
   void startsWithTheDefaultsAndTheStaticField() {
     QCOMPARE(Form->windowTitle(), QString("Emitrax"));
-    QCOMPARE(State->PlotControl.TimerInterval, 1);  // set by the wave-speed window
-    QVERIFY(Form->Timer1->IsEnabled());
-    QVERIFY(Form->SpeedRunButton->isChecked());
-    QVERIFY(!Form->SpeedPauseButton->isChecked());
-    QCOMPARE(Form->SpeedRunButton->toolTip(), QString());
-    QCOMPARE(State->FieldSimulation1.Pos.X, 0.0);
-    QCOMPARE(State->FieldSimulation1.GridIsize(), 200);
-    const double aspect = static_cast<double>(Form->Chart1->height()) / Form->Chart1->width();
-    QCOMPARE(State->PlotControl.AspectRatio, aspect);
-    QCOMPARE(Form->Chart1->xAxis->range().lower, -1.0);
-    QCOMPARE(Form->Chart1->xAxis->range().upper, 1.0);
-    QCOMPARE(Form->Chart1->yAxis->range().upper, aspect);
+    QCOMPARE(State->Run.TimerInterval, 1);  // set by the wave-speed window
+    QVERIFY(Form->TickPacer->IsEnabled());
+    QVERIFY(Form->RunButton->isChecked());
+    QVERIFY(!Form->PauseButton->isChecked());
+    QCOMPARE(Form->RunButton->toolTip(), QString());
+    QCOMPARE(State->Field.Pos.X, 0.0);
+    QCOMPARE(State->Field.GridPointsPerLine(), 200);
+    const double aspect = static_cast<double>(Form->FieldChart->height()) / Form->FieldChart->width();
+    QCOMPARE(State->AspectRatio, aspect);
+    QCOMPARE(Form->FieldChart->xAxis->range().lower, -1.0);
+    QCOMPARE(Form->FieldChart->xAxis->range().upper, 1.0);
+    QCOMPARE(Form->FieldChart->yAxis->range().upper, aspect);
   }
 
   // Every item: caption, kind, start state; the handlers are exercised by
@@ -102,36 +102,36 @@ class MainWindowTest : public QObject {
       bool checkable, checked, enabled;
     };
     const Item items[] = {
-        {"MnuPrinterSetUp", "Printer Set Up..", false, false, true},
-        {"MnuPrint", "Print", false, false, true},
-        {"MnuExit", "&Exit", false, false, true},
-        {"MnuByMouse", "by Mouse", true, true, true},
-        {"mnuStraightLine", "Line", true, false, true},
-        {"MnuDipole", "Dipole Oscillation", true, false, true},
-        {"MnuCircle", "Circle", true, false, true},
-        {"MnuUndulator", "Undulator", true, false, true},
-        {"mnuRacetrack", "Racetrack", true, false, true},
-        {"mnuBending", "Bending Manet", true, false, true},
-        {"MnuMdlLarge", "Large", true, false, true},
-        {"MnuMdlMedium", "Medium", true, true, true},
-        {"MnuMdlSmall", "Small", true, false, true},
-        {"MnuMdlCustom", "Custom", true, false, true},
-        {"MnuScaleUnit", "Scale Unit", false, false, true},
-        {"PlotResolution1", "Plot Resolution", false, false, true},
-        {"PhysicalModel", "Physical Model", false, false, true},
-        {"MnuSpeed", "WaveSpeed", false, false, true},
-        {"mnuSoundEffect", "Sound Effect", false, false, false},
-        {"mnuMusicSTOP", "Music STOP", true, true, true},
-        {"mnuPlotWaveFront", "Plot Wavefront", true, false, true},
-        {"mnuPlotEFieldLines", "Plot Electric Field Lines", true, true, true},
-        {"mnuPlotNodePoints", "Plot Node Points", true, false, true},
-        {"mnuShowZoom", "Show Zoomed View", false, false, true},
-        {"mnuShowPowerPattern", "Show Power Pattern", false, false, true},
-        {"MnuFieldMonitor", "Field Monitor", false, false, true},
-        {"MnuReset", "Reset", false, false, true},
-        {"MnuRun", "&Run", false, false, true},
-        {"MnuPause", "&Pause", false, false, true},
-        {"MnuHelp", "&Help", false, false, true},
+        {"PrinterSetupAction", "Printer Set Up..", false, false, true},
+        {"PrintAction", "Print", false, false, true},
+        {"ExitAction", "&Exit", false, false, true},
+        {"ByMouseAction", "by Mouse", true, true, true},
+        {"LineAction", "Line", true, false, true},
+        {"DipoleAction", "Dipole Oscillation", true, false, true},
+        {"CircleAction", "Circle", true, false, true},
+        {"UndulatorAction", "Undulator", true, false, true},
+        {"RacetrackAction", "Racetrack", true, false, true},
+        {"BendingAction", "Bending Manet", true, false, true},
+        {"LargeModelAction", "Large", true, false, true},
+        {"MediumModelAction", "Medium", true, true, true},
+        {"SmallModelAction", "Small", true, false, true},
+        {"CustomModelAction", "Custom", true, false, true},
+        {"ScaleUnitAction", "Scale Unit", false, false, true},
+        {"PlotResolutionAction", "Plot Resolution", false, false, true},
+        {"PhysicalModelAction", "Physical Model", false, false, true},
+        {"WaveSpeedAction", "WaveSpeed", false, false, true},
+        {"SoundMenu", "Sound Effect", false, false, false},
+        {"SoundStopAction", "Music STOP", true, true, true},
+        {"WavefrontsAction", "Plot Wavefront", true, false, true},
+        {"FieldLinesAction", "Plot Electric Field Lines", true, true, true},
+        {"NodePointsAction", "Plot Node Points", true, false, true},
+        {"ZoomViewAction", "Show Zoomed View", false, false, true},
+        {"PowerPatternAction", "Show Power Pattern", false, false, true},
+        {"FieldMonitorAction", "Field Monitor", false, false, true},
+        {"ResetAction", "Reset", false, false, true},
+        {"RunAction", "&Run", false, false, true},
+        {"PauseAction", "&Pause", false, false, true},
+        {"HelpAction", "&Help", false, false, true},
     };
     for (const Item& item : items) {
       auto* action = Form->findChild<QAction*>(item.name);
@@ -146,147 +146,147 @@ class MainWindowTest : public QObject {
     QStringList bar;
     for (QAction* a : Form->menuBar()->actions()) bar << a->text();
     QCOMPARE(bar, QStringList({"&File", "&Setup", "&View", "&Run", "&Help"}));
-    QVERIFY(!Form->Menu->MnuHelp->menu());
+    QVERIFY(!Form->Menu->HelpAction->menu());
   }
 
   void commandsWithoutAFunctionChangeNothing() {
-    const double beta = State->FieldSimulation1.Beta;
+    const double beta = State->Field.Beta;
     for (QAction* a :
-         {Form->Menu->MnuPrinterSetUp, Form->Menu->MnuFieldMonitor, Form->Menu->MnuScaleUnit}) {
+         {Form->Menu->PrinterSetupAction, Form->Menu->FieldMonitorAction, Form->Menu->ScaleUnitAction}) {
       a->trigger();
       QVERIFY(!QApplication::activeModalWidget());
     }
-    QCOMPARE(State->FieldSimulation1.Beta, beta);
-    QVERIFY(Form->Timer1->IsEnabled());
+    QCOMPARE(State->Field.Beta, beta);
+    QVERIFY(Form->TickPacer->IsEnabled());
   }
 
   void runPauseAndResetKeepTheButtonsInStep() {
-    Form->Menu->MnuPause->trigger();
-    QVERIFY(!Form->Timer1->IsEnabled());
-    QVERIFY(Form->SpeedPauseButton->isChecked());
-    QVERIFY(!Form->SpeedRunButton->isChecked());
-    QVERIFY(!State->SimControl.Running);
+    Form->Menu->PauseAction->trigger();
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    QVERIFY(Form->PauseButton->isChecked());
+    QVERIFY(!Form->RunButton->isChecked());
+    QVERIFY(!State->Run.Running);
     // Reset while paused refills the field and stays paused.
-    State->FieldSimulation1.Pos = {0.3, 0.2};
-    Form->Menu->MnuReset->trigger();
-    QCOMPARE(State->FieldSimulation1.Pos.X, 0.0);
-    QVERIFY(!Form->Timer1->IsEnabled());
-    QTest::mouseClick(Form->SpeedRunButton, Qt::LeftButton);
-    QVERIFY(Form->Timer1->IsEnabled());
-    QVERIFY(!Form->SpeedPauseButton->isChecked());
+    State->Field.Pos = {0.3, 0.2};
+    Form->Menu->ResetAction->trigger();
+    QCOMPARE(State->Field.Pos.X, 0.0);
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    QTest::mouseClick(Form->RunButton, Qt::LeftButton);
+    QVERIFY(Form->TickPacer->IsEnabled());
+    QVERIFY(!Form->PauseButton->isChecked());
     // The already-down button stays down when pressed again.
-    QTest::mouseClick(Form->SpeedRunButton, Qt::LeftButton);
-    QVERIFY(Form->SpeedRunButton->isChecked());
-    QTest::mouseClick(Form->SpeedPauseButton, Qt::LeftButton);
-    QVERIFY(!Form->Timer1->IsEnabled());
-    Form->Menu->MnuRun->trigger();
-    QVERIFY(Form->Timer1->IsEnabled());
-    QVERIFY(Form->SpeedRunButton->isChecked());
+    QTest::mouseClick(Form->RunButton, Qt::LeftButton);
+    QVERIFY(Form->RunButton->isChecked());
+    QTest::mouseClick(Form->PauseButton, Qt::LeftButton);
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    Form->Menu->RunAction->trigger();
+    QVERIFY(Form->TickPacer->IsEnabled());
+    QVERIFY(Form->RunButton->isChecked());
   }
 
   void aPressOnTheMarkerDragsTheParticleAndTheReleaseLetsGo() {
-    Form->MnuPauseClick();  // ticks by hand from here on
-    TMainChart* chart = Form->Chart1;
+    Form->OnPause();  // ticks by hand from here on
+    TFieldChart* chart = Form->FieldChart;
     const QPoint marker = chart->ModelToPixel(TVector2D{}).toPoint();
     QTest::mousePress(chart, Qt::LeftButton, {}, marker + QPoint(30, 0));
-    QVERIFY(!State->SimControl.DragActive);  // beside the marker
+    QVERIFY(!State->Drag.Active);  // beside the marker
     QTest::mouseRelease(chart, Qt::LeftButton, {}, marker + QPoint(30, 0));
     QTest::mousePress(chart, Qt::LeftButton, {}, marker + QPoint(5, -6));
-    QVERIFY(State->SimControl.DragActive);
+    QVERIFY(State->Drag.Active);
 
     // The cursor far away to the right: full speed after four ticks.
     const QPoint far = chart->ModelToPixel(TVector2D{0.9, 0.0}).toPoint();
     Form->CursorPos = [far] { return far; };
-    for (int t = 0; t < 4; ++t) Form->Timer1Timer();
-    QVERIFY(std::fabs(State->FieldSimulation1.Beta - 0.99) < 1e-9);
-    QVERIFY(State->FieldSimulation1.Pos.X > 0.0);
-    QCOMPARE(chart->Marker().X, State->FieldSimulation1.Pos.X);
+    for (int t = 0; t < 4; ++t) Form->OnTick();
+    QVERIFY(std::fabs(State->Field.Beta - 0.99) < 1e-9);
+    QVERIFY(State->Field.Pos.X > 0.0);
+    QCOMPARE(chart->Marker().X, State->Field.Pos.X);
 
     QTest::mouseRelease(chart, Qt::LeftButton, {}, far);
-    QVERIFY(!State->SimControl.DragActive);
-    const double stop = State->FieldSimulation1.Pos.X;
-    Form->Timer1Timer();
-    QCOMPARE(State->FieldSimulation1.Pos.X, stop);
-    QVERIFY(State->FieldSimulation1.Beta < 0.99 && State->FieldSimulation1.Beta > 0.7);
+    QVERIFY(!State->Drag.Active);
+    const double stop = State->Field.Pos.X;
+    Form->OnTick();
+    QCOMPARE(State->Field.Pos.X, stop);
+    QVERIFY(State->Field.Beta < 0.99 && State->Field.Beta > 0.7);
   }
 
   void aCancelledTrajectoryDialogChangesNothing() {
     AnswerNextDialog(false);
-    Form->Menu->MnuCircle->trigger();
-    QCOMPARE(State->SimControl.TrajectoryMode, int32_t(tmByMouse));
-    QVERIFY(Form->Menu->MnuByMouse->isChecked());
-    QVERIFY(!Form->Menu->MnuCircle->isChecked());
-    QVERIFY(Form->Timer1->IsEnabled());
+    Form->Menu->CircleAction->trigger();
+    QVERIFY(State->TrajectoryKind == TTrajectoryKind::Mouse);
+    QVERIFY(Form->Menu->ByMouseAction->isChecked());
+    QVERIFY(!Form->Menu->CircleAction->isChecked());
+    QVERIFY(Form->TickPacer->IsEnabled());
   }
 
   void anAcceptedCircleBuildsThePathAndResets() {
     AnswerNextDialog(true);
-    Form->Menu->MnuCircle->trigger();
-    QCOMPARE(State->SimControl.TrajectoryMode, int32_t(tmCircle));
-    QVERIFY(Form->Menu->MnuCircle->isChecked());
-    QVERIFY(!Form->Menu->MnuByMouse->isChecked());
-    QCOMPARE(State->PathGeneration1.Path.StepCount, 140);
-    QCOMPARE(State->FieldSimulation1.Pos.X, State->PathGeneration1.Path.Steps[0].X);
-    Form->Menu->MnuByMouse->trigger();
-    QCOMPARE(State->SimControl.TrajectoryMode, int32_t(tmByMouse));
-    QVERIFY(Form->Menu->MnuByMouse->isChecked());
+    Form->Menu->CircleAction->trigger();
+    QVERIFY(State->TrajectoryKind == TTrajectoryKind::Circle);
+    QVERIFY(Form->Menu->CircleAction->isChecked());
+    QVERIFY(!Form->Menu->ByMouseAction->isChecked());
+    QCOMPARE(State->Trajectory.Path.StepCount, 140);
+    QCOMPARE(State->Field.Pos.X, State->Trajectory.Path.Steps[0].X);
+    Form->Menu->ByMouseAction->trigger();
+    QVERIFY(State->TrajectoryKind == TTrajectoryKind::Mouse);
+    QVERIFY(Form->Menu->ByMouseAction->isChecked());
   }
 
   void aRefusedPathIsReportedAndChangesNothing() {
-    State->FieldSimulation1.LineVelocity = 0.0;
-    State->FieldSimulation1.LineStart = 0.3;
-    State->FieldSimulation1.LineStop = 0.3;
+    State->Presets.Line.Velocity = 0.0;
+    State->Presets.Line.StartX = 0.3;
+    State->Presets.Line.StopX = 0.3;
     // The line dialog shows and converts the stored values; accept them as they are.
     AnswerNextDialog(true);
-    Form->Menu->mnuStraightLine->trigger();
+    Form->Menu->LineAction->trigger();
     QCOMPARE(Errors.size(), 1);
-    QCOMPARE(State->SimControl.TrajectoryMode, int32_t(tmByMouse));
-    QVERIFY(Form->Menu->MnuByMouse->isChecked());
-    QVERIFY(!Form->Menu->mnuStraightLine->isChecked());
+    QVERIFY(State->TrajectoryKind == TTrajectoryKind::Mouse);
+    QVERIFY(Form->Menu->ByMouseAction->isChecked());
+    QVERIFY(!Form->Menu->LineAction->isChecked());
   }
 
   void theEndOfAnUndulatorRestartsAndKeepsRunning() {
     AnswerNextDialog(true);
-    Form->Menu->MnuUndulator->trigger();
-    QCOMPARE(State->SimControl.TrajectoryMode, int32_t(tmUndulator));
-    Form->MnuPauseClick();
-    const int last = State->PathGeneration1.Path.StepCount - 2;
-    for (int t = 0; t < last; ++t) Form->Timer1Timer();
-    Form->MnuRunClick();
-    Form->Timer1Timer();  // reaches the end
+    Form->Menu->UndulatorAction->trigger();
+    QVERIFY(State->TrajectoryKind == TTrajectoryKind::Undulator);
+    Form->OnPause();
+    const int last = State->Trajectory.Path.StepCount - 2;
+    for (int t = 0; t < last; ++t) Form->OnTick();
+    Form->OnRun();
+    Form->OnTick();  // reaches the end
     QCOMPARE(State->PathIndex, 0);
-    QCOMPARE(State->FieldSimulation1.Pos.X, State->PathGeneration1.Path.Steps[0].X);
-    QVERIFY(Form->Timer1->IsEnabled());
-    QVERIFY(Form->SpeedRunButton->isChecked());
+    QCOMPARE(State->Field.Pos.X, State->Trajectory.Path.Steps[0].X);
+    QVERIFY(Form->TickPacer->IsEnabled());
+    QVERIFY(Form->RunButton->isChecked());
   }
 
   void modelSizePresetsPauseReallocateAndReset() {
-    Form->Menu->MnuMdlSmall->trigger();
-    QVERIFY(!Form->Timer1->IsEnabled());
-    QVERIFY(Form->SpeedPauseButton->isChecked());
-    QCOMPARE(State->Isize, 100);
-    QCOMPARE(State->Jsize, 20);
-    QCOMPARE(State->PlotControl.NodeInterval, 10);
-    QCOMPARE(State->FieldSimulation1.GridIsize(), 100);
-    QVERIFY(Form->Menu->MnuMdlSmall->isChecked());
-    QVERIFY(!Form->Menu->MnuMdlMedium->isChecked());
-    Form->Menu->MnuMdlMedium->trigger();
-    QCOMPARE(State->PlotControl.NodeInterval, 10);
-    QCOMPARE(State->Isize, 200);
+    Form->Menu->SmallModelAction->trigger();
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    QVERIFY(Form->PauseButton->isChecked());
+    QCOMPARE(State->PointsPerLine, 100);
+    QCOMPARE(State->LineCount, 20);
+    QCOMPARE(State->NodeInterval, 10);
+    QCOMPARE(State->Field.GridPointsPerLine(), 100);
+    QVERIFY(Form->Menu->SmallModelAction->isChecked());
+    QVERIFY(!Form->Menu->MediumModelAction->isChecked());
+    Form->Menu->MediumModelAction->trigger();
+    QCOMPARE(State->NodeInterval, 10);
+    QCOMPARE(State->PointsPerLine, 200);
   }
 
   void customModelSizeFromTheDialog() {
     FillNextDialog([](QDialog* d) {
-      SetCombo(d, "List_Isize", "300");
-      SetCombo(d, "List_Jsize", "30");
+      SetCombo(d, "PointsPerLineCombo", "300");
+      SetCombo(d, "LineCountCombo", "30");
     });
-    Form->Menu->MnuMdlCustom->trigger();
-    QCOMPARE(State->Isize, 300);
-    QCOMPARE(State->Jsize, 30);
-    QCOMPARE(State->PlotControl.NodeInterval, 5);
-    QCOMPARE(State->FieldSimulation1.GridIsize(), 300);
-    QVERIFY(Form->Menu->MnuMdlCustom->isChecked());
-    QVERIFY(!Form->Timer1->IsEnabled());
+    Form->Menu->CustomModelAction->trigger();
+    QCOMPARE(State->PointsPerLine, 300);
+    QCOMPARE(State->LineCount, 30);
+    QCOMPARE(State->NodeInterval, 5);
+    QCOMPARE(State->Field.GridPointsPerLine(), 300);
+    QVERIFY(Form->Menu->CustomModelAction->isChecked());
+    QVERIFY(!Form->TickPacer->IsEnabled());
     QVERIFY(Errors.isEmpty());
   }
 
@@ -303,32 +303,32 @@ class MainWindowTest : public QObject {
     for (const Case& c : cases) {
       Errors.clear();
       FillNextDialog([&c](QDialog* d) {
-        SetCombo(d, "List_Isize", c.isize);
-        SetCombo(d, "List_Jsize", c.jsize);
+        SetCombo(d, "PointsPerLineCombo", c.isize);
+        SetCombo(d, "LineCountCombo", c.jsize);
       });
-      Form->Menu->MnuMdlCustom->trigger();
+      Form->Menu->CustomModelAction->trigger();
       QCOMPARE(Errors.size(), 1);
       QVERIFY2(Errors[0].contains(c.reason), qPrintable(Errors[0]));
-      QCOMPARE(State->Isize, 200);
-      QCOMPARE(State->Jsize, 40);
-      QCOMPARE(State->FieldSimulation1.GridIsize(), 200);
-      QVERIFY(Form->Menu->MnuMdlMedium->isChecked());
-      QVERIFY(Form->Timer1->IsEnabled());
+      QCOMPARE(State->PointsPerLine, 200);
+      QCOMPARE(State->LineCount, 40);
+      QCOMPARE(State->Field.GridPointsPerLine(), 200);
+      QVERIFY(Form->Menu->MediumModelAction->isChecked());
+      QVERIFY(Form->TickPacer->IsEnabled());
     }
   }
 
   // A model with fewer points than the node interval marks every last point
   // instead of being refused.
   void aCustomModelSmallerThanTheNodeIntervalIsAccepted() {
-    Form->Menu->MnuMdlLarge->trigger();  // node interval 20
+    Form->Menu->LargeModelAction->trigger();  // node interval 20
     FillNextDialog([](QDialog* d) {
-      SetCombo(d, "List_Isize", "10");
-      SetCombo(d, "List_Jsize", "10");
+      SetCombo(d, "PointsPerLineCombo", "10");
+      SetCombo(d, "LineCountCombo", "10");
     });
-    Form->Menu->MnuMdlCustom->trigger();
+    Form->Menu->CustomModelAction->trigger();
     QVERIFY(Errors.isEmpty());
-    QCOMPARE(State->Isize, 10);
-    QCOMPARE(State->PlotControl.NodeInterval, 10);
+    QCOMPARE(State->PointsPerLine, 10);
+    QCOMPARE(State->NodeInterval, 10);
   }
 
   void layerTogglesFlipTheirFlagAndCheckMark() {
@@ -336,9 +336,9 @@ class MainWindowTest : public QObject {
       QAction* item;
       bool* flag;
     };
-    const Toggle toggles[] = {{Form->Menu->mnuPlotWaveFront, &State->SimControl.ShowWavefront},
-                              {Form->Menu->mnuPlotEFieldLines, &State->SimControl.ShowEFieldLines},
-                              {Form->Menu->mnuPlotNodePoints, &State->SimControl.ShowNodePoints}};
+    const Toggle toggles[] = {{Form->Menu->WavefrontsAction, &State->Layers.ShowWavefront},
+                              {Form->Menu->FieldLinesAction, &State->Layers.ShowEFieldLines},
+                              {Form->Menu->NodePointsAction, &State->Layers.ShowNodePoints}};
     for (const Toggle& t : toggles) {
       const bool before = *t.flag;
       t.item->trigger();
@@ -351,11 +351,11 @@ class MainWindowTest : public QObject {
   }
 
   void theZoomRectangleKeepsEqualScales() {
-    TMainChart* chart = Form->Chart1;
+    TFieldChart* chart = Form->FieldChart;
     // A wide, flat rectangle: the vertical range widens about its centre.
     chart->xAxis->setRange(-0.5, 0.1);
     chart->yAxis->setRange(0.2, 0.25);
-    Form->Chart1Zoom();
+    Form->OnChartZoomed();
     const double aspect = static_cast<double>(chart->height()) / chart->width();
     QVERIFY(std::fabs(chart->yAxis->range().size() - 0.6 * aspect) < 1e-12);
     QVERIFY(std::fabs(chart->yAxis->range().center() - 0.225) < 1e-12);
@@ -367,8 +367,8 @@ class MainWindowTest : public QObject {
   }
 
   void theZoomRectangleThroughTheMouse() {
-    TMainChart* chart = Form->Chart1;
-    Form->MnuPauseClick();
+    TFieldChart* chart = Form->FieldChart;
+    Form->OnPause();
     const QPoint from = chart->ModelToPixel(TVector2D{-0.6, 0.3}).toPoint();
     const QPoint to = chart->ModelToPixel(TVector2D{-0.2, 0.1}).toPoint();
     QTest::mousePress(chart, Qt::LeftButton, {}, from);
@@ -389,8 +389,8 @@ class MainWindowTest : public QObject {
   // The fast end of the wave speed (1 ms) is paced by the screen, and every
   // tick is drawn before the next one runs.
   void ticksAreDrawnAndNeverOutrunTheScreen() {
-    State->PlotControl.TimerInterval = 1;
-    Form->ZoomViewForm->hide();
+    State->Run.TimerInterval = 1;
+    Form->ZoomView->hide();
     const long ticks0 = Form->TickCount, frames0 = Form->FrameCount;
     QElapsedTimer clock;
     clock.start();
@@ -399,7 +399,7 @@ class MainWindowTest : public QObject {
     const long ticks = Form->TickCount - ticks0, frames = Form->FrameCount - frames0;
     QVERIFY(ticks > 0);
     QVERIFY2(frames >= ticks, qPrintable(QString("%1 ticks, %2 frames").arg(ticks).arg(frames)));
-    QVERIFY2(ticks <= elapsedMs / Form->Timer1->FramePeriodMs() + 2,
+    QVERIFY2(ticks <= elapsedMs / Form->TickPacer->FramePeriodMs() + 2,
              qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(elapsedMs)));
   }
 
@@ -418,17 +418,17 @@ class MainWindowTest : public QObject {
   }
 
   void theChartShowsTheStaticFieldAtStartUp() {
-    Form->MnuPauseClick();
+    Form->OnPause();
     const QImage picture = ChartPicture();
-    const QPointF centre = Form->Chart1->ModelToPixel(TVector2D{});
+    const QPointF centre = Form->FieldChart->ModelToPixel(TVector2D{});
     QCOMPARE(Pixel(picture, {2, 2}), QColor(Qt::black));
     QCOMPARE(Pixel(picture, centre), QColor(0, 0, 255));  // the charge disc
     // Field line 0 runs along +x from the charge.
     for (double x : {0.1, 0.4, 0.8}) {
-      QCOMPARE(Pixel(picture, Form->Chart1->ModelToPixel(TVector2D{x, 0.0})), QColor(0, 200, 255));
+      QCOMPARE(Pixel(picture, Form->FieldChart->ModelToPixel(TVector2D{x, 0.0})), QColor(0, 200, 255));
     }
     QVERIFY(!HasColour(picture, QColor(255, 100, 150)));
-    Form->Menu->mnuPlotWaveFront->trigger();
+    Form->Menu->WavefrontsAction->trigger();
     QVERIFY(HasColour(ChartPicture(), QColor(255, 100, 150)));
   }
 
@@ -451,16 +451,16 @@ class MainWindowTest : public QObject {
   }
 
   void theZoomedViewFollowsTheParticle() {
-    Form->MnuPauseClick();
-    TZoomViewForm* zoom = Form->ZoomViewForm;
+    Form->OnPause();
+    TZoomView* zoom = Form->ZoomView;
     zoom->show();
     QVERIFY(zoom->testAttribute(Qt::WA_WState_Visible));
-    QCOMPARE(zoom->Label1->text(), QString("x 16.00"));
-    State->FieldSimulation1.Pos = {0.3, -0.1};
-    zoom->Chart1->replot(QCustomPlot::rpImmediateRefresh);
-    const QImage picture = zoom->Chart1->grab().toImage();
-    const QPointF centre(zoom->Chart1->xAxis->coordToPixel(0.0),
-                         zoom->Chart1->yAxis->coordToPixel(0.0));
+    QCOMPARE(zoom->ZoomFactorLabel->text(), QString("x 16.00"));
+    State->Field.Pos = {0.3, -0.1};
+    zoom->FieldChart->replot(QCustomPlot::rpImmediateRefresh);
+    const QImage picture = zoom->FieldChart->grab().toImage();
+    const QPointF centre(zoom->FieldChart->xAxis->coordToPixel(0.0),
+                         zoom->FieldChart->yAxis->coordToPixel(0.0));
     QCOMPARE(Pixel(picture, centre), QColor(0, 0, 255));
   }
 };

@@ -7,78 +7,76 @@ namespace {
 
 TEST(ProgramState, StartsFromTheBuiltInDefaults) {
   const TProgramState s;
-  EXPECT_EQ(s.Isize, 200);
-  EXPECT_EQ(s.Jsize, 40);
-  EXPECT_EQ(s.PlotControl.NodeInterval, 5);  // although "Medium" would set 10
-  EXPECT_EQ(s.PlotControl.TimerInterval, 10);
-  EXPECT_EQ(s.PlotControl.AspectRatio, 0.0);
-  EXPECT_EQ(s.PlotResolution, 10);
+  EXPECT_EQ(s.PointsPerLine, 200);
+  EXPECT_EQ(s.LineCount, 40);
+  EXPECT_EQ(s.NodeInterval, 5);  // although "Medium" would set 10
+  EXPECT_EQ(s.Run.TimerInterval, 10);
+  EXPECT_EQ(s.AspectRatio, 0.0);
+  EXPECT_EQ(s.MaxPiecePx, 10);
   EXPECT_TRUE(s.LightAberration);
   EXPECT_TRUE(s.TrackEmissionPoint);
   EXPECT_EQ(s.PathIndex, 0);
   EXPECT_EQ(s.ZoomFactor, 16.0);
-  EXPECT_EQ(s.ZoomTrackingMode, 1);
+  EXPECT_EQ(s.ZoomTracking, TZoomTracking::Particle);
   EXPECT_EQ(TProgramState::FieldLineLength, 2.0);
 
-  EXPECT_EQ(s.SimControl.TrajectoryMode, tmByMouse);
-  EXPECT_TRUE(s.SimControl.Running);
-  EXPECT_TRUE(s.SimControl.ShowEFieldLines);
-  EXPECT_FALSE(s.SimControl.ShowWavefront);
-  EXPECT_FALSE(s.SimControl.ShowNodePoints);
-  EXPECT_FALSE(s.SimControl.DragActive);
-  EXPECT_EQ(s.SimControl.DragVx, 0.0);
+  EXPECT_EQ(s.TrajectoryKind, TTrajectoryKind::Mouse);
+  EXPECT_TRUE(s.Run.Running);
+  EXPECT_TRUE(s.Layers.ShowEFieldLines);
+  EXPECT_FALSE(s.Layers.ShowWavefront);
+  EXPECT_FALSE(s.Layers.ShowNodePoints);
+  EXPECT_FALSE(s.Drag.Active);
+  EXPECT_EQ(s.Drag.Vx, 0.0);
 
-  EXPECT_EQ(s.PathGeneration1.Path.PathKind, 0);
-  EXPECT_EQ(s.PathGeneration1.Path.StepCount, 0);
+  EXPECT_FALSE(s.Trajectory.Path.PathKind.has_value());
+  EXPECT_EQ(s.Trajectory.Path.StepCount, 0);
 }
 
 TEST(ProgramState, TrajectoryParametersStartFromTheirDefaults) {
-  const TFieldSimulation& f = TProgramState().FieldSimulation1;
+  const TTrajectoryParams f;  // the start-up values
   struct Case {
     const char* name;
     double value, expected;
   };
   const Case cases[] = {
-      {"CircleRadius", f.CircleRadius, 0.2},
-      {"CircleAngle", f.CircleAngle, 0.0},
-      {"CircleAngularStep", f.CircleAngularStep, 0.01},
-      {"CircleVelocity", f.CircleVelocity, 0.9},
-      {"LineVelocity", f.LineVelocity, 0.8},
-      {"LineStart", f.LineStart, -0.5},
-      {"LineStop", f.LineStop, 0.5},
-      {"DipoleVelocity", f.DipoleVelocity, 0.9},
-      {"DipoleAmplitude", f.DipoleAmplitude, 0.05},
-      {"UndulatorBeta", f.UndulatorBeta, 0.95},
-      {"UndulatorGamma", f.UndulatorGamma, 0.0},
-      {"UndulatorEnergy", f.UndulatorEnergy, 0.0},
-      {"UndulatorPeriodLength", f.UndulatorPeriodLength, 0.2},
-      {"RadiationWavelength", f.RadiationWavelength, 0.0},
-      {"UndulatorK", f.UndulatorK, 2.0},
-      {"UndulatorPeakField", f.UndulatorPeakField, 0.0},
-      {"UndulatorAmplitude", f.UndulatorAmplitude, 0.00991},
-      {"UndulatorMaxAngle", f.UndulatorMaxAngle, 0.0},
-      {"UndulatorPeriodCount", static_cast<double>(f.UndulatorPeriodCount), 5.0},
-      {"RacetrackVelocity", f.RacetrackVelocity, 0.8},
-      {"RacetrackRadius", f.RacetrackRadius, 0.1},
-      {"RacetrackStraight", f.RacetrackStraight, 0.8},
-      {"BendingVelocity", f.BendingVelocity, 0.9},
-      {"BendingRadius", f.BendingRadius, 0.5},
-      {"BendingAngle", f.BendingAngle, 45.0},
+      {"CircleRadius", f.Circle.Radius, 0.2},
+      {"CircleVelocity", f.Circle.Velocity, 0.9},
+      {"LineVelocity", f.Line.Velocity, 0.8},
+      {"LineStart", f.Line.StartX, -0.5},
+      {"LineStop", f.Line.StopX, 0.5},
+      {"DipoleVelocity", f.Dipole.Velocity, 0.9},
+      {"DipoleAmplitude", f.Dipole.Amplitude, 0.05},
+      {"UndulatorBeta", f.Undulator.Beta, 0.95},
+      {"UndulatorGamma", f.Undulator.Gamma, 0.0},
+      {"UndulatorEnergy", f.Undulator.Energy, 0.0},
+      {"UndulatorPeriodLength", f.Undulator.PeriodLength, 0.2},
+      {"RadiationWavelength", f.Undulator.RadiationWavelength, 0.0},
+      {"UndulatorK", f.Undulator.K, 2.0},
+      {"UndulatorPeakField", f.Undulator.PeakField, 0.0},
+      {"UndulatorAmplitude", f.Undulator.Amplitude, 0.00991},
+      {"UndulatorMaxAngle", f.Undulator.MaxAngle, 0.0},
+      {"UndulatorPeriodCount", static_cast<double>(f.Undulator.PeriodCount), 5.0},
+      {"RacetrackVelocity", f.Racetrack.Velocity, 0.8},
+      {"RacetrackRadius", f.Racetrack.Radius, 0.1},
+      {"RacetrackStraight", f.Racetrack.Straight, 0.8},
+      {"BendingVelocity", f.Bending.Velocity, 0.9},
+      {"BendingRadius", f.Bending.Radius, 0.5},
+      {"BendingAngle", f.Bending.Angle, 45.0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
-  EXPECT_EQ(f.StepHistX, (std::array<double, 4>{}));
-  EXPECT_EQ(f.Beta, 0.0);
+  const TFieldSimulation& field = TProgramState().Field;
+  EXPECT_EQ(field.RecentStepsX, (std::array<double, 4>{}));
+  EXPECT_EQ(field.Beta, 0.0);
 }
 
-TEST(ProgramState, ModeNamesCoverExactlyTheSevenModes) {
-  const char* names[] = {"tmByMouse",   "tmLine",      "tmDipole", "tmCircle",
-                         "tmRacetrack", "tmUndulator", "tmBending"};
-  for (int mode = 1; mode <= 7; ++mode) {
-    EXPECT_STREQ(TrajectoryModeName(mode), names[mode - 1]);
-    EXPECT_EQ(IsPresetMode(mode), mode != 1);
+TEST(ProgramState, KindNamesCoverExactlyTheSevenKinds) {
+  const char* names[] = {"Mouse",     "Line",      "Dipole", "Circle",
+                         "Racetrack", "Undulator", "Bending"};
+  for (int value = 1; value <= 7; ++value) {
+    const auto kind = static_cast<TTrajectoryKind>(value);
+    EXPECT_STREQ(TrajectoryKindName(kind), names[value - 1]);
+    EXPECT_EQ(IsPresetKind(kind), kind != TTrajectoryKind::Mouse);
   }
-  EXPECT_STREQ(TrajectoryModeName(0), "");
-  EXPECT_FALSE(IsPresetMode(8));
 }
 
 }  // namespace

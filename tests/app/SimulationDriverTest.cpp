@@ -13,17 +13,17 @@ struct Driver : ::testing::Test {
   TSimulationDriver driver{state};
 
   void SetUp() override {
-    ASSERT_TRUE(state.FieldSimulation1
-                    .AllocateGrid(state.Isize, state.Jsize, TProgramState::FieldLineLength)
+    ASSERT_TRUE(state.Field
+                    .AllocateGrid(state.PointsPerLine, state.LineCount, TProgramState::FieldLineLength)
                     .IsOk());
     driver.Reset();
   }
-  void Select(int32_t mode) {
-    ASSERT_TRUE(driver.SelectTrajectory(mode).IsOk()) << TrajectoryModeName(mode);
+  void Select(TTrajectoryKind mode) {
+    ASSERT_TRUE(driver.SelectTrajectory(mode).IsOk()) << TrajectoryKindName(mode);
     driver.Reset();
   }
-  const TPath& path() const { return state.PathGeneration1.Path; }
-  TFieldSimulation& sim() { return state.FieldSimulation1; }
+  const TPath& path() const { return state.Trajectory.Path; }
+  TFieldSimulation& sim() { return state.Field; }
   void ExpectAtEntry(int k) {
     const TPathStep& e = path().Steps[k];
     EXPECT_EQ(sim().Pos.X, e.X) << "entry " << k;
@@ -35,26 +35,26 @@ struct Driver : ::testing::Test {
 
 TEST_F(Driver, AResetPutsTheParticleOnEntryZeroWithTheModesStartVelocity) {
   struct Case {
-    int32_t mode;
+    TTrajectoryKind mode;
     double startVx;
   };
-  for (const Case c : {Case{tmLine, 0.0}, Case{tmDipole, 0.0}, Case{tmCircle, 0.0},
-                       Case{tmRacetrack, 0.0}, Case{tmUndulator, 0.95}, Case{tmBending, 0.9}}) {
+  for (const Case c : {Case{TTrajectoryKind::Line, 0.0}, Case{TTrajectoryKind::Dipole, 0.0}, Case{TTrajectoryKind::Circle, 0.0},
+                       Case{TTrajectoryKind::Racetrack, 0.0}, Case{TTrajectoryKind::Undulator, 0.95}, Case{TTrajectoryKind::Bending, 0.9}}) {
     Select(c.mode);
     EXPECT_EQ(state.PathIndex, 0);
-    EXPECT_EQ(sim().Pos.X, path().Steps[0].X) << TrajectoryModeName(c.mode);
+    EXPECT_EQ(sim().Pos.X, path().Steps[0].X) << TrajectoryKindName(c.mode);
     EXPECT_EQ(sim().Pos.Y, path().Steps[0].Y);
     EXPECT_EQ(sim().Beta, c.startVx);
     EXPECT_EQ(driver.StartVelocity().X, c.startVx);
     EXPECT_EQ(driver.StartVelocity().Y, 0.0);
   }
-  state.SimControl.TrajectoryMode = tmByMouse;
+  state.TrajectoryKind = TTrajectoryKind::Mouse;
   EXPECT_EQ(driver.Reset().X, 0.0);
   EXPECT_EQ(sim().Pos.Y, 0.0);
 }
 
 TEST_F(Driver, TheFirstTickAfterAResetPlaysEntryOne) {
-  Select(tmCircle);
+  Select(TTrajectoryKind::Circle);
   driver.Tick();
   EXPECT_EQ(state.PathIndex, 1);
   ExpectAtEntry(1);
@@ -64,7 +64,7 @@ TEST_F(Driver, TheFirstTickAfterAResetPlaysEntryOne) {
 }
 
 TEST_F(Driver, ALineComesToRestOnItsLastPlayableEntry) {
-  Select(tmLine);
+  Select(TTrajectoryKind::Line);
   const int last = path().StepCount - 2;
   for (int t = 0; t < last; ++t) driver.Tick();
   ExpectAtEntry(last);
@@ -78,13 +78,13 @@ TEST_F(Driver, ALineComesToRestOnItsLastPlayableEntry) {
 }
 
 TEST_F(Driver, ClosedPathsLoopToEntryZeroWithoutAReset) {
-  for (int32_t mode : {tmDipole, tmCircle, tmRacetrack}) {
+  for (TTrajectoryKind mode : {TTrajectoryKind::Dipole, TTrajectoryKind::Circle, TTrajectoryKind::Racetrack}) {
     Select(mode);
     const int last = path().StepCount - 2;
     for (int t = 0; t < last; ++t) driver.Tick();
     const TFieldNode before = sim().Node(5, 3);
     ASSERT_EQ(driver.MoveParticle(std::nullopt), TMoveOutcome::Moved);
-    EXPECT_EQ(state.PathIndex, 0) << TrajectoryModeName(mode);
+    EXPECT_EQ(state.PathIndex, 0) << TrajectoryKindName(mode);
     ExpectAtEntry(0);
     driver.EmitRow();
     // No reset: the field carried on, one step further out.
@@ -93,7 +93,7 @@ TEST_F(Driver, ClosedPathsLoopToEntryZeroWithoutAReset) {
 }
 
 TEST_F(Driver, UndulatorAndBendingAskForARestartAtTheirEnd) {
-  for (int32_t mode : {tmUndulator, tmBending}) {
+  for (TTrajectoryKind mode : {TTrajectoryKind::Undulator, TTrajectoryKind::Bending}) {
     Select(mode);
     const int last = path().StepCount - 2;
     for (int t = 0; t < last; ++t) driver.Tick();
@@ -112,7 +112,7 @@ TEST_F(Driver, UndulatorAndBendingAskForARestartAtTheirEnd) {
 }
 
 TEST_F(Driver, AModeWithoutAPlayableTableMovesNothing) {
-  state.SimControl.TrajectoryMode = tmCircle;  // no path was ever built
+  state.TrajectoryKind = TTrajectoryKind::Circle;  // no path was ever built
   sim().Pos = {0.25, -0.5};
   EXPECT_EQ(driver.MoveParticle(std::nullopt), TMoveOutcome::Moved);
   EXPECT_EQ(sim().Pos.X, 0.25);
@@ -123,21 +123,21 @@ TEST_F(Driver, AModeWithoutAPlayableTableMovesNothing) {
 }
 
 TEST_F(Driver, TheDragCoversAFifthOfTheWayButNeverMoreThan099OfTheWaveSpeed) {
-  state.SimControl.DragActive = true;
+  state.Drag.Active = true;
   // Close to the particle: a fifth of the way.
   driver.MoveParticle(TVector2D{0.02, 0.0});
   EXPECT_NEAR(sim().Pos.X, 0.004, 1e-15);
-  EXPECT_NEAR(state.SimControl.DragSpeed, 0.004, 1e-15);
+  EXPECT_NEAR(state.Drag.Speed, 0.004, 1e-15);
   // Far away: limited to 0.99 of a step; DragSpeed keeps the unlimited length.
   sim().Pos = {0, 0};
   driver.MoveParticle(TVector2D{0.0, -3.0});
   EXPECT_NEAR(sim().Pos.Y, -0.99 * sim().TimeStep, 1e-15);
-  EXPECT_NEAR(state.SimControl.DragSpeed, 0.6, 1e-15);
+  EXPECT_NEAR(state.Drag.Speed, 0.6, 1e-15);
   // The velocity follows from the displacements, averaged over four ticks.
   for (int t = 0; t < 4; ++t) driver.MoveParticle(TVector2D{0.0, -3.0});
   EXPECT_NEAR(sim().Beta, 0.99, 1e-12);
   // Released: the particle stops at once, its speed falls over four ticks.
-  state.SimControl.DragActive = false;
+  state.Drag.Active = false;
   const TVector2D stop = sim().Pos;
   driver.MoveParticle(TVector2D{0.0, -3.0});
   EXPECT_EQ(sim().Pos.Y, stop.Y);
@@ -145,27 +145,27 @@ TEST_F(Driver, TheDragCoversAFifthOfTheWayButNeverMoreThan099OfTheWaveSpeed) {
 }
 
 TEST_F(Driver, ARefusedTrajectoryChangesNeitherModeNorPathNorField) {
-  Select(tmCircle);
+  Select(TTrajectoryKind::Circle);
   const int steps = path().StepCount;
   const double x0 = sim().Node(10, 2).X;
-  sim().LineVelocity = 0.0;
-  const TStatus refused = driver.SelectTrajectory(tmLine);
+  state.Presets.Line.Velocity = 0.0;
+  const TStatus refused = driver.SelectTrajectory(TTrajectoryKind::Line);
   ASSERT_FALSE(refused.IsOk());
   EXPECT_NE(refused.Message().find("0"), std::string::npos);
-  EXPECT_EQ(state.SimControl.TrajectoryMode, tmCircle);
+  EXPECT_EQ(state.TrajectoryKind, TTrajectoryKind::Circle);
   EXPECT_EQ(path().StepCount, steps);
-  EXPECT_EQ(path().PathKind, 4);
+  EXPECT_EQ(path().PathKind, TTrajectoryKind::Circle);
   EXPECT_EQ(sim().Node(10, 2).X, x0);
 }
 
 TEST_F(Driver, AModelSizeChangeKeepsThePathTableAndItsStepLength) {
-  Select(tmCircle);
+  Select(TTrajectoryKind::Circle);
   const TPath before = path();
   ASSERT_TRUE(driver.ChangeModelSize(100, 20, 10).IsOk());
   driver.Reset();
-  EXPECT_EQ(state.Isize, 100);
-  EXPECT_EQ(state.Jsize, 20);
-  EXPECT_EQ(state.PlotControl.NodeInterval, 10);
+  EXPECT_EQ(state.PointsPerLine, 100);
+  EXPECT_EQ(state.LineCount, 20);
+  EXPECT_EQ(state.NodeInterval, 10);
   EXPECT_DOUBLE_EQ(sim().TimeStep, 0.02);
   EXPECT_EQ(path().StepCount, before.StepCount);
   EXPECT_EQ(path().Steps[3].X, before.Steps[3].X);
@@ -175,10 +175,10 @@ TEST_F(Driver, ARefusedModelSizeKeepsSizesAndGrid) {
   const double x = sim().Node(7, 7).X;
   for (auto [I, J, N] : {std::tuple{1, 40, 1}, {200, 0, 5}, {3000, 2000, 5}, {50, 40, 60}}) {
     EXPECT_FALSE(driver.ChangeModelSize(I, J, N).IsOk());
-    EXPECT_EQ(state.Isize, 200);
-    EXPECT_EQ(state.Jsize, 40);
-    EXPECT_EQ(state.PlotControl.NodeInterval, 5);
-    EXPECT_EQ(sim().GridIsize(), 200);
+    EXPECT_EQ(state.PointsPerLine, 200);
+    EXPECT_EQ(state.LineCount, 40);
+    EXPECT_EQ(state.NodeInterval, 5);
+    EXPECT_EQ(sim().GridPointsPerLine(), 200);
     EXPECT_EQ(sim().Node(7, 7).X, x);
   }
 }
@@ -193,7 +193,7 @@ namespace {
 // and the first entry after each joint takes its direction at the carried
 // parameter of the new segment.
 TEST_F(Driver, TheCirclesAccelerationIsCentripetalFromThePathTable) {
-  Select(tmCircle);
+  Select(TTrajectoryKind::Circle);
   const int turn = path().StepCount - 1;
   double sum = 0.0, radiusSum = 0.0;
   for (int t = 0; t < turn; ++t) {
@@ -213,7 +213,7 @@ TEST_F(Driver, TheCirclesAccelerationIsCentripetalFromThePathTable) {
 }
 
 TEST_F(Driver, ALineAcceleratesOnlyWhereItStops) {
-  Select(tmLine);
+  Select(TTrajectoryKind::Line);
   driver.Tick();
   const TVector2D cruising = driver.Acceleration();
   EXPECT_LT(std::hypot(cruising.X, cruising.Y), 1e-6);
@@ -227,7 +227,7 @@ TEST_F(Driver, ALineAcceleratesOnlyWhereItStops) {
 }
 
 TEST_F(Driver, TheMouseAccelerationIsTheChangeOfTheAveragedVelocity) {
-  state.SimControl.DragActive = true;
+  state.Drag.Active = true;
   driver.MoveParticle(TVector2D{5.0, 0.0});  // 0.99 dt per tick to the right
   // The average rose from 0 to 0.99/4 in one tick of length dt.
   EXPECT_NEAR(driver.Acceleration().X, 0.2475 / sim().TimeStep, 1e-9);

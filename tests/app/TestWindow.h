@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "TMainForm1.h"
+#include "TMainWindow.h"
 #include "TProgramState.h"
 
 // A main window on a fresh program state, shown at a given size, with the
@@ -12,7 +12,7 @@
 struct TTestWindow {
   // Declared in this order so that the window goes before its state.
   std::unique_ptr<TProgramState> State;
-  std::unique_ptr<TMainForm1> Form;
+  std::unique_ptr<TMainWindow> Form;
   QStringList Errors;
 
   // A new window on a new state (the old window closes first, while its
@@ -20,7 +20,7 @@ struct TTestWindow {
   bool Open(QSize size) {
     Form.reset();
     State = std::make_unique<TProgramState>();
-    Form = std::make_unique<TMainForm1>(*State);
+    Form = std::make_unique<TMainWindow>(*State);
     Form->CreateRemainingDialogs();
     Form->ShowError = [this](const QString& text) { Errors << text; };
     Form->resize(size);

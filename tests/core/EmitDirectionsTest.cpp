@@ -10,9 +10,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-TFieldSimulation MakeSim(int Isize, int Jsize) {
+TFieldSimulation MakeSim(int PointsPerLine, int LineCount) {
   TFieldSimulation sim;
-  EXPECT_TRUE(sim.AllocateGrid(Isize, Jsize, 2.0).IsOk());
+  EXPECT_TRUE(sim.AllocateGrid(PointsPerLine, LineCount, 2.0).IsOk());
   return sim;
 }
 

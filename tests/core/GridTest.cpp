@@ -10,15 +10,15 @@ TEST(Grid, TimeStepIsTheLineLengthOverThePointCount) {
   ASSERT_TRUE(sim.AllocateGrid(200, 40, 2.0).IsOk());
   EXPECT_DOUBLE_EQ(sim.TimeStep, 0.01);
   EXPECT_DOUBLE_EQ(sim.InvTimeStep, 100.0);
-  EXPECT_EQ(sim.GridIsize(), 200);
-  EXPECT_EQ(sim.GridJsize(), 40);
+  EXPECT_EQ(sim.GridPointsPerLine(), 200);
+  EXPECT_EQ(sim.GridLineCount(), 40);
   EXPECT_EQ(sim.RestDir.size(), 41u);
   EXPECT_EQ(sim.EmitDir.size(), 41u);
 }
 
 struct BadSize {
-  int Isize;
-  int Jsize;
+  int PointsPerLine;
+  int LineCount;
   int NodeInterval;
   const char* mentions;  // a word the message must contain
 };
@@ -35,21 +35,21 @@ TEST_P(RefusedSizes, AreRefusedWithAMessageAndTheOldGridStaysIntact) {
   const TFieldNode before = sim.Node(17, 3);
   const TFieldNode farBefore = sim.Node(50, 3);
 
-  TStatus status = TFieldSimulation::CheckModelSize(bad.Isize, bad.Jsize, bad.NodeInterval);
+  TStatus status = TFieldSimulation::CheckModelSize(bad.PointsPerLine, bad.LineCount, bad.NodeInterval);
   ASSERT_FALSE(status.IsOk());
   EXPECT_NE(status.Message().find(bad.mentions), std::string::npos) << status.Message();
 
   if (bad.NodeInterval >= 1 && bad.NodeInterval <= 50) {
     // Only sizes matter to the allocation.
-    TStatus alloc = sim.AllocateGrid(bad.Isize, bad.Jsize, 2.0);
+    TStatus alloc = sim.AllocateGrid(bad.PointsPerLine, bad.LineCount, 2.0);
     EXPECT_FALSE(alloc.IsOk());
   } else {
     TStatus reset = sim.Reset(50, 8, bad.NodeInterval, 2.0, {}, {}, true, true);
     EXPECT_FALSE(reset.IsOk());
     EXPECT_NE(reset.Message().find("node interval"), std::string::npos);
   }
-  EXPECT_EQ(sim.GridIsize(), 50);
-  EXPECT_EQ(sim.GridJsize(), 8);
+  EXPECT_EQ(sim.GridPointsPerLine(), 50);
+  EXPECT_EQ(sim.GridLineCount(), 8);
   EXPECT_DOUBLE_EQ(sim.TimeStep, 2.0 / 50);
   const TFieldNode after = sim.Node(17, 3);
   EXPECT_EQ(after.X, before.X);
@@ -93,7 +93,7 @@ TEST(Grid, ShrinkingKeepsTheRowsThatStillExist) {
   ASSERT_TRUE(sim.Reset(30, 6, 5, 2.0, {0.0, 0.0}, {0.0, 0.0}, true, true).IsOk());
   const TFieldNode row9 = sim.Node(9, 2);
   ASSERT_TRUE(sim.AllocateGrid(10, 4, 2.0).IsOk());
-  EXPECT_EQ(sim.GridIsize(), 10);
+  EXPECT_EQ(sim.GridPointsPerLine(), 10);
   EXPECT_EQ(sim.Node(9, 2).DX, row9.DX);
   EXPECT_EQ(sim.Node(9, 2).EmitX, row9.EmitX);
   EXPECT_DOUBLE_EQ(sim.TimeStep, 0.2);

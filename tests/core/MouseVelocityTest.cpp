@@ -17,7 +17,7 @@ struct Mouse : ::testing::Test {
   void Step(double dx, double dy) {
     sim.Pos.X += dx;
     sim.Pos.Y += dy;
-    sim.UpdateMouseVelocity(1);
+    sim.UpdateMouseVelocity();
   }
 };
 
@@ -48,20 +48,6 @@ TEST_F(Mouse, SpeedsAboveTheWaveSpeedAreCappedButTheDirectionIsKept) {
   EXPECT_EQ(sim.Beta, 0.9999);
   EXPECT_EQ(sim.BetaDir.X, 0.0);
   EXPECT_EQ(sim.BetaDir.Y, -1.0);
-}
-
-TEST_F(Mouse, OtherModesTouchNothing) {
-  Step(0.005, 0);
-  const auto histX = sim.StepHistX;
-  const TVector2D prev = sim.PrevPos;
-  const double beta = sim.Beta;
-  for (int mode : {0, 2, 4, 7, 8}) {
-    sim.Pos.X += 0.003;
-    sim.UpdateMouseVelocity(mode);
-    EXPECT_EQ(sim.StepHistX, histX) << mode;
-    EXPECT_EQ(sim.PrevPos.X, prev.X);
-    EXPECT_EQ(sim.Beta, beta);
-  }
 }
 
 TEST_F(Mouse, AResetKeepsTheHistorySoTheNextTicksStillAverageTheOldDrag) {

@@ -11,13 +11,13 @@
 namespace {
 
 struct MatchCase {
-  int Isize, Jsize, NodeInterval;
+  int PointsPerLine, LineCount, NodeInterval;
   TVector2D Start, Vel;
   bool Aberration, Track;
 };
 
 std::string Describe(const MatchCase& c) {
-  return std::to_string(c.Isize) + "x" + std::to_string(c.Jsize) + " ni " +
+  return std::to_string(c.PointsPerLine) + "x" + std::to_string(c.LineCount) + " ni " +
          std::to_string(c.NodeInterval) + " v (" + std::to_string(c.Vel.X) + "," +
          std::to_string(c.Vel.Y) + ") ab " + std::to_string(c.Aberration) + " tr " +
          std::to_string(c.Track);
@@ -27,10 +27,10 @@ void PrintTo(const MatchCase& c, std::ostream* os) {
   *os << Describe(c);
 }
 
-void ExpectSameGrid(const TFieldSimulation& fast, const TReferenceField& ref, int Isize, int Jsize,
+void ExpectSameGrid(const TFieldSimulation& fast, const TReferenceField& ref, int PointsPerLine, int LineCount,
                     const std::string& where) {
-  for (int r = 0; r <= Isize; ++r) {
-    for (int j = 0; j <= Jsize; ++j) {
+  for (int r = 0; r <= PointsPerLine; ++r) {
+    for (int j = 0; j <= LineCount; ++j) {
       const TFieldNode a = fast.Node(r, j);
       const TFieldNode& b = ref.Nodes[r][j];
       ASSERT_NEAR(a.X, b.X, 1e-9) << where << " row " << r << " col " << j;
@@ -39,7 +39,7 @@ void ExpectSameGrid(const TFieldSimulation& fast, const TReferenceField& ref, in
       ASSERT_EQ(a.Valid, b.Valid) << where << " row " << r;
       ASSERT_NEAR(a.DX, b.DX, 1e-15) << where;
       ASSERT_NEAR(a.DY, b.DY, 1e-15) << where;
-      if (r < Isize) {
+      if (r < PointsPerLine) {
         ASSERT_NEAR(a.Angle, b.Angle, 1e-15) << where << " row " << r << " col " << j;
         ASSERT_NEAR(a.Radius, b.Radius, 1e-9) << where;
         ASSERT_NEAR(a.EmitX, b.EmitX, 1e-9) << where;
@@ -61,21 +61,23 @@ TEST_P(ReferenceMatch, ResetAndTicksAgreeNodeForNode) {
   const std::string what = Describe(c);
   TFieldSimulation fast;
   TReferenceField ref;
-  ASSERT_TRUE(fast.AllocateGrid(c.Isize, c.Jsize, 2.0).IsOk());
-  ref.AllocateGrid(c.Isize, c.Jsize, 2.0);
+  ASSERT_TRUE(fast.AllocateGrid(c.PointsPerLine, c.LineCount, 2.0).IsOk());
+  ASSERT_TRUE(ref.AllocateGrid(c.PointsPerLine, c.LineCount, 2.0).IsOk());
   ASSERT_TRUE(
-      fast.Reset(c.Isize, c.Jsize, c.NodeInterval, 2.0, c.Start, c.Vel, c.Aberration, c.Track)
+      fast.Reset(c.PointsPerLine, c.LineCount, c.NodeInterval, 2.0, c.Start, c.Vel, c.Aberration, c.Track)
           .IsOk());
-  ref.Reset(c.Isize, c.Jsize, c.NodeInterval, 2.0, c.Start, c.Vel, c.Aberration, c.Track);
-  ExpectSameGrid(fast, ref, c.Isize, c.Jsize, what + " after reset");
-  for (int j = 0; j <= c.Jsize; ++j) {
+  ASSERT_TRUE(
+      ref.Reset(c.PointsPerLine, c.LineCount, c.NodeInterval, 2.0, c.Start, c.Vel, c.Aberration, c.Track)
+          .IsOk());
+  ExpectSameGrid(fast, ref, c.PointsPerLine, c.LineCount, what + " after reset");
+  for (int j = 0; j <= c.LineCount; ++j) {
     ASSERT_EQ(fast.EmitDir[j].X, ref.EmitDir[j].X);
     ASSERT_EQ(fast.EmitDir[j].Angle, ref.EmitDir[j].Angle);
   }
 
   // Then a charge swinging on a circle, so that every tick emits in new
   // directions and the marks travel out with the rows.
-  const int ticks = c.Isize + 5;
+  const int ticks = c.PointsPerLine + 5;
   for (int t = 1; t <= ticks; ++t) {
     const double a = 0.13 * t;
     const TVector2D pos{0.2 * std::cos(a), 0.2 * std::sin(a)};
@@ -83,13 +85,13 @@ TEST_P(ReferenceMatch, ResetAndTicksAgreeNodeForNode) {
     for (auto* p : {&fast.Pos, &ref.Pos}) *p = pos;
     fast.Beta = ref.Beta = beta;
     fast.BetaDir = ref.BetaDir = TVector2D{-std::sin(a), std::cos(a)};
-    fast.ComputeEmitDirections(c.Jsize, c.Aberration);
-    ref.ComputeEmitDirections(c.Jsize, c.Aberration);
-    fast.Advance(c.Isize, c.Jsize, c.NodeInterval, c.Track);
-    ref.Advance(c.Isize, c.Jsize, c.NodeInterval, c.Track);
+    fast.ComputeEmitDirections(c.LineCount, c.Aberration);
+    ref.ComputeEmitDirections(c.LineCount, c.Aberration);
+    fast.Advance(c.PointsPerLine, c.LineCount, c.NodeInterval, c.Track);
+    ref.Advance(c.PointsPerLine, c.LineCount, c.NodeInterval, c.Track);
   }
   fast.PrevPos = ref.PrevPos;
-  ExpectSameGrid(fast, ref, c.Isize, c.Jsize, what + " after ticks");
+  ExpectSameGrid(fast, ref, c.PointsPerLine, c.LineCount, what + " after ticks");
 }
 
 INSTANTIATE_TEST_SUITE_P(

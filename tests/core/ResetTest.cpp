@@ -12,11 +12,11 @@ constexpr double kLength = 2.0;
 
 struct Field : ::testing::Test {
   TFieldSimulation sim;
-  void Make(int Isize, int Jsize, int NodeInterval, TVector2D start, TVector2D vel,
+  void Make(int PointsPerLine, int LineCount, int NodeInterval, TVector2D start, TVector2D vel,
             bool aberration = true, bool track = true) {
-    ASSERT_TRUE(sim.AllocateGrid(Isize, Jsize, kLength).IsOk());
+    ASSERT_TRUE(sim.AllocateGrid(PointsPerLine, LineCount, kLength).IsOk());
     ASSERT_TRUE(
-        sim.Reset(Isize, Jsize, NodeInterval, kLength, start, vel, aberration, track).IsOk());
+        sim.Reset(PointsPerLine, LineCount, NodeInterval, kLength, start, vel, aberration, track).IsOk());
   }
 };
 
@@ -57,20 +57,20 @@ TEST_F(Field, OneTickAtRestMovesEveryRowOneStepOutAndEmitsAtTheParticle) {
   EXPECT_EQ(sim.Node(0, 13).Radius, 0.0);
 }
 
-// After a reset row r (r < Isize) is marked exactly when r - Isize is a
-// multiple of the node interval; with the interval equal to Isize every row
+// After a reset row r (r < PointsPerLine) is marked exactly when r - PointsPerLine is a
+// multiple of the node interval; with the interval equal to PointsPerLine every row
 // copies the far end's mark.
 TEST_F(Field, MarksAfterResetRepeatWithTheNodeIntervalCountedFromTheFarEnd) {
   struct Case {
-    int Isize, NodeInterval;
+    int PointsPerLine, NodeInterval;
   };
   for (const Case c : {Case{200, 5}, Case{200, 20}, Case{203, 5}, Case{37, 37}, Case{10, 1}}) {
-    Make(c.Isize, 4, c.NodeInterval, {0, 0}, {0.3, 0});
-    for (int r = 0; r < c.Isize; ++r) {
-      const bool expected = c.NodeInterval == c.Isize || (c.Isize - r) % c.NodeInterval == 0;
-      EXPECT_EQ(sim.IsNodePoint(r, 2), expected) << "Isize " << c.Isize << " row " << r;
+    Make(c.PointsPerLine, 4, c.NodeInterval, {0, 0}, {0.3, 0});
+    for (int r = 0; r < c.PointsPerLine; ++r) {
+      const bool expected = c.NodeInterval == c.PointsPerLine || (c.PointsPerLine - r) % c.NodeInterval == 0;
+      EXPECT_EQ(sim.IsNodePoint(r, 2), expected) << "PointsPerLine " << c.PointsPerLine << " row " << r;
     }
-    EXPECT_EQ(sim.IsNodePoint(c.Isize, 2), c.Isize % c.NodeInterval == 0);
+    EXPECT_EQ(sim.IsNodePoint(c.PointsPerLine, 2), c.PointsPerLine % c.NodeInterval == 0);
   }
 }
 

@@ -9,10 +9,10 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "TBetaVersionDlg.h"
+#include "TVersionDlg.h"
 #include "TProgramState.h"
-#include "TRadiationPatternForm.h"
-#include "TSpeedControlForm.h"
+#include "TPatternWindow.h"
+#include "TWaveSpeedWindow.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ T* Find(QWidget& window, const char* name) {
 
 // Records every TimerInterval the slider writes, from the first one written
 // during construction on.
-class TRecordingSpeedForm : public TSpeedControlForm {
+class TRecordingSpeedForm : public TWaveSpeedWindow {
  public:
   TRecordingSpeedForm(TProgramState& state, QList<int32_t>& written)
-      : TSpeedControlForm(
+      : TWaveSpeedWindow(
             state, [&written](int32_t value) { written.append(value); }, nullptr) {}
 };
 
@@ -69,13 +69,13 @@ class AuxWindowsTest : public QObject {
 
 void AuxWindowsTest::SpeedStartsFastAfterPassingTheSlowEnd() {
   TProgramState state;
-  QCOMPARE(state.PlotControl.TimerInterval, 10);
+  QCOMPARE(state.Run.TimerInterval, 10);
   QList<int32_t> written;
   TRecordingSpeedForm form(state, written);
   // Raising the minimum pushes the slider from 0 to 1 (181 ms) before it is
   // set to the fast end (1 ms).
   QCOMPARE(written, (QList<int32_t>{181, 1}));
-  QCOMPARE(state.PlotControl.TimerInterval, 1);
+  QCOMPARE(state.Run.TimerInterval, 1);
   auto* slider = Find<QSlider>(form, "WaveSpeed");
   QCOMPARE(slider->minimum(), 1);
   QCOMPARE(slider->maximum(), 10);
@@ -83,13 +83,13 @@ void AuxWindowsTest::SpeedStartsFastAfterPassingTheSlowEnd() {
 
   // The plain constructor, as the main window uses it, ends the same way.
   TProgramState plain;
-  TSpeedControlForm plainForm(plain);
-  QCOMPARE(plain.PlotControl.TimerInterval, 1);
+  TWaveSpeedWindow plainForm(plain);
+  QCOMPARE(plain.Run.TimerInterval, 1);
 }
 
 void AuxWindowsTest::SpeedWindowFrame() {
   TProgramState state;
-  TSpeedControlForm form(state);
+  TWaveSpeedWindow form(state);
   QCOMPARE(form.windowTitle(), QString("Wave Speed"));
   QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
   QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
@@ -108,7 +108,7 @@ void AuxWindowsTest::SpeedWindowFrame() {
   QVERIFY(fast->geometry().bottom() <= slider->geometry().top());
   QVERIFY(slow->geometry().center().x() < slider->geometry().center().x());
   QVERIFY(fast->geometry().center().x() > slider->geometry().center().x());
-  auto* ok = Find<QPushButton>(form, "btnOK");
+  auto* ok = Find<QPushButton>(form, "OkButton");
   QVERIFY(!ok->isDefault());
   QVERIFY(!ok->autoDefault());
 }
@@ -133,12 +133,12 @@ void AuxWindowsTest::SpeedFollowsSlider() {
   QFETCH(int, expectedInterval);
 
   TProgramState state;
-  TSpeedControlForm form(state);
+  TWaveSpeedWindow form(state);
   form.open();
   auto* slider = Find<QSlider>(form, "WaveSpeed");
   for (int key : keys) QTest::keyClick(slider, Qt::Key(key));
   QCOMPARE(slider->value(), expectedPosition);
-  QCOMPARE(state.PlotControl.TimerInterval, expectedInterval);
+  QCOMPARE(state.Run.TimerInterval, expectedInterval);
 }
 
 void AuxWindowsTest::SpeedKeptWhenClosed_data() {
@@ -153,30 +153,30 @@ void AuxWindowsTest::SpeedKeptWhenClosed() {
   QFETCH(int, expectedResult);
 
   TProgramState state;
-  TSpeedControlForm form(state);
+  TWaveSpeedWindow form(state);
   form.open();
   auto* slider = Find<QSlider>(form, "WaveSpeed");
   QTest::keyClick(slider, Qt::Key_Home);
   QTest::keyClick(slider, Qt::Key_Right);
   QTest::keyClick(slider, Qt::Key_Right);
-  QCOMPARE(state.PlotControl.TimerInterval, 141);
+  QCOMPARE(state.Run.TimerInterval, 141);
   if (byOkButton) {
-    QTest::mouseClick(Find<QPushButton>(form, "btnOK"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, "OkButton"), Qt::LeftButton);
   } else {
     QVERIFY(form.close());
   }
   QVERIFY(!form.isVisible());
   QCOMPARE(form.result(), expectedResult);
-  QCOMPARE(state.PlotControl.TimerInterval, 141);
+  QCOMPARE(state.Run.TimerInterval, 141);
   // Reopened, the slider is where it was left.
   form.open();
   QCOMPARE(slider->value(), 3);
-  QCOMPARE(state.PlotControl.TimerInterval, 141);
+  QCOMPARE(state.Run.TimerInterval, 141);
 }
 
 void AuxWindowsTest::PatternWindowGeometry() {
   TProgramState state;
-  TRadiationPatternForm form(state);
+  TPatternWindow form(state);
   QCOMPARE(form.windowTitle(), QString("Radiation Power Pattern"));
   QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
   QVERIFY(!form.isVisible());  // hidden until first shown
@@ -187,8 +187,8 @@ void AuxWindowsTest::PatternWindowGeometry() {
   QCOMPARE(form.frameGeometry().right(), screen.right());
   QCOMPARE(form.size(), QSize(300, 300));
   // The chart fills the window.
-  QCOMPARE(form.Chart1->geometry(), form.rect());
-  QCOMPARE(form.Chart1->axisRect()->rect(), form.Chart1->rect());
+  QCOMPARE(form.FieldChart->geometry(), form.rect());
+  QCOMPARE(form.FieldChart->axisRect()->rect(), form.FieldChart->rect());
 }
 
 void AuxWindowsTest::PatternRedPointAtCentre_data() {
@@ -201,14 +201,14 @@ void AuxWindowsTest::PatternRedPointAtCentre() {
   QFETCH(double, halfRange);
 
   TProgramState state;
-  TRadiationPatternForm form(state);
+  TPatternWindow form(state);
   form.PatternHalfRange = halfRange;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
 
   // Symmetric about the origin on both axes.
-  const QCPRange x = form.Chart1->xAxis->range();
-  const QCPRange y = form.Chart1->yAxis->range();
+  const QCPRange x = form.FieldChart->xAxis->range();
+  const QCPRange y = form.FieldChart->yAxis->range();
   QVERIFY(x.upper > 0.0);
   QCOMPARE(x.lower, -x.upper);
   QCOMPARE(y.lower, -y.upper);
@@ -218,7 +218,7 @@ void AuxWindowsTest::PatternRedPointAtCentre() {
   }
 
   // The red point is drawn, filled, at the centre of the black plot.
-  const QImage image = form.Chart1->grab().toImage();
+  const QImage image = form.FieldChart->grab().toImage();
   const QRect red = RedPixels(image);
   QVERIFY(!red.isEmpty());
   QVERIFY(red.width() < 20 && red.height() < 20);
@@ -240,8 +240,8 @@ void AuxWindowsTest::PatternRedPointAtCentre() {
 
 void AuxWindowsTest::PatternReopenKeepsOnePoint() {
   TProgramState state;
-  TRadiationPatternForm form(state);
-  QCOMPARE(form.Series1->dataCount(), 1);
+  TPatternWindow form(state);
+  QCOMPARE(form.ParticleMarker->dataCount(), 1);
   QCOMPARE(form.Series2->dataCount(), 0);
   for (int showing = 0; showing < 3; ++showing) {
     form.show();
@@ -252,15 +252,15 @@ void AuxWindowsTest::PatternReopenKeepsOnePoint() {
   // Closing only hides; the next showing scales the axes again.
   form.PatternHalfRange = 4.0;
   form.show();
-  QCOMPARE(form.Chart1->xAxis->range().upper, 4.0);
-  QCOMPARE(form.Series1->dataCount(), 1);
-  QCOMPARE(form.Series1->data()->at(0)->key, 0.0);
-  QCOMPARE(form.Series1->data()->at(0)->value, 0.0);
+  QCOMPARE(form.FieldChart->xAxis->range().upper, 4.0);
+  QCOMPARE(form.ParticleMarker->dataCount(), 1);
+  QCOMPARE(form.ParticleMarker->data()->at(0)->key, 0.0);
+  QCOMPARE(form.ParticleMarker->data()->at(0)->value, 0.0);
 }
 
 void AuxWindowsTest::VersionDialogContents() {
   TProgramState state;
-  TBetaVersionDlg dialog(state);
+  TVersionDlg dialog(state);
   QCOMPARE(dialog.windowTitle(), QString("Version Info."));
   QCOMPARE(dialog.minimumSize(), QSize(361, 253));
   QCOMPARE(dialog.maximumSize(), QSize(361, 253));
@@ -272,12 +272,12 @@ void AuxWindowsTest::VersionDialogContents() {
   QCOMPARE(product->font().pixelSize(), 27);
   QCOMPARE(product->palette().color(QPalette::WindowText), QColor(0, 0, 128));
   auto* version = Find<QLabel>(dialog, "Version");
-  QVERIFY(version->text().contains(TBetaVersionDlg::VersionNumber));
+  QVERIFY(version->text().contains(TVersionDlg::VersionNumber));
   QVERIFY(version->font().bold());
   QCOMPARE(version->font().pixelSize(), 22);
 
   // Four lines inside the bevel, the only button (OK, default) below it.
-  auto* bevel = Find<QFrame>(dialog, "Bevel1");
+  auto* bevel = Find<QFrame>(dialog, "ButtonBand");
   QCOMPARE(bevel->geometry(), QRect(9, 9, 344, 186));
   const QList<QLabel*> lines = dialog.findChildren<QLabel*>();
   QCOMPARE(lines.size(), 4);
@@ -304,10 +304,10 @@ void AuxWindowsTest::VersionDialogResult() {
   QFETCH(int, expectedResult);
 
   TProgramState state;
-  TBetaVersionDlg dialog(state);
+  TVersionDlg dialog(state);
   dialog.open();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  if (how == "ok") QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+  if (how == "ok") QTest::mouseClick(Find<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
   if (how == "enter") QTest::keyClick(&dialog, Qt::Key_Return);
   if (how == "close") QVERIFY(dialog.close());
   if (how == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);

@@ -98,28 +98,28 @@ class SettingsDialogsTest : public QObject {
 
 void SettingsDialogsTest::ModelSizeShowsCurrentSizes() {
   TProgramState state;
-  state.Isize = 750;
-  state.Jsize = 33;
+  state.PointsPerLine = 750;
+  state.LineCount = 33;
   TModelSizeDlg dialog(state);
   QCOMPARE(dialog.windowTitle(), QString("Model Size"));
   dialog.open();
-  QCOMPARE(Find<QComboBox>(dialog, "List_Isize")->currentText(), QString("750"));
-  QCOMPARE(Find<QComboBox>(dialog, "List_Jsize")->currentText(), QString("33"));
+  QCOMPARE(Find<QComboBox>(dialog, "PointsPerLineCombo")->currentText(), QString("750"));
+  QCOMPARE(Find<QComboBox>(dialog, "LineCountCombo")->currentText(), QString("33"));
 
   // Text typed and cancelled does not survive the next showing.
-  TypeInto(Find<QComboBox>(dialog, "List_Isize"), "999");
-  Click(dialog, "CancelBtn");
-  state.Jsize = 20;
+  TypeInto(Find<QComboBox>(dialog, "PointsPerLineCombo"), "999");
+  Click(dialog, "CancelButton");
+  state.LineCount = 20;
   dialog.open();
-  QCOMPARE(Find<QComboBox>(dialog, "List_Isize")->currentText(), QString("750"));
-  QCOMPARE(Find<QComboBox>(dialog, "List_Jsize")->currentText(), QString("20"));
+  QCOMPARE(Find<QComboBox>(dialog, "PointsPerLineCombo")->currentText(), QString("750"));
+  QCOMPARE(Find<QComboBox>(dialog, "LineCountCombo")->currentText(), QString("20"));
 }
 
 void SettingsDialogsTest::ModelSizeOk_data() {
   QTest::addColumn<QString>("isizeText");
   QTest::addColumn<QString>("jsizeText");
-  QTest::addColumn<int>("expectedIsize");
-  QTest::addColumn<int>("expectedJsize");
+  QTest::addColumn<int>("expectedPointsPerLine");
+  QTest::addColumn<int>("expectedLineCount");
   QTest::addColumn<QString>("expectedError");  // empty: no error box
 
   QTest::newRow("typed sizes") << "300"
@@ -142,20 +142,20 @@ void SettingsDialogsTest::ModelSizeOk_data() {
 void SettingsDialogsTest::ModelSizeOk() {
   QFETCH(QString, isizeText);
   QFETCH(QString, jsizeText);
-  QFETCH(int, expectedIsize);
-  QFETCH(int, expectedJsize);
+  QFETCH(int, expectedPointsPerLine);
+  QFETCH(int, expectedLineCount);
   QFETCH(QString, expectedError);
 
-  TProgramState state;  // Isize 200, Jsize 40
+  TProgramState state;  // PointsPerLine 200, LineCount 40
   TModelSizeDlg dialog(state);
   dialog.open();
-  TypeInto(Find<QComboBox>(dialog, "List_Isize"), isizeText);
-  TypeInto(Find<QComboBox>(dialog, "List_Jsize"), jsizeText);
+  TypeInto(Find<QComboBox>(dialog, "PointsPerLineCombo"), isizeText);
+  TypeInto(Find<QComboBox>(dialog, "LineCountCombo"), jsizeText);
   TMessageBoxCatcher boxes;
-  Click(dialog, "OKBtn");
+  Click(dialog, "OkButton");
 
-  QCOMPARE(state.Isize, expectedIsize);
-  QCOMPARE(state.Jsize, expectedJsize);
+  QCOMPARE(state.CustomSize.PointsPerLine, expectedPointsPerLine);
+  QCOMPARE(state.CustomSize.LineCount, expectedLineCount);
   // OK is the result even when a conversion failed.
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!dialog.isVisible());
@@ -173,12 +173,12 @@ void SettingsDialogsTest::ModelSizeCancelStoresNothing() {
   TProgramState state;
   TModelSizeDlg dialog(state);
   dialog.open();
-  TypeInto(Find<QComboBox>(dialog, "List_Isize"), "300");
-  Find<QComboBox>(dialog, "List_Jsize")->setCurrentIndex(0);  // "10" from the list
+  TypeInto(Find<QComboBox>(dialog, "PointsPerLineCombo"), "300");
+  Find<QComboBox>(dialog, "LineCountCombo")->setCurrentIndex(0);  // "10" from the list
   TMessageBoxCatcher boxes;
-  Click(dialog, "CancelBtn");
-  QCOMPARE(state.Isize, 200);
-  QCOMPARE(state.Jsize, 40);
+  Click(dialog, "CancelButton");
+  QCOMPARE(state.PointsPerLine, 200);
+  QCOMPARE(state.LineCount, 40);
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
   QVERIFY(!dialog.isVisible());
   QVERIFY(boxes.Seen.isEmpty());
@@ -186,16 +186,16 @@ void SettingsDialogsTest::ModelSizeCancelStoresNothing() {
 
 void SettingsDialogsTest::PlotResolutionShowsCurrentValue() {
   TProgramState state;
-  state.PlotResolution = 42;
+  state.MaxPiecePx = 42;
   TPlotResolutionDlg dialog(state);
   QCOMPARE(dialog.windowTitle(), QString("Plot Resolution"));
-  auto* box = Find<QComboBox>(dialog, "List_Resolution");
+  auto* box = Find<QComboBox>(dialog, "ResolutionCombo");
   QVERIFY(!box->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
   QCOMPARE(box->itemText(box->count() - 1), QString(" "));
   dialog.open();
   QCOMPARE(box->currentText(), QString("42"));
-  Click(dialog, "CancelBtn");
-  state.PlotResolution = 70;
+  Click(dialog, "CancelButton");
+  state.MaxPiecePx = 70;
   dialog.open();
   QCOMPARE(box->currentText(), QString("70"));
 }
@@ -207,7 +207,7 @@ void SettingsDialogsTest::PlotResolutionOk_data() {
   QTest::addColumn<bool>("staysOpen");
   QTest::addColumn<bool>("needInteger");
 
-  // Starting from PlotResolution 30 and the box showing "30".
+  // Starting from MaxPiecePx 30 and the box showing "30".
   QTest::newRow("below minimum") << "5" << 10 << "10" << true << false;
   QTest::newRow("just below minimum") << "9" << 10 << "10" << true << false;
   QTest::newRow("negative") << "-20" << 10 << "10" << true << false;
@@ -230,15 +230,15 @@ void SettingsDialogsTest::PlotResolutionOk() {
   QFETCH(bool, needInteger);
 
   TProgramState state;
-  state.PlotResolution = 30;
+  state.MaxPiecePx = 30;
   TPlotResolutionDlg dialog(state);
   dialog.open();
-  auto* box = Find<QComboBox>(dialog, "List_Resolution");
+  auto* box = Find<QComboBox>(dialog, "ResolutionCombo");
   TypeInto(box, typed);
   TMessageBoxCatcher boxes;
-  Click(dialog, "OKBtn");
+  Click(dialog, "OkButton");
 
-  QCOMPARE(state.PlotResolution, expectedResolution);
+  QCOMPARE(state.MaxPiecePx, expectedResolution);
   QCOMPARE(box->currentText(), expectedBoxText);
   QCOMPARE(dialog.isVisible(), staysOpen);
   QCOMPARE(dialog.result(), staysOpen ? 0 : int(QDialog::Accepted));
@@ -256,37 +256,37 @@ void SettingsDialogsTest::PlotResolutionClampedThenSecondOkCloses() {
   TProgramState state;
   TPlotResolutionDlg dialog(state);
   dialog.open();
-  TypeInto(Find<QComboBox>(dialog, "List_Resolution"), "1000");
-  Click(dialog, "OKBtn");
+  TypeInto(Find<QComboBox>(dialog, "ResolutionCombo"), "1000");
+  Click(dialog, "OkButton");
   QVERIFY(dialog.isVisible());
-  QCOMPARE(state.PlotResolution, 100);
-  Click(dialog, "OKBtn");
+  QCOMPARE(state.MaxPiecePx, 100);
+  Click(dialog, "OkButton");
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
-  QCOMPARE(state.PlotResolution, 100);
+  QCOMPARE(state.MaxPiecePx, 100);
 }
 
 void SettingsDialogsTest::PlotResolutionBlankItemNeedsInteger() {
   TProgramState state;
-  state.PlotResolution = 20;
+  state.MaxPiecePx = 20;
   TPlotResolutionDlg dialog(state);
   dialog.open();
-  auto* box = Find<QComboBox>(dialog, "List_Resolution");
+  auto* box = Find<QComboBox>(dialog, "ResolutionCombo");
   box->setCurrentIndex(box->count() - 1);  // the blank item, picked from the list
   TMessageBoxCatcher boxes;
-  Click(dialog, "OKBtn");
+  Click(dialog, "OkButton");
   QCOMPARE(boxes.Seen.size(), 1);
   QCOMPARE(boxes.Seen[0].Text, QString("Need Integer"));
   QCOMPARE(box->currentText(), QString("20"));
-  QCOMPARE(state.PlotResolution, 20);
+  QCOMPARE(state.MaxPiecePx, 20);
   QVERIFY(dialog.isVisible());
 }
 
 void SettingsDialogsTest::PlotResolutionSetDefault_data() {
   QTest::addColumn<QString>("closeWith");
   QTest::addColumn<int>("expectedResolution");
-  QTest::newRow("then Cancel changes nothing") << "CancelBtn" << 50;
-  QTest::newRow("then OK stores the default") << "OKBtn" << 10;
+  QTest::newRow("then Cancel changes nothing") << "CancelButton" << 50;
+  QTest::newRow("then OK stores the default") << "OkButton" << 10;
 }
 
 void SettingsDialogsTest::PlotResolutionSetDefault() {
@@ -294,28 +294,28 @@ void SettingsDialogsTest::PlotResolutionSetDefault() {
   QFETCH(int, expectedResolution);
 
   TProgramState state;
-  state.PlotResolution = 50;
+  state.MaxPiecePx = 50;
   TPlotResolutionDlg dialog(state);
   dialog.open();
-  Click(dialog, "SetDefaultBtn");
-  QCOMPARE(Find<QComboBox>(dialog, "List_Resolution")->currentText(), QString("10"));
-  QCOMPARE(state.PlotResolution, 50);  // shown, not stored
+  Click(dialog, "SetDefaultButton");
+  QCOMPARE(Find<QComboBox>(dialog, "ResolutionCombo")->currentText(), QString("10"));
+  QCOMPARE(state.MaxPiecePx, 50);  // shown, not stored
   QVERIFY(dialog.isVisible());
   Click(dialog, closeWith.toLatin1().constData());
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(state.PlotResolution, expectedResolution);
+  QCOMPARE(state.MaxPiecePx, expectedResolution);
 }
 
 void SettingsDialogsTest::PlotResolutionCancelKeepsClampedValue() {
   TProgramState state;
-  state.PlotResolution = 40;
+  state.MaxPiecePx = 40;
   TPlotResolutionDlg dialog(state);
   dialog.open();
-  TypeInto(Find<QComboBox>(dialog, "List_Resolution"), "5");
-  Click(dialog, "OKBtn");
-  Click(dialog, "CancelBtn");
+  TypeInto(Find<QComboBox>(dialog, "ResolutionCombo"), "5");
+  Click(dialog, "OkButton");
+  Click(dialog, "CancelButton");
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
-  QCOMPARE(state.PlotResolution, 10);  // the clamped value, not the 40 from before
+  QCOMPARE(state.MaxPiecePx, 10);  // the clamped value, not the 40 from before
 }
 
 void SettingsDialogsTest::PhysicalModelShowsFlags_data() {
@@ -338,14 +338,14 @@ void SettingsDialogsTest::PhysicalModelShowsFlags() {
   state.LightAberration = !aberration;
   state.TrackEmissionPoint = !track;
   dialog.open();
-  Click(dialog, "CancelBtn");
+  Click(dialog, "CancelButton");
   state.LightAberration = aberration;
   state.TrackEmissionPoint = track;
   dialog.open();
   QCOMPARE(Find<QCheckBox>(dialog, "LightAbberationCheck")->isChecked(), aberration);
   QCOMPARE(Find<QCheckBox>(dialog, "TrackEmissionPointCheck")->isChecked(), track);
   // OK without touching anything stores what was shown.
-  Click(dialog, "OKBtn");
+  Click(dialog, "OkButton");
   QCOMPARE(state.LightAberration, aberration);
   QCOMPARE(state.TrackEmissionPoint, track);
 }
@@ -360,7 +360,7 @@ void SettingsDialogsTest::PhysicalModelOkStoresAndReopens() {
   // right of its text, which does not toggle it.
   QTest::keyClick(aberration, Qt::Key_Space);
   QTest::keyClick(track, Qt::Key_Space);
-  Click(dialog, "OKBtn");
+  Click(dialog, "OkButton");
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!state.LightAberration);
   QVERIFY(!state.TrackEmissionPoint);
@@ -376,13 +376,13 @@ void SettingsDialogsTest::PhysicalModelDefaultIsOnScreenOnly() {
   state.TrackEmissionPoint = false;
   TPhysicalModelDlg dialog(state);
   dialog.open();
-  Click(dialog, "DefaultBtn");
+  Click(dialog, "DefaultButton");
   QVERIFY(dialog.isVisible());
   QVERIFY(Find<QCheckBox>(dialog, "LightAbberationCheck")->isChecked());
   QVERIFY(Find<QCheckBox>(dialog, "TrackEmissionPointCheck")->isChecked());
   QVERIFY(!state.LightAberration);
   QVERIFY(!state.TrackEmissionPoint);
-  Click(dialog, "CancelBtn");
+  Click(dialog, "CancelButton");
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
   QVERIFY(!state.LightAberration);
   QVERIFY(!state.TrackEmissionPoint);

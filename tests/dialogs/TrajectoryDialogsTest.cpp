@@ -38,22 +38,23 @@ std::unique_ptr<QDialog> Make(int kind, TProgramState& state) {
   }
 }
 
-using Field = double TFieldSimulation::*;
+using Field = double* (*)(TTrajectoryParams&);  // a parameter of the presets
 
 // Every trajectory parameter a simple dialog could touch, and the derived one.
 const std::vector<Field> AllParameters = {
-    &TFieldSimulation::LineVelocity,      &TFieldSimulation::LineStart,
-    &TFieldSimulation::LineStop,          &TFieldSimulation::CircleVelocity,
-    &TFieldSimulation::CircleRadius,      &TFieldSimulation::CircleAngularStep,
-    &TFieldSimulation::DipoleVelocity,    &TFieldSimulation::DipoleAmplitude,
-    &TFieldSimulation::RacetrackVelocity, &TFieldSimulation::RacetrackRadius,
-    &TFieldSimulation::RacetrackStraight, &TFieldSimulation::BendingVelocity,
-    &TFieldSimulation::BendingRadius,     &TFieldSimulation::BendingAngle,
+    [](TTrajectoryParams& p) { return &p.Line.Velocity; },      [](TTrajectoryParams& p) { return &p.Line.StartX; },
+    [](TTrajectoryParams& p) { return &p.Line.StopX; },          [](TTrajectoryParams& p) { return &p.Circle.Velocity; },
+    [](TTrajectoryParams& p) { return &p.Circle.Radius; },
+    [](TTrajectoryParams& p) { return &p.Dipole.Velocity; },    [](TTrajectoryParams& p) { return &p.Dipole.Amplitude; },
+    [](TTrajectoryParams& p) { return &p.Racetrack.Velocity; }, [](TTrajectoryParams& p) { return &p.Racetrack.Radius; },
+    [](TTrajectoryParams& p) { return &p.Racetrack.Straight; }, [](TTrajectoryParams& p) { return &p.Bending.Velocity; },
+    [](TTrajectoryParams& p) { return &p.Bending.Radius; },     [](TTrajectoryParams& p) { return &p.Bending.Angle; },
 };
 
 std::vector<double> Snapshot(const TProgramState& state) {
   std::vector<double> values;
-  for (Field f : AllParameters) values.push_back(state.FieldSimulation1.*f);
+  TTrajectoryParams params = state.Presets;  // read through the same accessors
+  for (Field f : AllParameters) values.push_back(*f(params));
   return values;
 }
 
@@ -74,27 +75,27 @@ struct TOkCase {
 const std::vector<TOkCase> OkCases = {
     {"line",
      Line,
-     {{"List_Velocity", "0.95", &TFieldSimulation::LineVelocity, 0.95},
-      {"List_Start", "-0.8", &TFieldSimulation::LineStart, -0.8},
-      {"List_Stop", " 1.25 ", &TFieldSimulation::LineStop, 1.25}}},
+     {{"VelocityCombo", "0.95", [](TTrajectoryParams& p) { return &p.Line.Velocity; }, 0.95},
+      {"StartCombo", "-0.8", [](TTrajectoryParams& p) { return &p.Line.StartX; }, -0.8},
+      {"StopCombo", " 1.25 ", [](TTrajectoryParams& p) { return &p.Line.StopX; }, 1.25}}},
     {"circle",
      Circle,
-     {{"List_Velocity", "0.6", &TFieldSimulation::CircleVelocity, 0.6},
-      {"List_Radius", "0.35", &TFieldSimulation::CircleRadius, 0.35}}},
+     {{"VelocityCombo", "0.6", [](TTrajectoryParams& p) { return &p.Circle.Velocity; }, 0.6},
+      {"RadiusCombo", "0.35", [](TTrajectoryParams& p) { return &p.Circle.Radius; }, 0.35}}},
     {"dipole",
      Dipole,
-     {{"List_Velocity", "0.7", &TFieldSimulation::DipoleVelocity, 0.7},
-      {"List_Amplitude", "0.25", &TFieldSimulation::DipoleAmplitude, 0.25}}},
+     {{"VelocityCombo", "0.7", [](TTrajectoryParams& p) { return &p.Dipole.Velocity; }, 0.7},
+      {"AmplitudeCombo", "0.25", [](TTrajectoryParams& p) { return &p.Dipole.Amplitude; }, 0.25}}},
     {"racetrack",
      Racetrack,
-     {{"List_Velocity", "0.98", &TFieldSimulation::RacetrackVelocity, 0.98},
-      {"List_Radius", "0.2", &TFieldSimulation::RacetrackRadius, 0.2},
-      {"List_StraightSection", "3e-1", &TFieldSimulation::RacetrackStraight, 0.3}}},
+     {{"VelocityCombo", "0.98", [](TTrajectoryParams& p) { return &p.Racetrack.Velocity; }, 0.98},
+      {"RadiusCombo", "0.2", [](TTrajectoryParams& p) { return &p.Racetrack.Radius; }, 0.2},
+      {"StraightCombo", "3e-1", [](TTrajectoryParams& p) { return &p.Racetrack.Straight; }, 0.3}}},
     {"bending",
      Bending,
-     {{"List_Velocity", "0.999", &TFieldSimulation::BendingVelocity, 0.999},
-      {"List_Radius", "2.0", &TFieldSimulation::BendingRadius, 2.0},
-      {"List_Angle", "-15", &TFieldSimulation::BendingAngle, -15.0}}},
+     {{"VelocityCombo", "0.999", [](TTrajectoryParams& p) { return &p.Bending.Velocity; }, 0.999},
+      {"RadiusCombo", "2.0", [](TTrajectoryParams& p) { return &p.Bending.Radius; }, 2.0},
+      {"AngleCombo", "-15", [](TTrajectoryParams& p) { return &p.Bending.Angle; }, -15.0}}},
 };
 
 // A text that does not convert: the rows before it are stored, it and the rows
@@ -111,49 +112,49 @@ struct TFailCase {
 const std::vector<TFailCase> FailCases = {
     {"line, empty stop item",
      Line,
-     {{"List_Velocity", "0.5", &TFieldSimulation::LineVelocity, 0.5},
-      {"List_Start", "-1.0", &TFieldSimulation::LineStart, -1.0}},
-     "List_Stop",
+     {{"VelocityCombo", "0.5", [](TTrajectoryParams& p) { return &p.Line.Velocity; }, 0.5},
+      {"StartCombo", "-1.0", [](TTrajectoryParams& p) { return &p.Line.StartX; }, -1.0}},
+     "StopCombo",
      "",
-     {&TFieldSimulation::LineStop}},
+     {[](TTrajectoryParams& p) { return &p.Line.StopX; }}},
     {"line, letters first",
      Line,
      {},
-     "List_Velocity",
+     "VelocityCombo",
      "fast",
-     {&TFieldSimulation::LineVelocity, &TFieldSimulation::LineStart, &TFieldSimulation::LineStop}},
+     {[](TTrajectoryParams& p) { return &p.Line.Velocity; }, [](TTrajectoryParams& p) { return &p.Line.StartX; }, [](TTrajectoryParams& p) { return &p.Line.StopX; }}},
     {"racetrack, item 0..3",
      Racetrack,
-     {{"List_Velocity", "0.6", &TFieldSimulation::RacetrackVelocity, 0.6}},
-     "List_Radius",
+     {{"VelocityCombo", "0.6", [](TTrajectoryParams& p) { return &p.Racetrack.Velocity; }, 0.6}},
+     "RadiusCombo",
      "0..3",
-     {&TFieldSimulation::RacetrackRadius, &TFieldSimulation::RacetrackStraight}},
+     {[](TTrajectoryParams& p) { return &p.Racetrack.Radius; }, [](TTrajectoryParams& p) { return &p.Racetrack.Straight; }}},
     {"racetrack, empty straight item",
      Racetrack,
-     {{"List_Velocity", "0.6", &TFieldSimulation::RacetrackVelocity, 0.6},
-      {"List_Radius", "0.05", &TFieldSimulation::RacetrackRadius, 0.05}},
-     "List_StraightSection",
+     {{"VelocityCombo", "0.6", [](TTrajectoryParams& p) { return &p.Racetrack.Velocity; }, 0.6},
+      {"RadiusCombo", "0.05", [](TTrajectoryParams& p) { return &p.Racetrack.Radius; }, 0.05}},
+     "StraightCombo",
      "",
-     {&TFieldSimulation::RacetrackStraight}},
+     {[](TTrajectoryParams& p) { return &p.Racetrack.Straight; }}},
     {"bending, empty angle item",
      Bending,
-     {{"List_Velocity", "0.5", &TFieldSimulation::BendingVelocity, 0.5},
-      {"List_Radius", "3.0", &TFieldSimulation::BendingRadius, 3.0}},
-     "List_Angle",
+     {{"VelocityCombo", "0.5", [](TTrajectoryParams& p) { return &p.Bending.Velocity; }, 0.5},
+      {"RadiusCombo", "3.0", [](TTrajectoryParams& p) { return &p.Bending.Radius; }, 3.0}},
+     "AngleCombo",
      "",
-     {&TFieldSimulation::BendingAngle}},
+     {[](TTrajectoryParams& p) { return &p.Bending.Angle; }}},
     {"dipole, decimal comma",
      Dipole,
-     {{"List_Velocity", "0.8", &TFieldSimulation::DipoleVelocity, 0.8}},
-     "List_Amplitude",
+     {{"VelocityCombo", "0.8", [](TTrajectoryParams& p) { return &p.Dipole.Velocity; }, 0.8}},
+     "AmplitudeCombo",
      "0,2",
-     {&TFieldSimulation::DipoleAmplitude}},
+     {[](TTrajectoryParams& p) { return &p.Dipole.Amplitude; }}},
     {"circle, only blanks",
      Circle,
-     {{"List_Velocity", "0.9", &TFieldSimulation::CircleVelocity, 0.9}},
-     "List_Radius",
+     {{"VelocityCombo", "0.9", [](TTrajectoryParams& p) { return &p.Circle.Velocity; }, 0.9}},
+     "RadiusCombo",
      "  ",
-     {&TFieldSimulation::CircleRadius, &TFieldSimulation::CircleAngularStep}},
+     {[](TTrajectoryParams& p) { return &p.Circle.Radius; }}},
 };
 
 }  // namespace
@@ -173,8 +174,8 @@ class TrajectoryDialogsTest : public QObject {
   void failingTextCancelsAfterStoringEarlierRows();
   void cancelChangesNothing_data();
   void cancelChangesNothing();
-  void circleStoresAngularStep_data();
-  void circleStoresAngularStep();
+  void circleRefusesZeroRadius_data();
+  void circleRefusesZeroRadius();
 };
 
 // Captions, client sizes, labels, combo names and item lists, exactly.
@@ -191,25 +192,25 @@ void TrajectoryDialogsTest::formDescription_data() {
   QTest::newRow("line") << int(Line) << "Line Trajectory Setup" << QSize(484, 163)
                         << QStringList{"Particle Velocity/wave veolocity",
                                        "Start Position  x: ", "Stop Position x;"}
-                        << QStringList{"List_Velocity", "List_Start", "List_Stop"}
+                        << QStringList{"VelocityCombo", "StartCombo", "StopCombo"}
                         << QList<QStringList>{ten,
                                               {"-1.0", "-0.8", "-0.5"},
                                               {"0.3", "0.5", "0.8", "1.0", "1.5", "2.0", ""}};
   QTest::newRow("circle") << int(Circle) << "Circle Trajectory Setup" << QSize(443, 160)
                           << QStringList{"Particle Velocity/wave veolocity", "Circle Radius"}
-                          << QStringList{"List_Velocity", "List_Radius"}
+                          << QStringList{"VelocityCombo", "RadiusCombo"}
                           << QList<QStringList>{ten,
                                                 {"0.01", "0.02", "0.05", "0.1", "0.2", "0.3", "0.4",
                                                  "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"}};
   QTest::newRow("dipole") << int(Dipole) << "Diople Oscillation" << QSize(443, 156)
                           << QStringList{"Maximum Velocity/wave veolocity",
                                          "Oscillation Amplitude : 2A"}
-                          << QStringList{"List_Velocity", "List_Amplitude"}
+                          << QStringList{"VelocityCombo", "AmplitudeCombo"}
                           << QList<QStringList>{ten, {"0.1", "0.2", "0.3", "0.4", "0.5"}};
   QTest::newRow("racetrack") << int(Racetrack) << "Dialog" << QSize(354, 165)
                              << QStringList{"Particle Velocity/wave veolocity",
                                             "Bending Radius (m)", "Straight Section (m)"}
-                             << QStringList{"List_Velocity", "List_Radius", "List_StraightSection"}
+                             << QStringList{"VelocityCombo", "RadiusCombo", "StraightCombo"}
                              << QList<QStringList>{
                                     {"0.5", "0.6", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"},
                                     {"0.05", "0.1", "0.2", "0..3", ""},
@@ -217,7 +218,7 @@ void TrajectoryDialogsTest::formDescription_data() {
   QTest::newRow("bending") << int(Bending) << "Dialog" << QSize(354, 165)
                            << QStringList{"Particle Velocity/wave veolocity", "Bending Radius (m)",
                                           "Bending Angle (degree)"}
-                           << QStringList{"List_Velocity", "List_Radius", "List_Angle"}
+                           << QStringList{"VelocityCombo", "RadiusCombo", "AngleCombo"}
                            << QList<QStringList>{
                                   ten,
                                   {"0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "2.0", "3.0", "5.0"},
@@ -260,14 +261,14 @@ void TrajectoryDialogsTest::formDescription() {
     QCOMPARE(list, items[i]);
   }
 
-  auto* ok = dlg->findChild<QPushButton*>("OKBtn");
-  auto* cancel = dlg->findChild<QPushButton*>("CancelBtn");
+  auto* ok = dlg->findChild<QPushButton*>("OkButton");
+  auto* cancel = dlg->findChild<QPushButton*>("CancelButton");
   QVERIFY(ok && cancel);
   QCOMPARE(ok->text(), QString("OK"));
   QCOMPARE(cancel->text(), QString("Cancel"));
   QVERIFY(ok->isDefault());
   // The buttons stand to the right of the parameter panel.
-  QVERIFY(ok->x() > Combo(*dlg, "List_Velocity")->geometry().right());
+  QVERIFY(ok->x() > Combo(*dlg, "VelocityCombo")->geometry().right());
 }
 
 void TrajectoryDialogsTest::formShowFormatsStoredValues_data() {
@@ -277,21 +278,21 @@ void TrajectoryDialogsTest::formShowFormatsStoredValues_data() {
   QTest::addColumn<QList<double>>("values");  // stored before showing; empty: start-up values
 
   QTest::newRow("racetrack at start-up")
-      << int(Racetrack) << QStringList{"List_Velocity", "List_Radius", "List_StraightSection"}
+      << int(Racetrack) << QStringList{"VelocityCombo", "RadiusCombo", "StraightCombo"}
       << QStringList{"0.800", "0.100", "0.800"} << QList<double>{};
   QTest::newRow("line at start-up")
-      << int(Line) << QStringList{"List_Velocity", "List_Start", "List_Stop"}
+      << int(Line) << QStringList{"VelocityCombo", "StartCombo", "StopCombo"}
       << QStringList{"0.800", "-0.500", "0.500"} << QList<double>{};
   QTest::newRow("bending at start-up")
-      << int(Bending) << QStringList{"List_Velocity", "List_Radius", "List_Angle"}
+      << int(Bending) << QStringList{"VelocityCombo", "RadiusCombo", "AngleCombo"}
       << QStringList{"0.900", "0.500", "45.000"} << QList<double>{};
   // Six significant digits first, then three decimals; scientific only when
   // the integer part has more than six digits.
-  QTest::newRow("rounding") << int(Dipole) << QStringList{"List_Velocity", "List_Amplitude"}
+  QTest::newRow("rounding") << int(Dipole) << QStringList{"VelocityCombo", "AmplitudeCombo"}
                             << QStringList{"0.010", "1.23457E+06"}
                             << QList<double>{0.00991, 1234567.0};
   QTest::newRow("rounding up, negative")
-      << int(Circle) << QStringList{"List_Velocity", "List_Radius"}
+      << int(Circle) << QStringList{"VelocityCombo", "RadiusCombo"}
       << QStringList{"1.000", "-123456.000"} << QList<double>{0.9999996, -123456.0};
 }
 
@@ -304,11 +305,11 @@ void TrajectoryDialogsTest::formShowFormatsStoredValues() {
   TProgramState state;
   if (!values.isEmpty()) {
     const std::vector<Field> fields = dialog == Dipole
-                                          ? std::vector<Field>{&TFieldSimulation::DipoleVelocity,
-                                                               &TFieldSimulation::DipoleAmplitude}
-                                          : std::vector<Field>{&TFieldSimulation::CircleVelocity,
-                                                               &TFieldSimulation::CircleRadius};
-    for (size_t i = 0; i < fields.size(); ++i) state.FieldSimulation1.*fields[i] = values[i];
+                                          ? std::vector<Field>{[](TTrajectoryParams& p) { return &p.Dipole.Velocity; },
+                                                               [](TTrajectoryParams& p) { return &p.Dipole.Amplitude; }}
+                                          : std::vector<Field>{[](TTrajectoryParams& p) { return &p.Circle.Velocity; },
+                                                               [](TTrajectoryParams& p) { return &p.Circle.Radius; }};
+    for (size_t i = 0; i < fields.size(); ++i) *fields[i](state.Presets) = values[i];
   }
   auto dlg = Make(dialog, state);
   dlg->show();
@@ -323,15 +324,15 @@ void TrajectoryDialogsTest::everyShowingRefreshesTheTexts() {
   TProgramState state;
   TLineTrjDlg dlg(state);
   dlg.show();
-  Type(Combo(dlg, "List_Start"), "-0.75");
-  Click(dlg, "CancelBtn");
+  Type(Combo(dlg, "StartCombo"), "-0.75");
+  Click(dlg, "CancelButton");
   QVERIFY(!dlg.isVisible());
 
-  state.FieldSimulation1.LineVelocity = 0.995;
+  state.Presets.Line.Velocity = 0.995;
   dlg.show();
-  QCOMPARE(Combo(dlg, "List_Velocity")->currentText(), QString("0.995"));
-  QCOMPARE(Combo(dlg, "List_Start")->currentText(), QString("-0.500"));
-  QCOMPARE(Combo(dlg, "List_Stop")->currentText(), QString("0.500"));
+  QCOMPARE(Combo(dlg, "VelocityCombo")->currentText(), QString("0.995"));
+  QCOMPARE(Combo(dlg, "StartCombo")->currentText(), QString("-0.500"));
+  QCOMPARE(Combo(dlg, "StopCombo")->currentText(), QString("0.500"));
 }
 
 void TrajectoryDialogsTest::okStoresEveryRow_data() {
@@ -346,10 +347,10 @@ void TrajectoryDialogsTest::okStoresEveryRow() {
   auto dlg = Make(c.Dialog, state);
   dlg->show();
   for (const TEntry& e : c.Entries) Enter(Combo(*dlg, e.Combo), e.Text);
-  Click(*dlg, "OKBtn");
+  Click(*dlg, "OkButton");
   QCOMPARE(dlg->result(), int(QDialog::Accepted));
   QVERIFY(!dlg->isVisible());
-  for (const TEntry& e : c.Entries) QCOMPARE(state.FieldSimulation1.*e.Parameter, e.Expected);
+  for (const TEntry& e : c.Entries) QCOMPARE(*e.Parameter(state.Presets), e.Expected);
 }
 
 void TrajectoryDialogsTest::failingTextCancelsAfterStoringEarlierRows_data() {
@@ -361,17 +362,17 @@ void TrajectoryDialogsTest::failingTextCancelsAfterStoringEarlierRows() {
   QFETCH(int, index);
   const TFailCase& c = FailCases[static_cast<size_t>(index)];
   TProgramState state;
-  const TProgramState before;
+  TProgramState before;  // the start-up values
   auto dlg = Make(c.Dialog, state);
   dlg->show();
   for (const TEntry& e : c.Stored) Enter(Combo(*dlg, e.Combo), e.Text);
   Enter(Combo(*dlg, c.FailingCombo), c.FailingText);
   QCOMPARE(Combo(*dlg, c.FailingCombo)->currentText(), QString(c.FailingText));
-  Click(*dlg, "OKBtn");
+  Click(*dlg, "OkButton");
   QCOMPARE(dlg->result(), int(QDialog::Rejected));
   QVERIFY(!dlg->isVisible());
-  for (const TEntry& e : c.Stored) QCOMPARE(state.FieldSimulation1.*e.Parameter, e.Expected);
-  for (Field f : c.Kept) QCOMPARE(state.FieldSimulation1.*f, before.FieldSimulation1.*f);
+  for (const TEntry& e : c.Stored) QCOMPARE(*e.Parameter(state.Presets), e.Expected);
+  for (Field f : c.Kept) QCOMPARE(*f(state.Presets), *f(before.Presets));
 }
 
 void TrajectoryDialogsTest::cancelChangesNothing_data() {
@@ -390,49 +391,40 @@ void TrajectoryDialogsTest::cancelChangesNothing() {
   auto dlg = Make(dialog, state);
   dlg->show();
   for (QComboBox* combo : dlg->findChildren<QComboBox*>()) Type(combo, "0.123");
-  Click(*dlg, "CancelBtn");
+  Click(*dlg, "CancelButton");
   QCOMPARE(dlg->result(), int(QDialog::Rejected));
   QVERIFY(!dlg->isVisible());
   QVERIFY(Snapshot(state) == before);
 }
 
-// CircleAngularStep = CircleVelocity x TimeStep / CircleRadius, radians per
-// tick. A zero radius cancels, but velocity and radius are stored by then.
-void TrajectoryDialogsTest::circleStoresAngularStep_data() {
+// A zero radius cancels, but velocity and radius are stored by then.
+void TrajectoryDialogsTest::circleRefusesZeroRadius_data() {
   QTest::addColumn<QString>("velocity");
   QTest::addColumn<QString>("radius");
-  QTest::addColumn<double>("timeStep");
   QTest::addColumn<int>("result");
-  QTest::addColumn<double>("angularStep");
 
   QTest::newRow("accepted") << "0.5"
-                            << "0.25" << 0.01 << int(QDialog::Accepted) << 0.02;
-  QTest::newRow("small grid step") << "0.9"
-                                   << "0.3" << 0.002 << int(QDialog::Accepted) << 0.006;
+                            << "0.25" << int(QDialog::Accepted);
   QTest::newRow("zero radius") << "0.7"
-                               << "0" << 0.01 << int(QDialog::Rejected) << 0.01;
+                               << "0" << int(QDialog::Rejected);
   QTest::newRow("zero radius, decimals") << "0.7"
-                                         << "0.000" << 0.01 << int(QDialog::Rejected) << 0.01;
+                                         << "0.000" << int(QDialog::Rejected);
 }
 
-void TrajectoryDialogsTest::circleStoresAngularStep() {
+void TrajectoryDialogsTest::circleRefusesZeroRadius() {
   QFETCH(QString, velocity);
   QFETCH(QString, radius);
-  QFETCH(double, timeStep);
   QFETCH(int, result);
-  QFETCH(double, angularStep);
 
   TProgramState state;
-  state.FieldSimulation1.TimeStep = timeStep;
   TCircleTrjDlg dlg(state);
   dlg.show();
-  Enter(Combo(dlg, "List_Velocity"), velocity);
-  Enter(Combo(dlg, "List_Radius"), radius);
-  Click(dlg, "OKBtn");
+  Enter(Combo(dlg, "VelocityCombo"), velocity);
+  Enter(Combo(dlg, "RadiusCombo"), radius);
+  Click(dlg, "OkButton");
   QCOMPARE(dlg.result(), result);
-  QCOMPARE(state.FieldSimulation1.CircleVelocity, velocity.toDouble());
-  QCOMPARE(state.FieldSimulation1.CircleRadius, radius.toDouble());
-  QVERIFY(qFuzzyCompare(state.FieldSimulation1.CircleAngularStep, angularStep));
+  QCOMPARE(state.Presets.Circle.Velocity, velocity.toDouble());
+  QCOMPARE(state.Presets.Circle.Radius, radius.toDouble());
 }
 
 QTEST_MAIN(TrajectoryDialogsTest)

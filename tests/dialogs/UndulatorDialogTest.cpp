@@ -38,8 +38,8 @@ class TRecordingUndulatorDlg : public TUndulatorSetupDlg {
 };
 
 const char* const ValueLabels[] = {"LabelGamma", "LabelLrad", "LabelMaxAngle", "LabelAmplitude"};
-const char* const Combos[] = {"List_beta", "List_Energy", "List_Lu",
-                              "List_Np",   "List_K",      "List_Bu"};
+const char* const Combos[] = {"BetaCombo", "EnergyCombo", "PeriodCombo",
+                              "PeriodCountCombo",   "KCombo",      "PeakFieldCombo"};
 
 QString LabelText(const QWidget& dlg, const char* name) {
   auto* label = dlg.findChild<QLabel*>(QString::fromLatin1(name));
@@ -53,19 +53,19 @@ QString TextOf(const QWidget& dlg, const QString& name) {
 }
 
 // The undulator quantities, in a fixed order, for whole-state comparisons.
-using Field = double TFieldSimulation::*;
+using Field = double TUndulatorParams::*;
 const std::vector<Field> Quantities = {
-    &TFieldSimulation::UndulatorBeta,       &TFieldSimulation::UndulatorGamma,
-    &TFieldSimulation::UndulatorEnergy,     &TFieldSimulation::UndulatorPeriodLength,
-    &TFieldSimulation::UndulatorK,          &TFieldSimulation::UndulatorPeakField,
-    &TFieldSimulation::RadiationWavelength, &TFieldSimulation::UndulatorMaxAngle,
-    &TFieldSimulation::UndulatorAmplitude,
+    &TUndulatorParams::Beta,       &TUndulatorParams::Gamma,
+    &TUndulatorParams::Energy,     &TUndulatorParams::PeriodLength,
+    &TUndulatorParams::K,          &TUndulatorParams::PeakField,
+    &TUndulatorParams::RadiationWavelength, &TUndulatorParams::MaxAngle,
+    &TUndulatorParams::Amplitude,
 };
 
 std::vector<double> Snapshot(const TProgramState& state) {
   std::vector<double> values;
-  for (Field f : Quantities) values.push_back(state.FieldSimulation1.*f);
-  values.push_back(state.FieldSimulation1.UndulatorPeriodCount);
+  for (Field f : Quantities) values.push_back(state.Presets.Undulator.*f);
+  values.push_back(state.Presets.Undulator.PeriodCount);
   return values;
 }
 
@@ -77,22 +77,22 @@ QStringList AllTexts(const QWidget& dlg) {
 }
 
 // Distinct values that no combo text produces, so that every store shows.
-void SetSentinels(TFieldSimulation& sim) {
-  sim.UndulatorBeta = 0.25;
-  sim.UndulatorGamma = 9.0;
-  sim.UndulatorEnergy = 7.0;
-  sim.UndulatorPeriodLength = 0.35;
-  sim.UndulatorK = 3.5;
-  sim.UndulatorPeakField = 0.75;
+void SetSentinels(TUndulatorParams& sim) {
+  sim.Beta = 0.25;
+  sim.Gamma = 9.0;
+  sim.Energy = 7.0;
+  sim.PeriodLength = 0.35;
+  sim.K = 3.5;
+  sim.PeakField = 0.75;
   sim.RadiationWavelength = 8.0;
-  sim.UndulatorMaxAngle = 6.0;
-  sim.UndulatorAmplitude = 0.5;
-  sim.UndulatorPeriodCount = 17;
+  sim.MaxAngle = 6.0;
+  sim.Amplitude = 0.5;
+  sim.PeriodCount = 17;
 }
 
 // Neither the state nor any text the user sees holds a nan or an inf.
 void VerifyAllFinite(const TProgramState& state, const QWidget& dlg) {
-  for (Field f : Quantities) QVERIFY(std::isfinite(state.FieldSimulation1.*f));
+  for (Field f : Quantities) QVERIFY(std::isfinite(state.Presets.Undulator.*f));
   for (const QString& text : AllTexts(dlg)) {
     QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(text));
     QVERIFY2(!text.contains("inf", Qt::CaseInsensitive), qPrintable(text));
@@ -197,20 +197,20 @@ void UndulatorDialogTest::formDescription() {
   for (QLabel* l : dlg.findChildren<QLabel*>()) pictures += l->pixmap().isNull() ? 0 : 1;
   QCOMPARE(pictures, 9);
 
-  auto* ok = dlg.findChild<QPushButton*>("OKBtn");
-  auto* cancel = dlg.findChild<QPushButton*>("CancelBtn");
-  auto* help = dlg.findChild<QPushButton*>("HelpBtn");
+  auto* ok = dlg.findChild<QPushButton*>("OkButton");
+  auto* cancel = dlg.findChild<QPushButton*>("CancelButton");
+  auto* help = dlg.findChild<QPushButton*>("HelpButton");
   QVERIFY(ok && cancel && help);
   QCOMPARE(ok->text(), QString("OK"));
   QCOMPARE(cancel->text(), QString("Cancel"));
   QCOMPARE(help->text(), QString("&Help"));
   QVERIFY(ok->isDefault());
   // Buttons on the right, below the diagram; the controls top to bottom.
-  QVERIFY(ok->x() > Combo(dlg, "List_beta")->mapTo(&dlg, QPoint(0, 0)).x());
+  QVERIFY(ok->x() > Combo(dlg, "BetaCombo")->mapTo(&dlg, QPoint(0, 0)).x());
   QVERIFY(ok->y() >= 150);
   int previousY = 150;
-  for (const char* name : {"List_beta", "List_Energy", "LabelGamma", "List_Lu", "LabelLrad",
-                           "List_Np", "List_K", "List_Bu", "LabelMaxAngle", "LabelAmplitude"}) {
+  for (const char* name : {"BetaCombo", "EnergyCombo", "LabelGamma", "PeriodCombo", "LabelLrad",
+                           "PeriodCountCombo", "KCombo", "PeakFieldCombo", "LabelMaxAngle", "LabelAmplitude"}) {
     auto* w = dlg.findChild<QWidget*>(name);
     QVERIFY2(w, name);
     const int y = w->mapTo(&dlg, QPoint(0, 0)).y();
@@ -221,8 +221,8 @@ void UndulatorDialogTest::formDescription() {
 
   // Each bracket stands beside the pair it couples, centred between them.
   for (const auto& [name, upper, lower] :
-       {std::tuple{"BracketBetaEnergy", "List_beta", "List_Energy"},
-        std::tuple{"BracketKBu", "List_K", "List_Bu"}}) {
+       {std::tuple{"BracketBetaEnergy", "BetaCombo", "EnergyCombo"},
+        std::tuple{"BracketKBu", "KCombo", "PeakFieldCombo"}}) {
     auto* bracket = dlg.findChild<QLabel*>(name);
     QVERIFY2(bracket, name);
     const auto centreY = [&](const QWidget* w) { return w->mapTo(&dlg, w->rect().center()).y(); };
@@ -249,17 +249,17 @@ void UndulatorDialogTest::combosStartWithTheirItemsAndTexts_data() {
   QTest::addColumn<QStringList>("items");
   QTest::addColumn<QString>("text");
   const QStringList field = {"0.1", "0.2", "0.5", "1", "2", "5", "10"};
-  QTest::newRow("beta") << "List_beta"
+  QTest::newRow("beta") << "BetaCombo"
                         << QStringList{"0.5", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"}
                         << "0.95";
-  QTest::newRow("energy") << "List_Energy" << QStringList{"0.1", "0.2", "0.3", "0.5", "0.8",
+  QTest::newRow("energy") << "EnergyCombo" << QStringList{"0.1", "0.2", "0.3", "0.5", "0.8",
                                                           "1",   "1.5", "2",   "5",   "10"}
                           << "0.66";
-  QTest::newRow("period") << "List_Lu" << QStringList{"0.5", "1", "2", "5", "10", "20", "30"}
+  QTest::newRow("period") << "PeriodCombo" << QStringList{"0.5", "1", "2", "5", "10", "20", "30"}
                           << "20";
-  QTest::newRow("count") << "List_Np" << QStringList{"1", "2", "5", "10"} << "5";
-  QTest::newRow("K") << "List_K" << field << "1";
-  QTest::newRow("field") << "List_Bu" << field << "0.54";
+  QTest::newRow("count") << "PeriodCountCombo" << QStringList{"1", "2", "5", "10"} << "5";
+  QTest::newRow("K") << "KCombo" << field << "1";
+  QTest::newRow("field") << "PeakFieldCombo" << field << "0.54";
 }
 
 void UndulatorDialogTest::combosStartWithTheirItemsAndTexts() {
@@ -288,10 +288,10 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
   QTest::addColumn<QStringList>("names");
   QTest::addColumn<QStringList>("texts");
 
-  const QStringList all = {"List_beta",  "List_Energy", "List_K",        "List_Bu",
+  const QStringList all = {"BetaCombo",  "EnergyCombo", "KCombo",        "PeakFieldCombo",
                            "LabelGamma", "LabelLrad",   "LabelMaxAngle", "LabelAmplitude"};
   QTest::newRow("choose beta 0.95")
-      << TAction{"choose", "List_beta", "0.95"}
+      << TAction{"choose", "BetaCombo", "0.95"}
       << QList<double>{0.95,
                        3.202563076101742,
                        1125509.7318879901,
@@ -304,7 +304,7 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
       << all
       << QStringList{"0.95", "1.13", "1", "0.54", "3.20", "1.46E+04", "3.12E-01", "9.94E-03"};
   QTest::newRow("choose energy 1 MeV")
-      << TAction{"choose", "List_Energy", "1"} << QList<double>{0.9410790627586202,
+      << TAction{"choose", "EnergyCombo", "1"} << QList<double>{0.9410790627586202,
                                                                 2.9569471624266144,
                                                                 1000000.0,
                                                                 0.2,
@@ -316,7 +316,7 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
       << all
       << QStringList{"0.941079", "1", "1", "0.54", "2.96", "1.72E+04", "3.38E-01", "1.08E-02"};
   QTest::newRow("choose K 1 keeps the period")
-      << TAction{"choose", "List_K", "1"}
+      << TAction{"choose", "KCombo", "1"}
       << QList<double>{0.95,
                        2.2915851272015653,
                        660000.0,
@@ -329,7 +329,7 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
       << all
       << QStringList{"0.95", "0.66", "1", "0.537634", "2.29", "2.86E+04", "4.36E-01", "1.39E-02"};
   QTest::newRow("type period 10 cm keeps the field")
-      << TAction{"type", "List_Lu", "10"}
+      << TAction{"type", "PeriodCombo", "10"}
       << QList<double>{0.95,
                        2.2915851272015653,
                        660000.0,
@@ -342,7 +342,7 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
       << all << QStringList{"0.95", "0.66",     "0.502200", "0.54",
                             "2.29", "1.07E+04", "2.19E-01", "3.49E-03"};
   QTest::newRow("choose field 1 kG")
-      << TAction{"choose", "List_Bu", "1"}
+      << TAction{"choose", "PeakFieldCombo", "1"}
       << QList<double>{0.95,
                        2.2915851272015653,
                        660000.0,
@@ -368,10 +368,10 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities() {
   Perform(dlg, action);
   QCOMPARE(dlg.Warnings, QStringList());
   for (size_t i = 0; i < Quantities.size(); ++i) {
-    QCOMPARE(state.FieldSimulation1.*Quantities[i], stored[static_cast<int>(i)]);
+    QCOMPARE(state.Presets.Undulator.*Quantities[i], stored[static_cast<int>(i)]);
   }
   for (int i = 0; i < names.size(); ++i) QCOMPARE(TextOf(dlg, names[i]), texts[i]);
-  QCOMPARE(state.FieldSimulation1.UndulatorPeriodCount, 5);
+  QCOMPARE(state.Presets.Undulator.PeriodCount, 5);
   QVERIFY(dlg.isVisible());
 }
 
@@ -379,22 +379,22 @@ void UndulatorDialogTest::okWithoutEditsStoresTheComboValues() {
   TProgramState state;
   TRecordingUndulatorDlg dlg(state);
   dlg.show();
-  Click(dlg, "OKBtn");
+  Click(dlg, "OkButton");
   QCOMPARE(dlg.result(), int(QDialog::Accepted));
   QVERIFY(!dlg.isVisible());
   QCOMPARE(dlg.Warnings, QStringList());
-  const TFieldSimulation& sim = state.FieldSimulation1;
-  QCOMPARE(sim.UndulatorBeta, 0.95);
-  QCOMPARE(sim.UndulatorEnergy, 660000.0);
-  QCOMPARE(sim.UndulatorPeriodLength, 0.2);
-  QCOMPARE(sim.UndulatorK, 1.0);
-  QCOMPARE(sim.UndulatorPeriodCount, 5);
-  QCOMPARE(sim.UndulatorPeakField, 0.054);
+  const TUndulatorParams& sim = state.Presets.Undulator;
+  QCOMPARE(sim.Beta, 0.95);
+  QCOMPARE(sim.Energy, 660000.0);
+  QCOMPARE(sim.PeriodLength, 0.2);
+  QCOMPARE(sim.K, 1.0);
+  QCOMPARE(sim.PeriodCount, 5);
+  QCOMPARE(sim.PeakField, 0.054);
   // OK recomputes nothing: the path uses the start-up amplitude.
-  QCOMPARE(sim.UndulatorAmplitude, 0.00991);
-  QCOMPARE(sim.UndulatorGamma, 0.0);
+  QCOMPARE(sim.Amplitude, 0.00991);
+  QCOMPARE(sim.Gamma, 0.0);
   QCOMPARE(sim.RadiationWavelength, 0.0);
-  QCOMPARE(sim.UndulatorMaxAngle, 0.0);
+  QCOMPARE(sim.MaxAngle, 0.0);
 }
 
 void UndulatorDialogTest::periodCountTakesEffectOnlyOnOk() {
@@ -403,15 +403,15 @@ void UndulatorDialogTest::periodCountTakesEffectOnlyOnOk() {
   dlg.show();
   const std::vector<double> before = Snapshot(state);
   const QStringList textsBefore = AllTexts(dlg);
-  Perform(dlg, {"type", "List_Np", "12"});
-  Perform(dlg, {"choose", "List_Np", "10"});
+  Perform(dlg, {"type", "PeriodCountCombo", "12"});
+  Perform(dlg, {"choose", "PeriodCountCombo", "10"});
   QVERIFY(Snapshot(state) == before);
   QStringList expected = textsBefore;
-  expected[3] = "10";  // List_Np itself
+  expected[3] = "10";  // PeriodCountCombo itself
   QCOMPARE(AllTexts(dlg), expected);
 
-  Click(dlg, "OKBtn");
-  QCOMPARE(state.FieldSimulation1.UndulatorPeriodCount, 10);
+  Click(dlg, "OkButton");
+  QCOMPARE(state.Presets.Undulator.PeriodCount, 10);
   QCOMPARE(dlg.Warnings, QStringList());
 }
 
@@ -421,17 +421,17 @@ void UndulatorDialogTest::textsAndValuesPersistAfterCancel() {
   TProgramState state;
   TRecordingUndulatorDlg dlg(state);
   dlg.show();
-  Perform(dlg, {"choose", "List_Energy", "1"});
+  Perform(dlg, {"choose", "EnergyCombo", "1"});
   const QStringList texts = AllTexts(dlg);
-  Click(dlg, "CancelBtn");
+  Click(dlg, "CancelButton");
   QCOMPARE(dlg.result(), int(QDialog::Rejected));
-  QCOMPARE(state.FieldSimulation1.UndulatorEnergy, 1e6);
-  QCOMPARE(state.FieldSimulation1.UndulatorBeta, 0.9410790627586202);
+  QCOMPARE(state.Presets.Undulator.Energy, 1e6);
+  QCOMPARE(state.Presets.Undulator.Beta, 0.9410790627586202);
 
-  state.FieldSimulation1.UndulatorBeta = 0.5;
+  state.Presets.Undulator.Beta = 0.5;
   dlg.show();
   QCOMPARE(AllTexts(dlg), texts);
-  QCOMPARE(TextOf(dlg, "List_beta"), QString("0.941079"));
+  QCOMPARE(TextOf(dlg, "BetaCombo"), QString("0.941079"));
 }
 
 // A text that does not convert stops the handler at that combo: the combos
@@ -443,23 +443,23 @@ void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("quoted");
 
-  QTest::newRow("letters in K") << QList<TAction>{{"type", "List_K", "abc"}} << 3 << "K parameter"
+  QTest::newRow("letters in K") << QList<TAction>{{"type", "KCombo", "abc"}} << 3 << "K parameter"
                                 << "'abc' is not a valid floating point value";
   QTest::newRow("unit typed as energy")
-      << QList<TAction>{{"type", "List_Energy", "MeV"}} << 1 << "Electron energy E (MeV)"
+      << QList<TAction>{{"type", "EnergyCombo", "MeV"}} << 1 << "Electron energy E (MeV)"
       << "'MeV' is not a valid floating point value";
   QTest::newRow("fraction in N, then beta chosen")
-      << QList<TAction>{{"type", "List_Np", "5.5"}, {"choose", "List_beta", "0.9"}} << 4
+      << QList<TAction>{{"type", "PeriodCountCombo", "5.5"}, {"choose", "BetaCombo", "0.9"}} << 4
       << "Number of periods N"
       << "'5.5' is not a valid integer value";
   QTest::newRow("comma in the field")
-      << QList<TAction>{{"type", "List_Bu", ",5"}} << 5 << "Peak magnetic field Bu (kG)"
+      << QList<TAction>{{"type", "PeakFieldCombo", ",5"}} << 5 << "Peak magnetic field Bu (kG)"
       << "',5' is not a valid floating point value";
-  QTest::newRow("emptied beta") << QList<TAction>{{"type", "List_beta", ""}} << 0
+  QTest::newRow("emptied beta") << QList<TAction>{{"type", "BetaCombo", ""}} << 0
                                 << "Electron velocity"
                                 << "'' is not a valid floating point value";
   QTest::newRow("energy beyond doubles")
-      << QList<TAction>{{"paste", "List_Energy", "1e305"}} << 1 << "Electron energy E (MeV)"
+      << QList<TAction>{{"paste", "EnergyCombo", "1e305"}} << 1 << "Electron energy E (MeV)"
       << "'1e305' is too large";
 }
 
@@ -470,7 +470,7 @@ void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues() {
   QFETCH(QString, quoted);
 
   TProgramState state;
-  SetSentinels(state.FieldSimulation1);
+  SetSentinels(state.Presets.Undulator);
   const TProgramState sentinels = state;
   TRecordingUndulatorDlg dlg(state);
   dlg.show();
@@ -482,21 +482,21 @@ void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues() {
   QVERIFY2(dlg.Warnings.last().contains(quoted), qPrintable(dlg.Warnings.last()));
   QVERIFY(dlg.isVisible());
 
-  // What ReadAllParameter stores from each combo, in reading order.
-  const TFieldSimulation& sim = state.FieldSimulation1;
-  const TFieldSimulation& old = sentinels.FieldSimulation1;
-  const double beta = TextOf(dlg, "List_beta").toDouble();
-  QCOMPARE(sim.UndulatorBeta, storedCount > 0 ? beta : old.UndulatorBeta);
-  QCOMPARE(sim.UndulatorEnergy, storedCount > 1 ? 660000.0 : old.UndulatorEnergy);
-  QCOMPARE(sim.UndulatorPeriodLength, storedCount > 2 ? 0.2 : old.UndulatorPeriodLength);
-  QCOMPARE(sim.UndulatorK, storedCount > 3 ? 1.0 : old.UndulatorK);
-  QCOMPARE(sim.UndulatorPeriodCount, storedCount > 4 ? 5 : old.UndulatorPeriodCount);
-  QCOMPARE(sim.UndulatorPeakField, old.UndulatorPeakField);
+  // What ReadAllCombos stores from each combo, in reading order.
+  const TUndulatorParams& sim = state.Presets.Undulator;
+  const TUndulatorParams& old = sentinels.Presets.Undulator;
+  const double beta = TextOf(dlg, "BetaCombo").toDouble();
+  QCOMPARE(sim.Beta, storedCount > 0 ? beta : old.Beta);
+  QCOMPARE(sim.Energy, storedCount > 1 ? 660000.0 : old.Energy);
+  QCOMPARE(sim.PeriodLength, storedCount > 2 ? 0.2 : old.PeriodLength);
+  QCOMPARE(sim.K, storedCount > 3 ? 1.0 : old.K);
+  QCOMPARE(sim.PeriodCount, storedCount > 4 ? 5 : old.PeriodCount);
+  QCOMPARE(sim.PeakField, old.PeakField);
   // Nothing derived, nothing shown.
-  QCOMPARE(sim.UndulatorGamma, old.UndulatorGamma);
+  QCOMPARE(sim.Gamma, old.Gamma);
   QCOMPARE(sim.RadiationWavelength, old.RadiationWavelength);
-  QCOMPARE(sim.UndulatorMaxAngle, old.UndulatorMaxAngle);
-  QCOMPARE(sim.UndulatorAmplitude, old.UndulatorAmplitude);
+  QCOMPARE(sim.MaxAngle, old.MaxAngle);
+  QCOMPARE(sim.Amplitude, old.Amplitude);
   QCOMPARE(AllTexts(dlg).mid(6), labelsBefore);
   VerifyAllFinite(state, dlg);
 }
@@ -510,23 +510,23 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults_data() {
   QTest::addColumn<QStringList>("names");  // texts that must not have changed
   QTest::addColumn<QStringList>("texts");
 
-  QTest::newRow("beta 1") << QList<TAction>{{"type", "List_beta", "1"}} << "less than 1"
-                          << QStringList{"List_Energy", "LabelGamma", "LabelAmplitude"}
+  QTest::newRow("beta 1") << QList<TAction>{{"type", "BetaCombo", "1"}} << "less than 1"
+                          << QStringList{"EnergyCombo", "LabelGamma", "LabelAmplitude"}
                           << QStringList{"0.66", "10.0 ", "9.91E-3"};
   QTest::newRow("beta 1.5 after a good change")
-      << QList<TAction>{{"choose", "List_beta", "0.8"}, {"type", "List_beta", "1.5"}}
-      << "less than 1" << QStringList{"List_Energy", "LabelGamma", "LabelAmplitude"}
+      << QList<TAction>{{"choose", "BetaCombo", "0.8"}, {"type", "BetaCombo", "1.5"}}
+      << "less than 1" << QStringList{"EnergyCombo", "LabelGamma", "LabelAmplitude"}
       << QStringList{"0.34", "1.67", "1.91E-02"};
   QTest::newRow("negative energy")
-      << QList<TAction>{{"type", "List_Energy", "-1"}} << "energy must be 0 MeV or more"
-      << QStringList{"List_beta", "LabelGamma"} << QStringList{"0.95", "10.0 "};
+      << QList<TAction>{{"type", "EnergyCombo", "-1"}} << "energy must be 0 MeV or more"
+      << QStringList{"BetaCombo", "LabelGamma"} << QStringList{"0.95", "10.0 "};
   QTest::newRow("period beyond reason")
-      << QList<TAction>{{"paste", "List_Lu", "1e305"}} << "radiation wavelength cannot be computed"
-      << QStringList{"List_K", "LabelLrad", "LabelAmplitude"}
+      << QList<TAction>{{"paste", "PeriodCombo", "1e305"}} << "radiation wavelength cannot be computed"
+      << QStringList{"KCombo", "LabelLrad", "LabelAmplitude"}
       << QStringList{"1", "1.45E04", "9.91E-3"};
   QTest::newRow("zero period, then K")
-      << QList<TAction>{{"type", "List_Lu", "0"}, {"choose", "List_K", "2"}}
-      << "period must be greater than 0" << QStringList{"List_Bu", "List_K", "LabelLrad"}
+      << QList<TAction>{{"type", "PeriodCombo", "0"}, {"choose", "KCombo", "2"}}
+      << "period must be greater than 0" << QStringList{"PeakFieldCombo", "KCombo", "LabelLrad"}
       << QStringList{"0.54", "2", "0.00E+00"};
 }
 
@@ -547,12 +547,12 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults() {
   VerifyAllFinite(state, dlg);
 
   // Still usable: once good values replace the bad one, changes work again.
-  Perform(dlg, {"choose", "List_beta", "0.5"});
-  Perform(dlg, {"choose", "List_Lu", "20"});
+  Perform(dlg, {"choose", "BetaCombo", "0.5"});
+  Perform(dlg, {"choose", "PeriodCombo", "20"});
   dlg.Warnings.clear();
-  Perform(dlg, {"choose", "List_K", "2"});
+  Perform(dlg, {"choose", "KCombo", "2"});
   QCOMPARE(dlg.Warnings, QStringList());
-  QCOMPARE(TextOf(dlg, "List_Bu"), QString("1.075269"));
+  QCOMPARE(TextOf(dlg, "PeakFieldCombo"), QString("1.075269"));
   // beta 0.5 wrote E back as "0.08" MeV, from which the period change takes
   // gamma: 80000 / 511000 + 1.
   QCOMPARE(LabelText(dlg, "LabelGamma"), QString("1.16"));
@@ -565,9 +565,9 @@ void UndulatorDialogTest::okWarnsInABoxAndStillAccepts() {
   TProgramState state;
   TUndulatorSetupDlg dlg(state);
   dlg.show();
-  Type(Combo(dlg, "List_beta"), "0.9");
-  Type(Combo(dlg, "List_Np"), "five");  // no handler on N: no box yet
-  SetSentinels(state.FieldSimulation1);
+  Type(Combo(dlg, "BetaCombo"), "0.9");
+  Type(Combo(dlg, "PeriodCountCombo"), "five");  // no handler on N: no box yet
+  SetSentinels(state.Presets.Undulator);
 
   QString shown;
   QTimer closer;
@@ -579,17 +579,17 @@ void UndulatorDialogTest::okWarnsInABoxAndStillAccepts() {
     }
   });
   closer.start();
-  Click(dlg, "OKBtn");
+  Click(dlg, "OkButton");
   closer.stop();
 
   QVERIFY2(shown.contains("'five' is not a valid integer value"), qPrintable(shown));
   QCOMPARE(dlg.result(), int(QDialog::Accepted));
-  const TFieldSimulation& sim = state.FieldSimulation1;
-  QCOMPARE(sim.UndulatorBeta, 0.9);
-  QCOMPARE(sim.UndulatorEnergy, 660000.0);  // "0.66", rewritten from beta 0.9
-  QCOMPARE(sim.UndulatorK, 1.0);
-  QCOMPARE(sim.UndulatorPeriodCount, 17);
-  QCOMPARE(sim.UndulatorPeakField, 0.75);
+  const TUndulatorParams& sim = state.Presets.Undulator;
+  QCOMPARE(sim.Beta, 0.9);
+  QCOMPARE(sim.Energy, 660000.0);  // "0.66", rewritten from beta 0.9
+  QCOMPARE(sim.K, 1.0);
+  QCOMPARE(sim.PeriodCount, 17);
+  QCOMPARE(sim.PeakField, 0.75);
 }
 
 QTEST_MAIN(UndulatorDialogTest)

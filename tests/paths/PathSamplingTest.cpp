@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "BezierGeometry.h"
-#include "TFieldSimulation.h"
+#include "TPresetInputs.h"
 #include "TPathGeneration.h"
 #include "TPresetPath.h"
-#include "TTrajectoryMode.h"
+#include "TTrajectoryKind.h"
 
 namespace {
 
@@ -18,21 +18,21 @@ double Distance(const TPathStep& A, const TPathStep& B) {
 
 // The presets with the start-up parameters and the default model size
 // (200 points per line: TimeStep 0.01).
-TFieldSimulation DefaultParams() {
-  TFieldSimulation P;
+TPresetInputs DefaultParams() {
+  TPresetInputs P;
   P.TimeStep = 0.01;
   return P;
 }
 
-TPathGeneration BuildDefault(int32_t Mode) {
+TPathGeneration BuildDefault(TTrajectoryKind Mode) {
   TPathGeneration G;
-  const TStatus S = BuildPresetPath(G, Mode, DefaultParams());
+  const TStatus S = BuildPresetPath(G, Mode, DefaultParams(), 0.01);
   EXPECT_TRUE(S) << S.Message();
   return G;
 }
 
 struct TDefaultCount {
-  int32_t Mode;
+  TTrajectoryKind Mode;
   int32_t Counted;
   int32_t Segments;
 };
@@ -44,22 +44,24 @@ class DefaultStepCount : public testing::TestWithParam<TDefaultCount> {};
 // constant.
 TEST_P(DefaultStepCount, MatchesTheKnownCount) {
   const TDefaultCount c = GetParam();
-  const TFieldSimulation P = DefaultParams();
+  const TPresetInputs P = DefaultParams();
   TPathGeneration Unsampled;
   switch (c.Mode) {
-    case tmCircle:
-      ASSERT_TRUE(Unsampled.GenerateCircle(0.0, 0.0, P.CircleRadius));
+    case TTrajectoryKind::Circle:
+      ASSERT_TRUE(Unsampled.GenerateCircle(0.0, 0.0, P.Circle.Radius));
       break;
-    case tmRacetrack:
-      ASSERT_TRUE(Unsampled.GenerateRacetrack(P.RacetrackRadius, P.RacetrackStraight));
+    case TTrajectoryKind::Racetrack:
+      ASSERT_TRUE(Unsampled.GenerateRacetrack(P.Racetrack.Radius, P.Racetrack.Straight));
       break;
-    case tmBending:
-      ASSERT_TRUE(Unsampled.GenerateBending(P.BendingRadius, P.BendingAngle));
+    case TTrajectoryKind::Bending:
+      ASSERT_TRUE(Unsampled.GenerateBending(P.Bending.Radius, P.Bending.Angle));
       break;
-    case tmUndulator:
-      ASSERT_TRUE(Unsampled.GenerateUndulator(P.UndulatorPeriodCount, P.UndulatorAmplitude,
-                                              P.UndulatorPeriodLength));
+    case TTrajectoryKind::Undulator:
+      ASSERT_TRUE(Unsampled.GenerateUndulator(P.Undulator.PeriodCount, P.Undulator.Amplitude,
+                                              P.Undulator.PeriodLength));
       break;
+    default:
+      FAIL() << "no count known for " << TrajectoryKindName(c.Mode);
   }
   int32_t Count = -1;
   double Remainder = -1.0;
@@ -76,19 +78,19 @@ TEST_P(DefaultStepCount, MatchesTheKnownCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, DefaultStepCount,
-                         testing::Values(TDefaultCount{tmCircle, 139, 4},
-                                         TDefaultCount{tmRacetrack, 278, 6},
-                                         TDefaultCount{tmBending, 299, 3},
-                                         TDefaultCount{tmUndulator, 211, 12}),
+                         testing::Values(TDefaultCount{TTrajectoryKind::Circle, 139, 4},
+                                         TDefaultCount{TTrajectoryKind::Racetrack, 278, 6},
+                                         TDefaultCount{TTrajectoryKind::Bending, 299, 3},
+                                         TDefaultCount{TTrajectoryKind::Undulator, 211, 12}),
                          [](const testing::TestParamInfo<TDefaultCount>& i) {
-                           return std::string(TrajectoryModeName(i.param.Mode));
+                           return std::string(TrajectoryKindName(i.param.Mode));
                          });
 
 // A closed path loops without a seam: consecutive playable entries are one
 // step apart, also from the last playable entry back to entry 0.
 TEST(PathSampling, ClosedPathsLoopSeamlessly) {
-  for (int32_t Mode : {tmCircle, tmRacetrack}) {
-    SCOPED_TRACE(Mode);
+  for (TTrajectoryKind Mode : {TTrajectoryKind::Circle, TTrajectoryKind::Racetrack}) {
+    SCOPED_TRACE(TrajectoryKindName(Mode));
     const TPathGeneration G = BuildDefault(Mode);
     const double Ds = PresetSpeed(Mode, DefaultParams()) * 0.01;
     const auto& S = G.Path.Steps;
@@ -105,7 +107,7 @@ TEST(PathSampling, ClosedPathsLoopSeamlessly) {
 }
 
 TEST(PathSampling, CircleIsShrunkToAWholeNumberOfStepsAndStartsOneStepIn) {
-  const TPathGeneration G = BuildDefault(tmCircle);
+  const TPathGeneration G = BuildDefault(TTrajectoryKind::Circle);
   const double R = G.Path.Segments[0].P0.X;  // 0.2 f after the rescale
   const double f = R / 0.2;
   EXPECT_LT(f, 1.0);
@@ -121,7 +123,7 @@ TEST(PathSampling, CircleIsShrunkToAWholeNumberOfStepsAndStartsOneStepIn) {
 // circle, perpendicular to the previous entry's radius, not to its own (the
 // two differ by Ds / R = 0.045 rad).
 TEST(PathSampling, DirectionIsTheTangentWhereTheStepBegan) {
-  const TPathGeneration G = BuildDefault(tmCircle);
+  const TPathGeneration G = BuildDefault(TTrajectoryKind::Circle);
   const auto& S = G.Path.Steps;
   for (int32_t k = 1; k <= G.Path.StepCount - 2; ++k) {
     SCOPED_TRACE(k);
@@ -165,8 +167,8 @@ TEST(PathSampling, LineStartsOneStepInAndEndsOnTheShrunkStop) {
 // the y axis between about -A and +A, starting at the centre upward at full
 // speed and slowing to rest at the turning points.
 TEST(PathSampling, DipoleSwingsOnTheYAxis) {
-  const TPathGeneration G = BuildDefault(tmDipole);
-  EXPECT_EQ(G.Path.PathKind, 4);
+  const TPathGeneration G = BuildDefault(TTrajectoryKind::Dipole);
+  EXPECT_EQ(G.Path.PathKind, TTrajectoryKind::Circle);
   EXPECT_TRUE(G.Path.Closed);
   const auto& S = G.Path.Steps;
   double Top = 0.0;

@@ -37,7 +37,7 @@ void ExpectSmoothChain(const TPath& Path, bool Closed) {
 TEST(PathShapes, LineRunsAlongTheXAxisFromStartToStop) {
   TPathGeneration G;
   ASSERT_TRUE(G.GenerateLine(0.5, -0.3));
-  EXPECT_EQ(G.Path.PathKind, 2);
+  EXPECT_EQ(G.Path.PathKind, TTrajectoryKind::Line);
   EXPECT_FALSE(G.Path.Closed);
   ASSERT_EQ(G.Path.SegmentCount, 1);
   const TBezierSegment& S = G.Path.Segments[0];
@@ -50,7 +50,7 @@ TEST(PathShapes, CircleRunsCounterClockwiseFromTheRightThroughAllQuadrants) {
   TPathGeneration G;
   const double R = 0.2;
   ASSERT_TRUE(G.GenerateCircle(0.0, 0.0, R));
-  EXPECT_EQ(G.Path.PathKind, 4);
+  EXPECT_EQ(G.Path.PathKind, TTrajectoryKind::Circle);
   EXPECT_TRUE(G.Path.Closed);
   ASSERT_EQ(G.Path.SegmentCount, 4);
   ExpectSmoothChain(G.Path, true);
@@ -85,7 +85,7 @@ TEST(PathShapes, RacetrackIsTwoBendsAndTwoStraightsAboutTheOrigin) {
   const double R = 0.1;
   const double L = 0.8;
   ASSERT_TRUE(G.GenerateRacetrack(R, L));
-  EXPECT_EQ(G.Path.PathKind, 5);
+  EXPECT_EQ(G.Path.PathKind, TTrajectoryKind::Racetrack);
   EXPECT_TRUE(G.Path.Closed);
   ASSERT_EQ(G.Path.SegmentCount, 6);
   ExpectSmoothChain(G.Path, true);
@@ -112,7 +112,7 @@ TEST(PathShapes, BendingArcEndsOnTheCircleAndLeavesAtTheBendAngle) {
     SCOPED_TRACE(c.AngleDeg);
     TPathGeneration G;
     ASSERT_TRUE(G.GenerateBending(c.R, c.AngleDeg));
-    EXPECT_EQ(G.Path.PathKind, 7);
+    EXPECT_EQ(G.Path.PathKind, TTrajectoryKind::Bending);
     EXPECT_FALSE(G.Path.Closed);
     ASSERT_EQ(G.Path.SegmentCount, 3);
     ExpectSmoothChain(G.Path, false);
@@ -136,7 +136,7 @@ TEST(PathShapes, UndulatorWigglesBetweenZeroAndTheAmplitudeBetweenStraights) {
   TPathGeneration G;
   const double A = 0.00991;
   ASSERT_TRUE(G.GenerateUndulator(5, A, 0.2));
-  EXPECT_EQ(G.Path.PathKind, 6);
+  EXPECT_EQ(G.Path.PathKind, TTrajectoryKind::Undulator);
   EXPECT_FALSE(G.Path.Closed);
   ASSERT_EQ(G.Path.SegmentCount, 12);
   ExpectSmoothChain(G.Path, false);

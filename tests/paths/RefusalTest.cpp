@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "TFieldSimulation.h"
+#include "TPresetInputs.h"
 #include "TPathGeneration.h"
 #include "TPresetPath.h"
-#include "TTrajectoryMode.h"
+#include "TTrajectoryKind.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 
 // Every number of a path, in order, so that two paths compare exactly.
 std::vector<double> Numbers(const TPath& P) {
-  std::vector<double> V{static_cast<double>(P.PathKind), P.Closed ? 1.0 : 0.0,
+  std::vector<double> V{P.PathKind ? static_cast<double>(*P.PathKind) : 0.0, P.Closed ? 1.0 : 0.0,
                         static_cast<double>(P.SegmentCount), static_cast<double>(P.StepCount)};
   for (const TBezierSegment& S : P.Segments) {
     for (const TVector2D& Q : {S.P0, S.P1, S.P2, S.P3}) V.insert(V.end(), {Q.X, Q.Y});
@@ -170,8 +170,8 @@ TEST(RefusalOfSegments, EmptyPathIsRefusedAndItsTableKept) {
 
 struct TPresetRefusal {
   const char* Name;
-  int32_t Mode;
-  std::function<void(TFieldSimulation&)> Change;
+  TTrajectoryKind Mode;
+  std::function<void(TPresetInputs&)> Change;
   std::vector<std::string> Mentions;
 };
 
@@ -186,13 +186,13 @@ class PresetRefusal : public testing::TestWithParam<TPresetRefusal> {};
 TEST_P(PresetRefusal, KeepsThePlayingPath) {
   const TPresetRefusal& c = GetParam();
   TPathGeneration G;
-  TFieldSimulation Defaults;
+  TPresetInputs Defaults;
   Defaults.TimeStep = 0.01;
-  ASSERT_TRUE(BuildPresetPath(G, tmRacetrack, Defaults));
+  ASSERT_TRUE(BuildPresetPath(G, TTrajectoryKind::Racetrack, Defaults, Defaults.TimeStep));
   const std::vector<double> Before = Numbers(G.Path);
-  TFieldSimulation P = Defaults;
+  TPresetInputs P = Defaults;
   c.Change(P);
-  const TStatus S = BuildPresetPath(G, c.Mode, P);
+  const TStatus S = BuildPresetPath(G, c.Mode, P, P.TimeStep);
   ASSERT_FALSE(S);
   for (const std::string& Word : c.Mentions) {
     EXPECT_NE(S.Message().find(Word), std::string::npos)
@@ -203,72 +203,71 @@ TEST_P(PresetRefusal, KeepsThePlayingPath) {
 
 const TPresetRefusal PresetRefusals[] = {
     {"SpeedZero",
-     tmCircle,
-     [](TFieldSimulation& P) { P.CircleVelocity = 0.0; },
+     TTrajectoryKind::Circle,
+     [](TPresetInputs& P) { P.Circle.Velocity = 0.0; },
      {"The particle speed must be greater than 0 (got 0)."}},
     {"SpeedNegative",
-     tmLine,
-     [](TFieldSimulation& P) { P.LineVelocity = -0.5; },
+     TTrajectoryKind::Line,
+     [](TPresetInputs& P) { P.Line.Velocity = -0.5; },
      {"speed", "-0.5"}},
     {"SpeedNaN",
-     tmUndulator,
-     [](TFieldSimulation& P) { P.UndulatorBeta = std::numeric_limits<double>::quiet_NaN(); },
+     TTrajectoryKind::Undulator,
+     [](TPresetInputs& P) { P.Undulator.Beta = std::numeric_limits<double>::quiet_NaN(); },
      {"speed", "nan"}},
-    {"TimeStepZero", tmBending, [](TFieldSimulation& P) { P.TimeStep = 0.0; }, {"time step", "0"}},
-    {"MouseMode", tmByMouse, [](TFieldSimulation&) {}, {"mode 1"}},
-    {"UnknownMode", 9, [](TFieldSimulation&) {}, {"mode 9"}},
+    {"TimeStepZero", TTrajectoryKind::Bending, [](TPresetInputs& P) { P.TimeStep = 0.0; }, {"time step", "0"}},
+    {"MouseMode", TTrajectoryKind::Mouse, [](TPresetInputs&) {}, {"mouse"}},
     {"LineStartEqualsStop",
-     tmLine,
-     [](TFieldSimulation& P) { P.LineStop = P.LineStart; },
+     TTrajectoryKind::Line,
+     [](TPresetInputs& P) { P.Line.StopX = P.Line.StartX; },
      {"-0.5"}},
     {"CircleRadiusZero",
-     tmCircle,
-     [](TFieldSimulation& P) { P.CircleRadius = 0.0; },
+     TTrajectoryKind::Circle,
+     [](TPresetInputs& P) { P.Circle.Radius = 0.0; },
      {"radius", "0"}},
     {"DipoleAmplitudeZero",
-     tmDipole,
-     [](TFieldSimulation& P) { P.DipoleAmplitude = 0.0; },
+     TTrajectoryKind::Dipole,
+     [](TPresetInputs& P) { P.Dipole.Amplitude = 0.0; },
      {"amplitude", "0"}},
     {"RacetrackStraightZero",
-     tmRacetrack,
-     [](TFieldSimulation& P) { P.RacetrackStraight = 0.0; },
+     TTrajectoryKind::Racetrack,
+     [](TPresetInputs& P) { P.Racetrack.Straight = 0.0; },
      {"straight", "0"}},
     {"RacetrackRadiusZero",
-     tmRacetrack,
-     [](TFieldSimulation& P) { P.RacetrackRadius = 0.0; },
+     TTrajectoryKind::Racetrack,
+     [](TPresetInputs& P) { P.Racetrack.Radius = 0.0; },
      {"radius", "0"}},
     {"BendingRadiusZero",
-     tmBending,
-     [](TFieldSimulation& P) { P.BendingRadius = 0.0; },
+     TTrajectoryKind::Bending,
+     [](TPresetInputs& P) { P.Bending.Radius = 0.0; },
      {"radius", "0"}},
     {"UndulatorPeriodZero",
-     tmUndulator,
-     [](TFieldSimulation& P) { P.UndulatorPeriodLength = 0.0; },
+     TTrajectoryKind::Undulator,
+     [](TPresetInputs& P) { P.Undulator.PeriodLength = 0.0; },
      {"period", "0"}},
     {"UndulatorPeriodCountNegative",
-     tmUndulator,
-     [](TFieldSimulation& P) { P.UndulatorPeriodCount = -3; },
+     TTrajectoryKind::Undulator,
+     [](TPresetInputs& P) { P.Undulator.PeriodCount = -3; },
      {"periods", "-3"}},
     {"UndulatorEndsOnTheEdge",
-     tmUndulator,
-     [](TFieldSimulation& P) {
-       P.UndulatorPeriodLength = 0.3;
-       P.UndulatorPeriodCount = 6;
+     TTrajectoryKind::Undulator,
+     [](TPresetInputs& P) {
+       P.Undulator.PeriodLength = 0.3;
+       P.Undulator.PeriodCount = 6;
      },
      {"0.3", "x = 1"}},
     // 1.26 of arc in steps of 9e-9: far more than a million entries.
-    {"TinyTimeStep", tmCircle, [](TFieldSimulation& P) { P.TimeStep = 1e-8; }, {"1000000"}},
+    {"TinyTimeStep", TTrajectoryKind::Circle, [](TPresetInputs& P) { P.TimeStep = 1e-8; }, {"1000000"}},
     // A circle of circumference 0.006 is shorter than one step of 0.009.
     {"ShorterThanOneStep",
-     tmCircle,
-     [](TFieldSimulation& P) { P.CircleRadius = 0.001; },
+     TTrajectoryKind::Circle,
+     [](TPresetInputs& P) { P.Circle.Radius = 0.001; },
      {"shorter than one step", "0.009"}},
     // The derivative's length overflows: the segment cannot be stepped along.
     {"LineBeyondDoubleRange",
-     tmLine,
-     [](TFieldSimulation& P) {
-       P.LineStart = -1e308;
-       P.LineStop = 1e308;
+     TTrajectoryKind::Line,
+     [](TPresetInputs& P) {
+       P.Line.StartX = -1e308;
+       P.Line.StopX = 1e308;
      },
      {"Segment 1 of 1", "finite", "inf"}},
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NumberText.h"
-#include "TFieldSimulation.h"
+#include "TTrajectoryParams.h"
 #include "TUndulatorChange.h"
 #include "UndulatorRelations.h"
 
@@ -19,18 +19,18 @@ constexpr double Untouched = -777.0;
 // The fields as the dialog leaves them after reading its initial texts
 // (beta 0.95, E 0.66 MeV, lambda_u 20 cm, K 1, N 5, Bu 0.54 kG), with every
 // derived quantity marked as untouched.
-TFieldSimulation DialogFields() {
-  TFieldSimulation S;
-  S.UndulatorBeta = 0.95;
-  S.UndulatorEnergy = 0.66 * 1000000;
-  S.UndulatorPeriodLength = 20 * 0.01;
-  S.UndulatorK = 1.0;
-  S.UndulatorPeriodCount = 5;
-  S.UndulatorPeakField = 0.54 * 0.1;
-  S.UndulatorGamma = Untouched;
+TUndulatorParams DialogFields() {
+  TUndulatorParams S;
+  S.Beta = 0.95;
+  S.Energy = 0.66 * 1000000;
+  S.PeriodLength = 20 * 0.01;
+  S.K = 1.0;
+  S.PeriodCount = 5;
+  S.PeakField = 0.54 * 0.1;
+  S.Gamma = Untouched;
   S.RadiationWavelength = Untouched;
-  S.UndulatorMaxAngle = Untouched;
-  S.UndulatorAmplitude = Untouched;
+  S.MaxAngle = Untouched;
+  S.Amplitude = Untouched;
   return S;
 }
 
@@ -50,76 +50,76 @@ TEST(UndulatorRelations, FormulasInvertEachOther) {
 
 // Choosing 0.95 for beta with the initial texts.
 TEST(UndulatorRelations, BetaChangeGivesGammaEnergyAndOrbit) {
-  TFieldSimulation S = DialogFields();
+  TUndulatorParams S = DialogFields();
   const TUndulatorChange C = UndulatorBetaChanged(S);
   ASSERT_TRUE(C.Status) << C.Status.Message();
-  EXPECT_NEAR(S.UndulatorGamma, 3.202563076101742, 1e-14);
-  EXPECT_EQ(FormatFixed(S.UndulatorGamma, 8, 2), "3.20");
-  EXPECT_NEAR(S.UndulatorEnergy, 1125509.73188799, 1e-6);
-  EXPECT_EQ(C.Combo, TUndulatorChange::Energy);
-  EXPECT_EQ(FormatFixed(C.ComboValue, 8, 2), "1.13");  // MeV
+  EXPECT_NEAR(S.Gamma, 3.202563076101742, 1e-14);
+  EXPECT_EQ(FormatFixed(S.Gamma, 8, 2), "3.20");
+  EXPECT_NEAR(S.Energy, 1125509.73188799, 1e-6);
+  EXPECT_EQ(C.Changed, TUndulatorChange::Energy);
+  EXPECT_EQ(FormatFixed(C.Value, 8, 2), "1.13");  // MeV
   EXPECT_NEAR(S.RadiationWavelength, 0.014625, 1e-15);
-  EXPECT_NEAR(S.UndulatorMaxAngle, 0.31224989991992, 1e-14);
-  EXPECT_NEAR(S.UndulatorAmplitude, 0.009939223010440975, 1e-16);
-  EXPECT_EQ(S.UndulatorBeta, 0.95);
-  EXPECT_EQ(S.UndulatorK, 1.0);
+  EXPECT_NEAR(S.MaxAngle, 0.31224989991992, 1e-14);
+  EXPECT_NEAR(S.Amplitude, 0.009939223010440975, 1e-16);
+  EXPECT_EQ(S.Beta, 0.95);
+  EXPECT_EQ(S.K, 1.0);
 }
 
 // Choosing 1 MeV.
 TEST(UndulatorRelations, EnergyChangeGivesGammaAndBeta) {
-  TFieldSimulation S = DialogFields();
-  S.UndulatorEnergy = 1 * 1000000;
+  TUndulatorParams S = DialogFields();
+  S.Energy = 1 * 1000000;
   const TUndulatorChange C = UndulatorEnergyChanged(S);
   ASSERT_TRUE(C.Status) << C.Status.Message();
   const double Gamma = 1000000.0 / 511000.0 + 1.0;
-  EXPECT_DOUBLE_EQ(S.UndulatorGamma, Gamma);
-  EXPECT_EQ(FormatFixed(S.UndulatorGamma, 8, 2), "2.96");
-  EXPECT_NEAR(S.UndulatorBeta, 0.9410790627586202, 1e-15);
-  EXPECT_EQ(C.Combo, TUndulatorChange::Beta);
-  EXPECT_EQ(C.ComboValue, S.UndulatorBeta);
-  EXPECT_EQ(S.UndulatorEnergy, 1000000.0);
-  EXPECT_NEAR(S.UndulatorMaxAngle, 1.0 / Gamma, 1e-15);
+  EXPECT_DOUBLE_EQ(S.Gamma, Gamma);
+  EXPECT_EQ(FormatFixed(S.Gamma, 8, 2), "2.96");
+  EXPECT_NEAR(S.Beta, 0.9410790627586202, 1e-15);
+  EXPECT_EQ(C.Changed, TUndulatorChange::Beta);
+  EXPECT_EQ(C.Value, S.Beta);
+  EXPECT_EQ(S.Energy, 1000000.0);
+  EXPECT_NEAR(S.MaxAngle, 1.0 / Gamma, 1e-15);
 }
 
 // Choosing K = 1 with lambda_u 20 cm keeps the period and moves the field.
 TEST(UndulatorRelations, KChangeGivesThePeakField) {
-  TFieldSimulation S = DialogFields();
+  TUndulatorParams S = DialogFields();
   const TUndulatorChange C = UndulatorKChanged(S);
   ASSERT_TRUE(C.Status) << C.Status.Message();
-  EXPECT_NEAR(S.UndulatorPeakField, 1.0 / 93.0 / 0.2, 1e-15);  // tesla
-  EXPECT_EQ(C.Combo, TUndulatorChange::PeakField);
-  EXPECT_NEAR(C.ComboValue, 10.0 / 93.0 / 0.2, 1e-14);  // kG
-  EXPECT_EQ(FormatFixed(C.ComboValue, 8, 6), "0.537634");
-  EXPECT_EQ(S.UndulatorPeriodLength, 0.2);
-  EXPECT_EQ(S.UndulatorK, 1.0);
+  EXPECT_NEAR(S.PeakField, 1.0 / 93.0 / 0.2, 1e-15);  // tesla
+  EXPECT_EQ(C.Changed, TUndulatorChange::PeakField);
+  EXPECT_NEAR(C.Value, 10.0 / 93.0 / 0.2, 1e-14);  // kG
+  EXPECT_EQ(FormatFixed(C.Value, 8, 6), "0.537634");
+  EXPECT_EQ(S.PeriodLength, 0.2);
+  EXPECT_EQ(S.K, 1.0);
 }
 
 // A new period keeps the field and moves K; a new field moves K too.
 TEST(UndulatorRelations, PeriodAndFieldChangesGiveK) {
   for (bool PeriodChanged : {true, false}) {
     SCOPED_TRACE(PeriodChanged);
-    TFieldSimulation S = DialogFields();
-    S.UndulatorPeriodLength = 0.1;
+    TUndulatorParams S = DialogFields();
+    S.PeriodLength = 0.1;
     const TUndulatorChange C =
         PeriodChanged ? UndulatorPeriodChanged(S) : UndulatorPeakFieldChanged(S);
     ASSERT_TRUE(C.Status) << C.Status.Message();
-    EXPECT_NEAR(S.UndulatorK, 93.0 * 0.054 * 0.1, 1e-14);
-    EXPECT_EQ(S.UndulatorPeakField, 0.54 * 0.1);
-    EXPECT_EQ(C.Combo, TUndulatorChange::K);
-    EXPECT_EQ(C.ComboValue, S.UndulatorK);
+    EXPECT_NEAR(S.K, 93.0 * 0.054 * 0.1, 1e-14);
+    EXPECT_EQ(S.PeakField, 0.54 * 0.1);
+    EXPECT_EQ(C.Changed, TUndulatorChange::K);
+    EXPECT_EQ(C.Value, S.K);
     const double Gamma = 0.66e6 / 511000.0 + 1.0;
-    EXPECT_DOUBLE_EQ(S.UndulatorGamma, Gamma);
-    EXPECT_NEAR(S.UndulatorAmplitude, S.UndulatorK * 0.1 / (2 * std::numbers::pi * Gamma), 1e-16);
+    EXPECT_DOUBLE_EQ(S.Gamma, Gamma);
+    EXPECT_NEAR(S.Amplitude, S.K * 0.1 / (2 * std::numbers::pi * Gamma), 1e-16);
   }
 }
 
 struct TUndefined {
   const char* Name;
-  std::function<void(TFieldSimulation&)> Input;
-  std::function<TUndulatorChange(TFieldSimulation&)> Handler;
+  std::function<void(TUndulatorParams&)> Input;
+  std::function<TUndulatorChange(TUndulatorParams&)> Handler;
   std::vector<std::string> Mentions;
-  std::vector<double TFieldSimulation::*> Kept;     // written before the failure
-  std::vector<double TFieldSimulation::*> Skipped;  // must stay untouched
+  std::vector<double TUndulatorParams::*> Kept;     // written before the failure
+  std::vector<double TUndulatorParams::*> Skipped;  // must stay untouched
 };
 
 void PrintTo(const TUndefined& c, std::ostream* os) {
@@ -132,12 +132,12 @@ class UndefinedInput : public testing::TestWithParam<TUndefined> {};
 // before stays, nothing after it is written, and no combo is rewritten.
 TEST_P(UndefinedInput, StopsWithEarlierQuantitiesKept) {
   const TUndefined& c = GetParam();
-  TFieldSimulation S = DialogFields();
+  TUndulatorParams S = DialogFields();
   c.Input(S);
-  const TFieldSimulation Before = S;
+  const TUndulatorParams Before = S;
   const TUndulatorChange C = c.Handler(S);
   ASSERT_FALSE(C.Status);
-  EXPECT_EQ(C.Combo, TUndulatorChange::None);
+  EXPECT_EQ(C.Changed, TUndulatorChange::None);
   for (const std::string& Word : c.Mentions) {
     EXPECT_NE(C.Status.Message().find(Word), std::string::npos)
         << "'" << Word << "' missing from: " << C.Status.Message();
@@ -149,9 +149,9 @@ TEST_P(UndefinedInput, StopsWithEarlierQuantitiesKept) {
   for (auto Field : c.Skipped) EXPECT_EQ(S.*Field, Before.*Field);
 }
 
-using F = TFieldSimulation;
-const std::vector<double F::*> Orbit{&F::RadiationWavelength, &F::UndulatorMaxAngle,
-                                     &F::UndulatorAmplitude};
+using F = TUndulatorParams;
+const std::vector<double F::*> Orbit{&F::RadiationWavelength, &F::MaxAngle,
+                                     &F::Amplitude};
 
 std::vector<double F::*> With(std::vector<double F::*> A, std::vector<double F::*> B) {
   A.insert(A.end(), B.begin(), B.end());
@@ -160,59 +160,59 @@ std::vector<double F::*> With(std::vector<double F::*> A, std::vector<double F::
 
 const TUndefined Undefined[] = {
     {"BetaOfOne",
-     [](F& S) { S.UndulatorBeta = 1.0; },
+     [](F& S) { S.Beta = 1.0; },
      UndulatorBetaChanged,
      {"beta", "less than 1", "(got 1)"},
      {},
-     With({&F::UndulatorGamma, &F::UndulatorEnergy}, Orbit)},
+     With({&F::Gamma, &F::Energy}, Orbit)},
     {"BetaAboveOne",
-     [](F& S) { S.UndulatorBeta = 1.5; },
+     [](F& S) { S.Beta = 1.5; },
      UndulatorBetaChanged,
      {"beta", "1.5"},
      {},
-     With({&F::UndulatorGamma, &F::UndulatorEnergy}, Orbit)},
+     With({&F::Gamma, &F::Energy}, Orbit)},
     {"BetaBelowZero",
-     [](F& S) { S.UndulatorBeta = -0.1; },
+     [](F& S) { S.Beta = -0.1; },
      UndulatorBetaChanged,
      {"beta", "at least 0", "-0.1"},
      {},
-     With({&F::UndulatorGamma}, Orbit)},
+     With({&F::Gamma}, Orbit)},
     {"EnergyBelowZero",
-     [](F& S) { S.UndulatorEnergy = -1000.0; },
+     [](F& S) { S.Energy = -1000.0; },
      UndulatorEnergyChanged,
      {"energy", "0 MeV or more", "-0.001 MeV"},
      {},
-     With({&F::UndulatorGamma, &F::UndulatorBeta}, Orbit)},
+     With({&F::Gamma, &F::Beta}, Orbit)},
     {"PeriodZeroForK",
      [](F& S) {
-       S.UndulatorPeriodLength = 0.0;
-       S.UndulatorPeakField = Untouched;
+       S.PeriodLength = 0.0;
+       S.PeakField = Untouched;
      },
      UndulatorKChanged,
      {"period", "greater than 0", "0 cm"},
      {},
-     With({&F::UndulatorPeakField}, Orbit)},
+     With({&F::PeakField}, Orbit)},
     // K is computed first and kept; gamma from a negative energy is refused.
     {"NegativeEnergyAfterK",
-     [](F& S) { S.UndulatorEnergy = -2e6; },
+     [](F& S) { S.Energy = -2e6; },
      UndulatorPeriodChanged,
      {"energy", "-2 MeV"},
-     {&F::UndulatorK},
-     With({&F::UndulatorGamma}, Orbit)},
+     {&F::K},
+     With({&F::Gamma}, Orbit)},
     // gamma and E are computed; lambda_rad overflows (K^2 beyond double).
     {"WavelengthOverflows",
-     [](F& S) { S.UndulatorK = 1e200; },
+     [](F& S) { S.K = 1e200; },
      UndulatorBetaChanged,
      {"radiation wavelength", "finite", "inf"},
-     {&F::UndulatorGamma, &F::UndulatorEnergy},
+     {&F::Gamma, &F::Energy},
      Orbit},
     // K = 93 Bu lambda_u overflows: nothing is written.
     {"KOverflows",
-     [](F& S) { S.UndulatorPeakField = 1e307; },
+     [](F& S) { S.PeakField = 1e307; },
      UndulatorPeakFieldChanged,
      {"K parameter", "inf"},
      {},
-     With({&F::UndulatorK, &F::UndulatorGamma}, Orbit)},
+     With({&F::K, &F::Gamma}, Orbit)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Handlers, UndefinedInput, testing::ValuesIn(Undefined),

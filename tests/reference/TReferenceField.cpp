@@ -11,25 +11,26 @@ double Angle(double X, double Y) {
 
 }  // namespace
 
-void TReferenceField::AllocateGrid(int32_t Isize, int32_t Jsize, double Length) {
-  RestDir.resize(Jsize + 1);
-  EmitDir.resize(Jsize + 1);
-  Nodes.resize(Isize + 1);
-  for (auto& row : Nodes) row.resize(Jsize + 1);
-  TimeStep = Length / Isize;
+TStatus TReferenceField::AllocateGrid(int32_t PointsPerLine, int32_t LineCount, double Length) {
+  RestDir.resize(LineCount + 1);
+  EmitDir.resize(LineCount + 1);
+  Nodes.resize(PointsPerLine + 1);
+  for (auto& row : Nodes) row.resize(LineCount + 1);
+  TimeStep = Length / PointsPerLine;
   InvTimeStep = 1.0 / TimeStep;
-  const double step = 6.283185307179586 / Jsize;
-  for (int32_t j = 0; j <= Jsize; ++j) {
+  const double step = 6.283185307179586 / LineCount;
+  for (int32_t j = 0; j <= LineCount; ++j) {
     const double a = j * step;
     RestDir[j] = TVector2D{std::cos(a), std::sin(a)};
   }
+  return TStatus::Ok();
 }
 
-void TReferenceField::ComputeEmitDirections(int32_t Jsize, bool LightAberration) {
+void TReferenceField::ComputeEmitDirections(int32_t LineCount, bool LightAberration) {
   const double b = std::fabs(Beta) < 0.9999 ? Beta : 0.9999;
   const double gamma = 1.0 / std::sqrt(1.0 - b * b);
   if (std::fabs(Beta) < 1e-6 || !LightAberration) {
-    for (int32_t j = 0; j <= Jsize; ++j) {
+    for (int32_t j = 0; j <= LineCount; ++j) {
       EmitDir[j].X = RestDir[j].X;
       EmitDir[j].Y = RestDir[j].Y;
       EmitDir[j].Angle = Angle(EmitDir[j].X, EmitDir[j].Y);
@@ -37,7 +38,7 @@ void TReferenceField::ComputeEmitDirections(int32_t Jsize, bool LightAberration)
     return;
   }
   const double ux = BetaDir.X, uy = BetaDir.Y;
-  for (int32_t j = 0; j <= Jsize; ++j) {
+  for (int32_t j = 0; j <= LineCount; ++j) {
     const double rx = RestDir[j].X, ry = RestDir[j].Y;
     const double c = ux * rx + uy * ry;
     const double s = ux * ry - uy * rx;
@@ -50,10 +51,10 @@ void TReferenceField::ComputeEmitDirections(int32_t Jsize, bool LightAberration)
   }
 }
 
-void TReferenceField::Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterval,
+void TReferenceField::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
                               bool TrackEmissionPoint) {
-  for (int32_t j = 0; j <= Jsize; ++j) {
-    for (int32_t r = Isize - 1; r >= 1; --r) {
+  for (int32_t j = 0; j <= LineCount; ++j) {
+    for (int32_t r = PointsPerLine - 1; r >= 1; --r) {
       const TFieldNode old = Nodes[r - 1][j];
       TFieldNode& n = Nodes[r][j];
       n.X = old.X + old.DX;
@@ -67,11 +68,11 @@ void TReferenceField::Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterval
       n.IsNodePoint = old.IsNodePoint;
       n.Valid = old.Valid;
     }
-    Nodes[Isize][j].X += Nodes[Isize][j].DX;
-    Nodes[Isize][j].Y += Nodes[Isize][j].DY;
+    Nodes[PointsPerLine][j].X += Nodes[PointsPerLine][j].DX;
+    Nodes[PointsPerLine][j].Y += Nodes[PointsPerLine][j].DY;
     Nodes[0][j].IsNodePoint = Nodes[NodeInterval][j].IsNodePoint;
   }
-  for (int32_t j = 0; j <= Jsize; ++j) {
+  for (int32_t j = 0; j <= LineCount; ++j) {
     TFieldNode& n = Nodes[0][j];
     n.X = TrackEmissionPoint ? Pos.X : 0.0;
     n.Y = TrackEmissionPoint ? Pos.Y : 0.0;
@@ -84,13 +85,13 @@ void TReferenceField::Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterval
   }
 }
 
-void TReferenceField::Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterval, double Length,
+TStatus TReferenceField::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length,
                             TVector2D StartPos, TVector2D StartVel, bool LightAberration,
                             bool TrackEmissionPoint) {
   const TVector2D v = StartVel;
   const double speed = std::sqrt(v.X * v.X + v.Y * v.Y);
-  PrevPos.X = StartPos.X - (Isize * TimeStep) * v.X;
-  PrevPos.Y = StartPos.Y - (Isize * TimeStep) * v.Y;
+  PrevPos.X = StartPos.X - (PointsPerLine * TimeStep) * v.X;
+  PrevPos.Y = StartPos.Y - (PointsPerLine * TimeStep) * v.Y;
   Pos = PrevPos;
   if (speed > 1e-6) {
     BetaDir.X = v.X / speed;
@@ -99,29 +100,30 @@ void TReferenceField::Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterval, 
     BetaDir = TVector2D{0.0, 0.0};
   }
   Beta = speed;
-  for (int32_t j = 0; j <= Jsize; ++j) {
-    for (int32_t r = 0; r <= Isize; ++r) {
+  for (int32_t j = 0; j <= LineCount; ++j) {
+    for (int32_t r = 0; r <= PointsPerLine; ++r) {
       Nodes[r][j].Valid = true;
       Nodes[r][j].IsNodePoint = (r % NodeInterval == 0);
     }
   }
-  for (int32_t n = 0; n < Isize; ++n) {
-    ComputeEmitDirections(Jsize, LightAberration);
-    Advance(Isize, Jsize, NodeInterval, TrackEmissionPoint);
+  for (int32_t n = 0; n < PointsPerLine; ++n) {
+    ComputeEmitDirections(LineCount, LightAberration);
+    Advance(PointsPerLine, LineCount, NodeInterval, TrackEmissionPoint);
     Pos.X = Pos.X + v.X * TimeStep;
     Pos.Y = Pos.Y + v.Y * TimeStep;
   }
   PrevPos.X = Pos.X - v.X * TimeStep;
   PrevPos.Y = Pos.Y - v.Y * TimeStep;
-  for (int32_t j = 0; j <= Jsize; ++j) {
-    const double dx = Nodes[Isize - 1][j].X - Nodes[Isize - 2][j].X;
-    const double dy = Nodes[Isize - 1][j].Y - Nodes[Isize - 2][j].Y;
+  for (int32_t j = 0; j <= LineCount; ++j) {
+    const double dx = Nodes[PointsPerLine - 1][j].X - Nodes[PointsPerLine - 2][j].X;
+    const double dy = Nodes[PointsPerLine - 1][j].Y - Nodes[PointsPerLine - 2][j].Y;
     const double len = std::sqrt(dx * dx + dy * dy);
     if (len > 1e-30) {
-      Nodes[Isize][j].X = Nodes[Isize - 1][j].X + 2.0 * Length * dx / len;
-      Nodes[Isize][j].Y = Nodes[Isize - 1][j].Y + 2.0 * Length * dy / len;
-      Nodes[Isize][j].DX = v.X * TimeStep;
-      Nodes[Isize][j].DY = v.Y * TimeStep;
+      Nodes[PointsPerLine][j].X = Nodes[PointsPerLine - 1][j].X + 2.0 * Length * dx / len;
+      Nodes[PointsPerLine][j].Y = Nodes[PointsPerLine - 1][j].Y + 2.0 * Length * dy / len;
+      Nodes[PointsPerLine][j].DX = v.X * TimeStep;
+      Nodes[PointsPerLine][j].DY = v.Y * TimeStep;
     }
   }
+  return TStatus::Ok();
 }

@@ -5,11 +5,12 @@
 
 #include "TEmitDirection.h"
 #include "TFieldNode.h"
+#include "TStatus.h"
 #include "TVector2D.h"
 
 // A literal, deliberately slow transcription of the field core: the grid is
 // an array of rows that a tick shifts record by record, and a reset runs
-// Isize full ticks. The fast core is checked against it node for node, and
+// PointsPerLine full ticks. The fast core is checked against it node for node, and
 // the benchmarks time it beside the fast core.
 class TReferenceField {
  public:
@@ -23,9 +24,9 @@ class TReferenceField {
   double Beta = 0.0;
   TVector2D BetaDir;
 
-  void AllocateGrid(int32_t Isize, int32_t Jsize, double Length);
-  void ComputeEmitDirections(int32_t Jsize, bool LightAberration);
-  void Advance(int32_t Isize, int32_t Jsize, int32_t NodeInterval, bool TrackEmissionPoint);
-  void Reset(int32_t Isize, int32_t Jsize, int32_t NodeInterval, double Length, TVector2D StartPos,
+  TStatus AllocateGrid(int32_t PointsPerLine, int32_t LineCount, double Length);
+  void ComputeEmitDirections(int32_t LineCount, bool LightAberration);
+  void Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, bool TrackEmissionPoint);
+  TStatus Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length, TVector2D StartPos,
              TVector2D StartVel, bool LightAberration, bool TrackEmissionPoint);
 };

@@ -120,8 +120,8 @@ TEST(FieldLines, SizesThatDoNotMatchTheGridDrawNothing) {
   EXPECT_TRUE(strokes.empty());
 }
 
-TEST(Wavefronts, OnlyMarkedRowsOneToIsizeMinusOneClosedThroughColumnJsize) {
-  // Isize 6, NodeInterval 2: rows 0, 2, 4 and the far row 6 are marked; only
+TEST(Wavefronts, OnlyMarkedRowsOneToPointsPerLineMinusOneClosedThroughColumnLineCount) {
+  // PointsPerLine 6, NodeInterval 2: rows 0, 2, 4 and the far row 6 are marked; only
   // rows 2 and 4 are wavefronts. A huge resolution keeps every gap straight.
   const TFieldSimulation sim = StaticField(6, 4, 2);
   ASSERT_TRUE(sim.IsNodePoint(0, 0));

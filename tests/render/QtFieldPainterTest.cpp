@@ -135,7 +135,7 @@ class QtFieldPainterTest : public QObject {
     QCOMPARE(frame.Bounds.Top, viewport.top());
     QCOMPARE(frame.Bounds.Right, viewport.right());
     QCOMPARE(frame.Bounds.Bottom, viewport.bottom());
-    QCOMPARE(frame.PlotResolution, 17);
+    QCOMPARE(frame.MaxPiecePx, 17);
     QCOMPARE(frame.Origin.X, 0.5);
     QCOMPARE(frame.Origin.Y, -0.25);
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 #include "TFieldNode.h"
 #include "TFieldSimulation.h"
@@ -9,15 +10,15 @@
 #include "TVector2D.h"
 
 // The chart used throughout the render tests: 100 pixels per model unit,
-// model (0, 0) at pixel (100, 100), y upward. PlotResolution 10 pixels spans
+// model (0, 0) at pixel (100, 100), y upward. MaxPiecePx 10 pixels spans
 // 0.1 model units. The bounds are wide enough to keep every arc piece unless a
 // test narrows them.
-inline TPlotFrame SimpleFrame(int32_t PlotResolution = 10) {
+inline TPlotFrame SimpleFrame(int32_t MaxPiecePx = 10) {
   TPlotFrame frame;
   frame.XAxis = TAxisMap{100.0, 100.0};
   frame.YAxis = TAxisMap{100.0, -100.0};
   frame.Bounds = TPixelRect{-100000, -100000, 100000, 100000};
-  frame.PlotResolution = PlotResolution;
+  frame.MaxPiecePx = MaxPiecePx;
   return frame;
 }
 
@@ -34,11 +35,15 @@ inline TFieldNode PolarNode(double EmitX, double EmitY, double Angle, double Rad
 }
 
 // The static field of a charge resting at StartPos: straight radial lines,
-// TimeStep = 2 / Isize, the emission point tracked.
-inline TFieldSimulation StaticField(int32_t Isize, int32_t Jsize, int32_t NodeInterval,
+// TimeStep = 2 / PointsPerLine, the emission point tracked.
+inline TFieldSimulation StaticField(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
                                     TVector2D StartPos = TVector2D{}) {
   TFieldSimulation sim;
-  sim.AllocateGrid(Isize, Jsize, 2.0);
-  sim.Reset(Isize, Jsize, NodeInterval, 2.0, StartPos, TVector2D{}, false, true);
+  // A refusal here is a broken fixture, not a result: the test fails with it.
+  for (const TStatus& status :
+       {sim.AllocateGrid(PointsPerLine, LineCount, 2.0),
+        sim.Reset(PointsPerLine, LineCount, NodeInterval, 2.0, StartPos, TVector2D{}, false, true)}) {
+    if (!status) throw std::runtime_error(status.Message());
+  }
   return sim;
 }

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "MyMath.h"
+#include "TVector2D.h"
 #include "RenderTestSupport.h"
 #include "TStrokeBuilder.h"
 
@@ -119,7 +119,7 @@ TEST(StrokeBuilder, SkipsArcPiecesWithBothEndsOutsideTheBounds) {
 // without any of the builder's shortcuts.
 std::vector<TStroke> LiteralArc(const TPlotFrame& Frame, const TFieldNode& A, const TFieldNode& B,
                                 double R, TPixelPoint Start) {
-  const double l = Frame.YAxis.ToValue(Frame.PlotResolution) - Frame.YAxis.ToValue(0.0);
+  const double l = Frame.YAxis.ToValue(Frame.MaxPiecePx) - Frame.YAxis.ToValue(0.0);
   const double s = l / R;
   double ta = A.Angle, tb = B.Angle;
   if (tb - ta > Pi) ta += 2 * Pi;
@@ -184,7 +184,7 @@ struct CountCase {
   double ThetaA;
   double ThetaB;
   double Radius;
-  int32_t PlotResolution;
+  int32_t MaxPiecePx;
   int32_t Pieces;
 };
 
@@ -204,9 +204,9 @@ TEST(StrokeBuilder, CountsArcPiecesByArcLengthInResolutionUnits) {
       {nan, 1.0, 1.0, 10, 20},
   };
   for (const CountCase& c : cases) {
-    const TStrokeBuilder builder(SimpleFrame(c.PlotResolution));
+    const TStrokeBuilder builder(SimpleFrame(c.MaxPiecePx));
     EXPECT_EQ(builder.ArcPieceCount(c.ThetaA, c.ThetaB, c.Radius), c.Pieces)
-        << c.ThetaA << " " << c.ThetaB << " r " << c.Radius << " res " << c.PlotResolution;
+        << c.ThetaA << " " << c.ThetaB << " r " << c.Radius << " res " << c.MaxPiecePx;
   }
 }
 

@@ -14,13 +14,13 @@ struct TProgramState;
 // "Radiation Power Pattern": a small stay-on-top window framing a polar
 // power pattern around the charge. A pattern is fed in from outside: put the
 // curve into Series2, set PatternHalfRange to the extent to show, then call
-// SetChartScale (showing the window does so as well). Series1 holds the single
+// SetChartScale (showing the window does so as well). ParticleMarker holds the single
 // red point at the origin; nothing else adds to it.
-class TRadiationPatternForm : public QWidget {
+class TPatternWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TRadiationPatternForm(TProgramState& state, QWidget* parent = nullptr);
+  explicit TPatternWindow(TProgramState& state, QWidget* parent = nullptr);
 
   // Both axes span -PatternHalfRange .. +PatternHalfRange, model units.
   void SetChartScale(QCustomPlot::RefreshPriority refresh = QCustomPlot::rpRefreshHint);
@@ -34,8 +34,8 @@ class TRadiationPatternForm : public QWidget {
   // The text over the plot: speed, gamma and the direction of the peak.
   static QString PatternText(const TRadiationPattern& pattern);
 
-  QCustomPlot* Chart1;
-  QCPGraph* Series1;     // red point at the origin
+  QCustomPlot* FieldChart;
+  QCPGraph* ParticleMarker;     // red point at the origin
   QCPCurve* Series2;     // aqua pattern curve, empty until a pattern is fed in
   QLabel* LabelPattern;  // beta, gamma and the peak direction
   double PatternHalfRange = 0.0;
@@ -45,8 +45,8 @@ class TRadiationPatternForm : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormCreate();
-  void FormShow();
+  void BuildControls();
+  void LoadFromState();
   void SetupChart();
   void PlaceAtTopRight();
 

@@ -1,4 +1,4 @@
-#include "TBetaVersionDlg.h"
+#include "TVersionDlg.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,8 +17,8 @@ QLabel* MakeLine(const QString& text, const char* name, int top, int height, QWi
 
 }  // namespace
 
-TBetaVersionDlg::TBetaVersionDlg(TProgramState& /*state*/, QWidget* parent) : QDialog(parent) {
-  setObjectName("BetaVersionDlg");
+TVersionDlg::TVersionDlg(TProgramState& /*state*/, QWidget* parent) : QDialog(parent) {
+  setObjectName("VersionDlg");
   setWindowTitle("Version Info.");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -26,7 +26,7 @@ TBetaVersionDlg::TBetaVersionDlg(TProgramState& /*state*/, QWidget* parent) : QD
   setFixedSize(361, 253);
 
   auto* bevel = new QFrame(this);
-  bevel->setObjectName("Bevel1");
+  bevel->setObjectName("ButtonBand");
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(9, 9, 344, 186);
 
@@ -48,13 +48,13 @@ TBetaVersionDlg::TBetaVersionDlg(TProgramState& /*state*/, QWidget* parent) : QD
   MakeLine("Electric field lines of a moving charge", "Comments1", 122, 22, this);
   MakeLine("and the radiation of its acceleration", "Comments2", 148, 22, this);
 
-  OKBtn = new QPushButton("OK", this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setDefault(true);
-  OKBtn->setGeometry(143, 210, 75, 25);
-  connect(OKBtn, &QPushButton::clicked, this, &TBetaVersionDlg::OKBtnClick);
+  OkButton = new QPushButton("OK", this);
+  OkButton->setObjectName("OkButton");
+  OkButton->setDefault(true);
+  OkButton->setGeometry(143, 210, 75, 25);
+  connect(OkButton, &QPushButton::clicked, this, &TVersionDlg::OnOk);
 }
 
-void TBetaVersionDlg::OKBtnClick() {
+void TVersionDlg::OnOk() {
   accept();
 }

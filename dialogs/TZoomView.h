@@ -17,14 +17,14 @@ class TZoomViewSetupDlg;
 // redrawn in a chart whose origin is the particle's current position, with
 // the charge disc always at the centre. It stays on top of the main window
 // and is repainted after every repaint of the main plot while it shows.
-class TZoomViewForm : public QWidget {
+class TZoomView : public QWidget {
   Q_OBJECT
  public:
   // One zoom step: the decimal 1.414, not the square root of 2, so two steps
   // from 16 give slightly less than 32.
   static constexpr double ZoomStep = 1.414;
 
-  explicit TZoomViewForm(TProgramState& state, QWidget* parent = nullptr);
+  explicit TZoomView(TProgramState& state, QWidget* parent = nullptr);
 
   // "x 16.00": the factor rounded to four significant digits, two decimals.
   static QString ZoomLabel(double factor);
@@ -35,20 +35,20 @@ class TZoomViewForm : public QWidget {
 
   void RequestRepaint();
 
-  void FormShow();
-  void FormResize();
-  void btnZoomInClick();
-  void btnZoomOutClick();
-  void btnSetupClick();
-  void Chart1AfterDraw(QPainter& painter, bool fastRaster);
+  void LoadFromState();
+  void FitToWindow();
+  void OnZoomIn();
+  void OnZoomOut();
+  void OnSetup();
+  void PaintField(QPainter& painter, bool fastRaster);
 
-  QToolButton* btnSetup;
-  QToolButton* btnZoomIn;
-  QToolButton* btnZoomOut;
-  QLabel* Label1;
-  QFrame* Bevel1;
-  QCustomPlot* Chart1;
-  QCPGraph* Series1;
+  QToolButton* SetupButton;
+  QToolButton* ZoomInButton;
+  QToolButton* ZoomOutButton;
+  QLabel* ZoomFactorLabel;
+  QFrame* ButtonBand;
+  QCustomPlot* FieldChart;
+  QCPGraph* ParticleMarker;
   TZoomViewSetupDlg* ZoomViewSetupDlg;
 
  protected:

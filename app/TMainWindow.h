@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "TMainChart.h"
+#include "TFieldChart.h"
 #include "TMainMenu.h"
 #include "TMenuRadioGroup.h"
 #include "TProgramState.h"
@@ -16,12 +16,12 @@
 
 class QDialog;
 class QPrinter;
-class TBetaVersionDlg;
+class TVersionDlg;
 class TUndulatorSetupDlg;
-class TZoomViewForm;
-class TSpeedControlForm;
+class TZoomView;
+class TWaveSpeedWindow;
 class TModelSizeDlg;
-class TRadiationPatternForm;
+class TPatternWindow;
 class TCircleTrjDlg;
 class TLineTrjDlg;
 class TDipoleOscSetupDlg;
@@ -34,62 +34,62 @@ class TExportController;
 // The main window: the plot, the run and pause buttons, the menu tree and the
 // animation tick. The simulation itself is TSimulationDriver's; this window
 // adds the timer, the particle marker, the mouse and the commands.
-class TMainForm1 : public QMainWindow {
+class TMainWindow : public QMainWindow {
   Q_OBJECT
  public:
   // Creates the window and the windows it needs from the start, sets the
   // chart's frame, allocates the grid and resets it to the static field of a
   // charge at rest at the origin.
-  explicit TMainForm1(TProgramState& state, QWidget* parent = nullptr);
-  ~TMainForm1() override;
+  explicit TMainWindow(TProgramState& state, QWidget* parent = nullptr);
+  ~TMainWindow() override;
 
   // The start gate: the version dialog must be confirmed, otherwise the
   // window closes and false is returned. Then the zoomed view opens and mouse
   // mode is selected.
-  bool FormShow();
+  bool LoadFromState();
 
   // Dialogs created once the window runs (they are not needed before).
   void CreateRemainingDialogs();
 
   // --- Handlers ------------------------------------------------------------
-  void FormResize();
-  void Timer1Timer();
-  void MnuResetClick();
-  void MnuRunClick();
-  void MnuPauseClick();
-  void SpeedRunButtonClick();
-  void SpeedPauseButtonClick();
-  void MnuByMouseClick();
-  void Series1Click(int X, int Y);
-  void Chart1MouseUp();
-  void Chart1Zoom();
-  void Chart1AfterDraw();
+  void FitToWindow();
+  void OnTick();
+  void OnReset();
+  void OnRun();
+  void OnPause();
+  void OnRunButton();
+  void OnPauseButton();
+  void OnByMouse();
+  void OnChartPressed(int X, int Y);
+  void OnChartReleased();
+  void OnChartZoomed();
+  void PaintField();
 
-  void mnuStraightLineClick();
-  void MnuDipoleClick();
-  void MnuCircleClick();
-  void MnuUndulatorClick();
-  void mnuRacetrackClick();
-  void mnuBendingClick();
+  void OnLine();
+  void OnDipole();
+  void OnCircle();
+  void OnUndulator();
+  void OnRacetrack();
+  void OnBending();
 
-  void MnuMdlLargeClick();
-  void MnuMdlMediumClick();
-  void MnuMdlSmallClick();
-  void MnuMdlCustomClick();
-  void PlotResolution1Click();
-  void PhysicalModelClick();
-  void MnuSpeedClick();
-  void MnuScaleUnitClick() {}
+  void OnLargeModel();
+  void OnMediumModel();
+  void OnSmallModel();
+  void OnCustomModel();
+  void OnPlotResolution();
+  void OnPhysicalModel();
+  void OnWaveSpeed();
+  void OnScaleUnit() {}
 
-  void mnuPlotWaveFrontClick();
-  void mnuPlotEFieldLinesClick();
-  void mnuPlotNodePointsClick();
-  void mnuShowZoomClick();
-  void mnuShowPowerPatternClick();
+  void OnToggleWavefronts();
+  void OnToggleFieldLines();
+  void OnToggleNodePoints();
+  void OnShowZoomView();
+  void OnShowPowerPattern();
 
-  void MnuPrintClick();
-  void MnuExitClick();
-  void MnuHelpClick();
+  void OnPrint();
+  void OnExit();
+  void OnHelp();
 
   // Prints the main chart on one page of `printer`, keeping its proportions.
   void PrintChart(QPrinter& printer);
@@ -103,22 +103,22 @@ class TMainForm1 : public QMainWindow {
   // --- Components ----------------------------------------------------------
   TProgramState& State;
   TSimulationDriver Driver;
-  QFrame* Bevel1 = nullptr;
-  QToolButton* SpeedRunButton = nullptr;
-  QToolButton* SpeedPauseButton = nullptr;
-  TMainChart* Chart1 = nullptr;
-  TTickPacer* Timer1 = nullptr;
+  QFrame* ButtonBand = nullptr;
+  QToolButton* RunButton = nullptr;
+  QToolButton* PauseButton = nullptr;
+  TFieldChart* FieldChart = nullptr;
+  TTickPacer* TickPacer = nullptr;
   std::unique_ptr<TMainMenu> Menu;  // the menu tree's items; the bar owns the menus
   TMenuRadioGroup* TrajectoryGroup = nullptr;
   TMenuRadioGroup* ModelSizeGroup = nullptr;
   TMenuRadioGroup* SoundGroup = nullptr;
 
-  TBetaVersionDlg* BetaVersionDlg = nullptr;
+  TVersionDlg* VersionDlg = nullptr;
   TUndulatorSetupDlg* UndulatorSetupDlg = nullptr;
-  TZoomViewForm* ZoomViewForm = nullptr;
-  TSpeedControlForm* SpeedControlForm = nullptr;
+  TZoomView* ZoomView = nullptr;
+  TWaveSpeedWindow* WaveSpeedWindow = nullptr;
   TModelSizeDlg* ModelSizeDlg = nullptr;
-  TRadiationPatternForm* RadiationPatternForm = nullptr;
+  TPatternWindow* PatternWindow = nullptr;
   TCircleTrjDlg* CircleTrjDlg = nullptr;
   TLineTrjDlg* LineTrjDlg = nullptr;
   TDipoleOscSetupDlg* DipoleOscSetupDlg = nullptr;
@@ -140,8 +140,10 @@ class TMainForm1 : public QMainWindow {
   void CreateButtons();
   void BindMenu();
   void PlaceChart();
-  void TrajectoryCommand(QDialog* dialog, int32_t mode, QAction* item);
-  void ModelSizePreset(int32_t Isize, int32_t Jsize, int32_t NodeInterval, QAction* item);
+  void TrajectoryCommand(QDialog* dialog, TTrajectoryKind kind, QAction* item);
+  void ModelSizePreset(const TModelSize& size, QAction* item);
+  // Reallocates the grid and resets; a refusal is shown and changes nothing.
+  bool ApplyModelSize(const TModelSize& size);
   void ToggleLayer(QAction* item, bool& flag);
   void ShowMarker(TVector2D pos);
   void UpdatePattern();

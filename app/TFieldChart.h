@@ -14,14 +14,14 @@ struct TProgramState;
 // The main plot: a black chart with hidden axes and no margins, in which x
 // runs from -1 to +1 across the width and y from -AspectRatio to +AspectRatio,
 // so that one model unit has the same length on both axes and wavefronts are
-// round. It holds the particle marker (Series1) and a top layer on which the
+// round. It holds the particle marker (ParticleMarker) and a top layer on which the
 // field is drawn after every repaint. Every conversion between pixels and
 // model coordinates goes through its two axes.
 //
 // Mouse: a press on the marker starts a drag instead of a zoom; a rectangle
 // dragged down and to the right zooms into it, one dragged up and to the left
 // returns to the full frame; the right button pans.
-class TMainChart : public QCustomPlot {
+class TFieldChart : public QCustomPlot {
   Q_OBJECT
  public:
   // Marker: a red circle of 14 pixels with a pink fill.
@@ -29,7 +29,7 @@ class TMainChart : public QCustomPlot {
 
   // The chart draws the field of `state` after every repaint, on screen,
   // into pictures and on paper alike.
-  explicit TMainChart(const TProgramState& state, QWidget* parent = nullptr);
+  explicit TFieldChart(const TProgramState& state, QWidget* parent = nullptr);
 
   // Called after the field is drawn, on every repaint (the main window asks
   // the zoomed view to follow).
@@ -39,11 +39,11 @@ class TMainChart : public QCustomPlot {
   // together, so no intermediate range can be refused.
   void SetFrame(double aspect);
 
-  // The particle marker, point 0 of Series1.
+  // The particle marker, point 0 of ParticleMarker.
   void SetMarker(TVector2D pos);
   TVector2D Marker() const;
 
-  // Index of the point of Series1 at pixel (X, Y): 0 for the marker (its
+  // Index of the point of ParticleMarker at pixel (X, Y): 0 for the marker (its
   // 14 x 14 square counts), -1 elsewhere.
   int HitTest(int X, int Y) const;
 
@@ -53,7 +53,7 @@ class TMainChart : public QCustomPlot {
   // Requests a repaint: the chart redraws and the field layer draws on top.
   void Repaint();
 
-  QCPGraph* Series1 = nullptr;
+  QCPGraph* ParticleMarker = nullptr;
   TFieldLayerable* FieldLayer = nullptr;
 
  signals:

@@ -13,11 +13,11 @@ struct TProgramState;
 // tick does not. Every change of the slider position is applied at once,
 // so there is nothing to confirm or undo: OK and the close box both just
 // close the window.
-class TSpeedControlForm : public QDialog {
+class TWaveSpeedWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TSpeedControlForm(TProgramState& state, QWidget* parent = nullptr);
+  explicit TWaveSpeedWindow(TProgramState& state, QWidget* parent = nullptr);
 
   // Moves the slider to the position whose period is nearest to `ms`; the
   // timer then runs at that position's period, as if the user had moved it.
@@ -27,16 +27,16 @@ class TSpeedControlForm : public QDialog {
   // Also calls `intervalWritten` with every TimerInterval the slider writes,
   // including those written while the form is constructed, when nobody could
   // connect to it yet.
-  TSpeedControlForm(TProgramState& state, std::function<void(int32_t)> intervalWritten,
+  TWaveSpeedWindow(TProgramState& state, std::function<void(int32_t)> intervalWritten,
                     QWidget* parent);
 
  private:
-  void FormCreate();
+  void BuildControls();
   void WaveSpeedChange();
-  void btnOKClick();
+  void OnOk();
 
   TProgramState& State;
   std::function<void(int32_t)> IntervalWritten;
   QSlider* WaveSpeed;
-  QPushButton* btnOK;
+  QPushButton* OkButton;
 };

@@ -1,4 +1,4 @@
-#include "TRadiationPatternForm.h"
+#include "TPatternWindow.h"
 
 #include <qcustomplot.h>
 #include <QGuiApplication>
@@ -30,55 +30,55 @@ void HideEverythingButTheLine(QCPAxis* axis) {
 
 }  // namespace
 
-TRadiationPatternForm::TRadiationPatternForm(TProgramState& state, QWidget* parent)
+TPatternWindow::TPatternWindow(TProgramState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state) {
-  setObjectName("RadiationPatternForm");
+  setObjectName("PatternWindow");
   setWindowTitle("Radiation Power Pattern");
 
-  Chart1 = new QCustomPlot(this);
-  Chart1->setObjectName("Chart1");
+  FieldChart = new QCustomPlot(this);
+  FieldChart->setObjectName("FieldChart");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Chart1);
+  layout->addWidget(FieldChart);
 
   SetupChart();
-  LabelPattern = new QLabel(Chart1);
+  LabelPattern = new QLabel(FieldChart);
   LabelPattern->setObjectName("LabelPattern");
   LabelPattern->setStyleSheet("color: rgb(200, 200, 200); background: transparent;");
   LabelPattern->move(6, 4);
   LabelPattern->setText("no acceleration: nothing radiated");
   LabelPattern->adjustSize();
-  FormCreate();
+  BuildControls();
 }
 
-void TRadiationPatternForm::SetupChart() {
-  SetBlackChart(*Chart1);
+void TPatternWindow::SetupChart() {
+  SetBlackChart(*FieldChart);
 
-  HideEverythingButTheLine(Chart1->xAxis);
-  HideEverythingButTheLine(Chart1->yAxis);
-  Chart1->xAxis->setBasePen(QPen(Qt::blue));
+  HideEverythingButTheLine(FieldChart->xAxis);
+  HideEverythingButTheLine(FieldChart->yAxis);
+  FieldChart->xAxis->setBasePen(QPen(Qt::blue));
   // With zero margins QCustomPlot draws the bottom axis line just below the
   // last row, outside the widget; an offset of -1 brings it back onto the
   // plot next to the bottom edge. The left line lies on the first column.
-  Chart1->xAxis->setOffset(-1);
-  Chart1->yAxis->setBasePen(QPen(Qt::blue, 1));
-  Chart1->xAxis2->setVisible(false);
-  Chart1->yAxis2->setVisible(false);
+  FieldChart->xAxis->setOffset(-1);
+  FieldChart->yAxis->setBasePen(QPen(Qt::blue, 1));
+  FieldChart->xAxis2->setVisible(false);
+  FieldChart->yAxis2->setVisible(false);
 
-  Series1 = Chart1->addGraph();
-  Series1->setName("Series1");
-  Series1->setPen(QPen(Qt::red));
-  Series1->setLineStyle(QCPGraph::lsNone);
-  Series1->setScatterStyle(
+  ParticleMarker = FieldChart->addGraph();
+  ParticleMarker->setName("ParticleMarker");
+  ParticleMarker->setPen(QPen(Qt::red));
+  ParticleMarker->setLineStyle(QCPGraph::lsNone);
+  ParticleMarker->setScatterStyle(
       QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::red), QBrush(Qt::red), 8));
 
   // The red point marks the charge and stays visible over the curve, whose
   // quiet directions all crowd into the origin.
-  Chart1->addLayer("charge", Chart1->layer("main"), QCustomPlot::limAbove);
-  Series1->setLayer("charge");
+  FieldChart->addLayer("charge", FieldChart->layer("main"), QCustomPlot::limAbove);
+  ParticleMarker->setLayer("charge");
 
   const QColor aqua(0, 255, 255);
-  Series2 = new QCPCurve(Chart1->xAxis, Chart1->yAxis);
+  Series2 = new QCPCurve(FieldChart->xAxis, FieldChart->yAxis);
   Series2->setName("Series2");
   Series2->setPen(QPen(aqua));
   Series2->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(aqua), QBrush(aqua), 5));
@@ -87,13 +87,13 @@ void TRadiationPatternForm::SetupChart() {
   Series2->setScatterSkip(29);
 }
 
-void TRadiationPatternForm::FormCreate() {
+void TPatternWindow::BuildControls() {
   resize(300, 300);
   PlaceAtTopRight();
-  Series1->addData(0.0, 0.0);
+  ParticleMarker->addData(0.0, 0.0);
 }
 
-void TRadiationPatternForm::PlaceAtTopRight() {
+void TPatternWindow::PlaceAtTopRight() {
   // Flush with the right edge of the screen, 50 pixels from its top. move()
   // places the frame's corner, so the frame's width is what must fit.
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -101,7 +101,7 @@ void TRadiationPatternForm::PlaceAtTopRight() {
   move(screenWidth - frameGeometry().width(), 50);
 }
 
-void TRadiationPatternForm::showEvent(QShowEvent* event) {
+void TPatternWindow::showEvent(QShowEvent* event) {
   // The window frame is known only once the window exists on screen; the
   // placement at creation could count only the client width. Placed again
   // once, so a window the user has moved stays where it was put.
@@ -109,24 +109,24 @@ void TRadiationPatternForm::showEvent(QShowEvent* event) {
     PlacedWithFrame = true;
     PlaceAtTopRight();
   }
-  FormShow();
+  LoadFromState();
   QWidget::showEvent(event);
 }
 
-void TRadiationPatternForm::FormShow() {
+void TPatternWindow::LoadFromState() {
   SetChartScale();
 }
 
-void TRadiationPatternForm::SetChartScale(QCustomPlot::RefreshPriority refresh) {
+void TPatternWindow::SetChartScale(QCustomPlot::RefreshPriority refresh) {
   const double half = PatternHalfRange > 0.0 ? PatternHalfRange : ZeroHalfRangeStandIn;
   // Both ends in one call: setting them one by one could be refused half-way
   // when the new range lies wholly beside the old one.
-  Chart1->xAxis->setRange(-half, half);
-  Chart1->yAxis->setRange(-half, half);
-  Chart1->replot(refresh);
+  FieldChart->xAxis->setRange(-half, half);
+  FieldChart->yAxis->setRange(-half, half);
+  FieldChart->replot(refresh);
 }
 
-QString TRadiationPatternForm::PatternText(const TRadiationPattern& pattern) {
+QString TPatternWindow::PatternText(const TRadiationPattern& pattern) {
   QString text = QString::fromUtf8("\u03b2 %1   \u03b3 %2")
                      .arg(pattern.Beta, 0, 'f', 3)
                      .arg(pattern.Gamma, 0, 'f', 2);
@@ -135,7 +135,7 @@ QString TRadiationPatternForm::PatternText(const TRadiationPattern& pattern) {
   return text + QString::fromUtf8("\npeak at %1\u00b0").arg(degrees, 0, 'f', 1);
 }
 
-void TRadiationPatternForm::ShowPattern(TVector2D beta, TVector2D betaDot) {
+void TPatternWindow::ShowPattern(TVector2D beta, TVector2D betaDot) {
   Pattern.Compute(beta, betaDot);
   const int n = static_cast<int>(Pattern.Angle.size());
   if (Pattern.Empty) {

@@ -1,4 +1,4 @@
-#include "TSpeedControlForm.h"
+#include "TWaveSpeedWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +19,13 @@ constexpr int32_t MsPerStep = 20;
 
 }  // namespace
 
-TSpeedControlForm::TSpeedControlForm(TProgramState& state, QWidget* parent)
-    : TSpeedControlForm(state, nullptr, parent) {}
+TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state, QWidget* parent)
+    : TWaveSpeedWindow(state, nullptr, parent) {}
 
-TSpeedControlForm::TSpeedControlForm(TProgramState& state,
+TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state,
                                      std::function<void(int32_t)> intervalWritten, QWidget* parent)
     : QDialog(parent), State(state), IntervalWritten(std::move(intervalWritten)) {
-  setObjectName("SpeedControlForm");
+  setObjectName("WaveSpeedWindow");
   setWindowTitle("Wave Speed");
   // Fixed dialog border with a close box only, above the main window.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -51,21 +51,21 @@ TSpeedControlForm::TSpeedControlForm(TProgramState& state,
   WaveSpeed->setGeometry(12, 34, 307, 36);
 
   // Neither default nor cancel button: Enter does not close the window.
-  btnOK = new QPushButton("OK", this);
-  btnOK->setObjectName("btnOK");
-  btnOK->setAutoDefault(false);
-  btnOK->setDefault(false);
-  btnOK->setGeometry(128, 84, 75, 25);
+  OkButton = new QPushButton("OK", this);
+  OkButton->setObjectName("OkButton");
+  OkButton->setAutoDefault(false);
+  OkButton->setDefault(false);
+  OkButton->setGeometry(128, 84, 75, 25);
 
-  // Connected before FormCreate on purpose: the range changes made there must
+  // Connected before BuildControls on purpose: the range changes made there must
   // reach WaveSpeedChange too.
-  connect(WaveSpeed, &QSlider::valueChanged, this, &TSpeedControlForm::WaveSpeedChange);
-  connect(btnOK, &QPushButton::clicked, this, &TSpeedControlForm::btnOKClick);
+  connect(WaveSpeed, &QSlider::valueChanged, this, &TWaveSpeedWindow::WaveSpeedChange);
+  connect(OkButton, &QPushButton::clicked, this, &TWaveSpeedWindow::OnOk);
 
-  FormCreate();
+  BuildControls();
 }
 
-void TSpeedControlForm::FormCreate() {
+void TWaveSpeedWindow::BuildControls() {
   // In this order, from the slider's initial position 0: the maximum leaves 0
   // in range (no change), the minimum pushes it to 1 (181 ms), the position
   // then goes to 10 (1 ms). The program therefore starts at the fast end.
@@ -74,18 +74,18 @@ void TSpeedControlForm::FormCreate() {
   WaveSpeed->setValue(10);
 }
 
-void TSpeedControlForm::ShowInterval(int32_t ms) {
+void TWaveSpeedWindow::ShowInterval(int32_t ms) {
   // Positions are 20 ms apart: position p runs at (maximum - p) x 20 + 1 ms.
   const int max = WaveSpeed->maximum();
   const int position = max - static_cast<int>(std::lround((ms - 1) / 20.0));
   WaveSpeed->setValue(std::clamp(position, WaveSpeed->minimum(), max));
 }
 
-void TSpeedControlForm::WaveSpeedChange() {
-  State.PlotControl.TimerInterval = (WaveSpeed->maximum() - WaveSpeed->value()) * MsPerStep + 1;
-  if (IntervalWritten) IntervalWritten(State.PlotControl.TimerInterval);
+void TWaveSpeedWindow::WaveSpeedChange() {
+  State.Run.TimerInterval = (WaveSpeed->maximum() - WaveSpeed->value()) * MsPerStep + 1;
+  if (IntervalWritten) IntervalWritten(State.Run.TimerInterval);
 }
 
-void TSpeedControlForm::btnOKClick() {
+void TWaveSpeedWindow::OnOk() {
   accept();
 }

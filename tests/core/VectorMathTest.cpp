@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "MyMath.h"
+#include "TVector2D.h"
 
 namespace {
 
-TEST(MyMath, LerpReproducesItsEndsExactly) {
+TEST(VectorMath, LerpReproducesItsEndsExactly) {
   const double a = 0.1234567, b = -7.654321;
   EXPECT_EQ(Lerp(0, 7, a, b), a);
   EXPECT_EQ(Lerp(7, 7, a, b), b);
@@ -12,7 +12,7 @@ TEST(MyMath, LerpReproducesItsEndsExactly) {
   EXPECT_DOUBLE_EQ(Lerp(3, 4, 0.0, 8.0), 6.0);
 }
 
-TEST(MyMath, PointInRectCountsAllFourEdgesAsInside) {
+TEST(VectorMath, PointInRectCountsAllFourEdgesAsInside) {
   struct Case {
     int x, y;
     bool inside;
@@ -26,7 +26,7 @@ TEST(MyMath, PointInRectCountsAllFourEdgesAsInside) {
   }
 }
 
-TEST(MyMath, VecLength) {
+TEST(VectorMath, VecLength) {
   EXPECT_DOUBLE_EQ(VecLength({3.0, -4.0}), 5.0);
   EXPECT_EQ(VecLength({0.0, 0.0}), 0.0);
 }

@@ -1,4 +1,4 @@
-#include "TMainChart.h"
+#include "TFieldChart.h"
 
 #include <cmath>
 
@@ -9,19 +9,19 @@
 #include "TProgramState.h"
 #include "TQtFieldPainter.h"
 
-TMainChart::TMainChart(const TProgramState& state, QWidget* parent)
+TFieldChart::TFieldChart(const TProgramState& state, QWidget* parent)
     : QCustomPlot(parent), State(state) {
   SetFieldChart(*this);
   xAxis->setLabel("X");
   yAxis->setLabel("y");
   setPlottingHint(QCP::phFastPolylines, true);
 
-  Series1 = addGraph();
-  Series1->setLineStyle(QCPGraph::lsNone);
-  Series1->setPen(QPen(QColor(255, 0, 0)));
-  Series1->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(255, 0, 0)),
+  ParticleMarker = addGraph();
+  ParticleMarker->setLineStyle(QCPGraph::lsNone);
+  ParticleMarker->setPen(QPen(QColor(255, 0, 0)));
+  ParticleMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(255, 0, 0)),
                                            QBrush(QColor(255, 0, 128)), 2 * MarkerHalfSize));
-  Series1->addData(0.0, 0.0);
+  ParticleMarker->addData(0.0, 0.0);
 
   // The field is drawn on a layer of its own above everything the chart
   // draws, the marker included.
@@ -29,46 +29,46 @@ TMainChart::TMainChart(const TProgramState& state, QWidget* parent)
   FieldLayer->SetPaintCallback([this](QPainter& painter, bool fast) { PaintField(painter, fast); });
 
   setSelectionRectMode(QCP::srmCustom);
-  connect(selectionRect(), &QCPSelectionRect::accepted, this, &TMainChart::RectangleDone);
+  connect(selectionRect(), &QCPSelectionRect::accepted, this, &TFieldChart::RectangleDone);
 }
 
-void TMainChart::SetFrame(double aspect) {
+void TFieldChart::SetFrame(double aspect) {
   Aspect = aspect;
   xAxis->setRange(-1.0, 1.0);
   yAxis->setRange(-aspect, aspect);
 }
 
-void TMainChart::SetMarker(TVector2D pos) {
-  auto point = Series1->data()->begin();
+void TFieldChart::SetMarker(TVector2D pos) {
+  auto point = ParticleMarker->data()->begin();
   point->key = pos.X;
   point->value = pos.Y;
 }
 
-TVector2D TMainChart::Marker() const {
-  auto point = Series1->data()->constBegin();
+TVector2D TFieldChart::Marker() const {
+  auto point = ParticleMarker->data()->constBegin();
   return TVector2D{point->key, point->value};
 }
 
-int TMainChart::HitTest(int X, int Y) const {
+int TFieldChart::HitTest(int X, int Y) const {
   const QPointF p = ModelToPixel(Marker());
   const bool inside =
       std::fabs(X - p.x()) <= MarkerHalfSize && std::fabs(Y - p.y()) <= MarkerHalfSize;
   return inside ? 0 : -1;
 }
 
-TVector2D TMainChart::PixelToModel(QPointF pixel) const {
+TVector2D TFieldChart::PixelToModel(QPointF pixel) const {
   return TVector2D{xAxis->pixelToCoord(pixel.x()), yAxis->pixelToCoord(pixel.y())};
 }
 
-QPointF TMainChart::ModelToPixel(TVector2D model) const {
+QPointF TFieldChart::ModelToPixel(TVector2D model) const {
   return QPointF(xAxis->coordToPixel(model.X), yAxis->coordToPixel(model.Y));
 }
 
-void TMainChart::Repaint() {
+void TFieldChart::Repaint() {
   replot(QCustomPlot::rpQueuedRefresh);
 }
 
-void TMainChart::mousePressEvent(QMouseEvent* event) {
+void TFieldChart::mousePressEvent(QMouseEvent* event) {
   PressPos = event->pos();
   if (event->button() == Qt::RightButton) {
     Panning = true;
@@ -84,7 +84,7 @@ void TMainChart::mousePressEvent(QMouseEvent* event) {
   emit MarkerPressed(event->pos().x(), event->pos().y());
 }
 
-void TMainChart::mouseMoveEvent(QMouseEvent* event) {
+void TFieldChart::mouseMoveEvent(QMouseEvent* event) {
   if (Panning && (event->buttons() & Qt::RightButton)) {
     // Move both axes by the mouse's displacement, in model units.
     const TVector2D from = PixelToModel(PanLast);
@@ -97,7 +97,7 @@ void TMainChart::mouseMoveEvent(QMouseEvent* event) {
   QCustomPlot::mouseMoveEvent(event);
 }
 
-void TMainChart::mouseReleaseEvent(QMouseEvent* event) {
+void TFieldChart::mouseReleaseEvent(QMouseEvent* event) {
   QCustomPlot::mouseReleaseEvent(event);
   if (event->button() == Qt::RightButton) Panning = false;
   DraggingMarker = false;
@@ -105,7 +105,7 @@ void TMainChart::mouseReleaseEvent(QMouseEvent* event) {
   emit MouseReleased();
 }
 
-void TMainChart::RectangleDone(const QRect& rect, QMouseEvent* event) {
+void TFieldChart::RectangleDone(const QRect& rect, QMouseEvent* event) {
   // The rectangle runs from the press to the release, in either direction.
   const QRect area = rect.normalized();
   // A click without a drag is no rectangle.
@@ -120,13 +120,11 @@ void TMainChart::RectangleDone(const QRect& rect, QMouseEvent* event) {
   emit Zoomed();
 }
 
-void TMainChart::PaintField(QPainter& painter, bool fastRaster) {
-  const TSimControl& c = State.SimControl;
-  const TPlotFrame frame = FrameFromPlot(*this, State.PlotResolution, TVector2D{});
-  const TLayerSwitches layers{c.ShowEFieldLines, c.ShowWavefront, c.ShowNodePoints,
-                              c.TrajectoryMode != tmByMouse};
-  TFrameComposer::ComposeMainFrame(State.FieldSimulation1, State.PathGeneration1.Path, State.Isize,
-                                   State.Jsize, frame, layers, Frame);
+void TFieldChart::PaintField(QPainter& painter, bool fastRaster) {
+  const TPlotFrame frame = FrameFromPlot(*this, State.MaxPiecePx, TVector2D{});
+  const TLayerSwitches layers = ShownLayers(State);
+  TFrameComposer::ComposeMainFrame(State.Field, State.Trajectory.Path, State.PointsPerLine,
+                                   State.LineCount, frame, layers, Frame);
   TQtFieldPainter::Paint(Frame, painter, fastRaster, RasterScratch);
   if (AfterDraw) AfterDraw();
 }

@@ -1,0 +1,307 @@
+#include "TMainWindow.h"
+
+#include <cstdlib>
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+#include "TVersionDlg.h"
+#include "TExportController.h"
+#include "TPatternWindow.h"
+#include "TWaveSpeedWindow.h"
+#include "TUndulatorSetupDlg.h"
+#include "TZoomView.h"
+
+namespace {
+
+// Height of the band above the chart that holds the run and pause buttons.
+constexpr int kButtonBand = 34;
+
+// The pictures of the speed buttons, 20 x 20 pixels.
+QIcon RunPicture() {
+  QPixmap picture(20, 20);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(0, 110, 0));
+  p.setBrush(QColor(0, 190, 0));
+  const QPointF triangle[] = {{5, 3}, {17, 10}, {5, 17}};
+  p.drawPolygon(triangle, 3);
+  return QIcon(picture);
+}
+
+QIcon PausePicture() {
+  QPixmap picture(20, 20);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setPen(QColor(150, 130, 0));
+  p.setBrush(QColor(240, 210, 0));
+  p.drawRect(5, 3, 3, 14);
+  p.drawRect(12, 3, 3, 14);
+  return QIcon(picture);
+}
+
+}  // namespace
+
+TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
+    : QMainWindow(parent), State(state), Driver(state) {
+  setWindowTitle("Emitrax");
+  setObjectName("MainForm1");
+  ShowError = [this](const QString& text) { QMessageBox::warning(this, "Emitrax", text); };
+  CursorPos = [this] { return FieldChart->mapFromGlobal(QCursor::pos()); };
+
+  setCentralWidget(new QWidget(this));
+  ButtonBand = new QFrame(centralWidget());
+  ButtonBand->setObjectName("ButtonBand");
+  ButtonBand->setFrameShape(QFrame::HLine);
+  ButtonBand->setFrameShadow(QFrame::Sunken);
+  CreateButtons();
+  FieldChart = new TFieldChart(State, centralWidget());
+  FieldChart->setObjectName("FieldChart");
+
+  // The animation timer runs from creation; its first tick comes after the
+  // 10 ms it was designed with, later ones after TimerInterval.
+  TickPacer = new TTickPacer([this] { return State.Run.TimerInterval; }, this);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    TickPacer->SetRefreshRate(screen->refreshRate());
+  }
+  connect(TickPacer, &TTickPacer::Timeout, this, &TMainWindow::OnTick);
+
+  Menu = std::make_unique<TMainMenu>(menuBar());
+  BindMenu();
+
+  // Windows needed from the start. The wave-speed window sets TimerInterval
+  // to 1 ms while it is created.
+  VersionDlg = new TVersionDlg(State, this);
+  UndulatorSetupDlg = new TUndulatorSetupDlg(State, this);
+  ZoomView = new TZoomView(State, this);
+  WaveSpeedWindow = new TWaveSpeedWindow(State, this);
+
+  if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  PlaceChart();
+
+  connect(FieldChart, &TFieldChart::MarkerPressed, this, &TMainWindow::OnChartPressed);
+  connect(FieldChart, &TFieldChart::MouseReleased, this, &TMainWindow::OnChartReleased);
+  connect(FieldChart, &TFieldChart::Zoomed, this, &TMainWindow::OnChartZoomed);
+  FieldChart->AfterDraw = [this] { PaintField(); };
+
+  FieldChart->SetMarker(TVector2D{});
+  // The start-up sizes are a preset, which the core always accepts.
+  if (!ApplyModelSize(TModelSize{State.PointsPerLine, State.LineCount, State.NodeInterval})) {
+    std::abort();
+  }
+  TickPacer->SetEnabled(true);
+}
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::CreateButtons() {
+  auto makeButton = [this](const char* name, const QIcon& picture, int left, const char* hint) {
+    auto* button = new QToolButton(centralWidget());
+    button->setObjectName(name);
+    button->setIcon(picture);
+    button->setIconSize(QSize(20, 20));
+    button->setGeometry(left, 3, 22, 22);
+    button->setAutoRaise(true);
+    button->setCheckable(true);
+    // The hint is kept for assistive tools; no tooltip is shown.
+    button->setAccessibleDescription(hint);
+    return button;
+  };
+  RunButton = makeButton("RunButton", RunPicture(), 5, "Run Simulation");
+  PauseButton = makeButton("PauseButton", PausePicture(), 33, "Pause Simulation");
+  auto* group = new QButtonGroup(this);
+  group->setExclusive(true);
+  group->addButton(RunButton);
+  group->addButton(PauseButton);
+  RunButton->setChecked(true);
+  connect(RunButton, &QToolButton::clicked, this, &TMainWindow::OnRunButton);
+  connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::OnPauseButton);
+}
+
+void TMainWindow::BindMenu() {
+  TMainMenu& m = *Menu;
+  connect(m.PrintAction, &QAction::triggered, this, &TMainWindow::OnPrint);
+  Exporter = new TExportController(*this);
+  connect(m.ExportImageAction, &QAction::triggered, Exporter, &TExportController::OnExportImage);
+  connect(m.ExportAnimationAction, &QAction::triggered, Exporter,
+          &TExportController::OnExportAnimation);
+  connect(m.ExitAction, &QAction::triggered, this, &TMainWindow::OnExit);
+
+  TrajectoryGroup = new TMenuRadioGroup(this);
+  TrajectoryGroup->Add(m.ByMouseAction, [this] { OnByMouse(); });
+  TrajectoryGroup->Add(m.LineAction, [this] { OnLine(); });
+  TrajectoryGroup->Add(m.DipoleAction, [this] { OnDipole(); });
+  TrajectoryGroup->Add(m.CircleAction, [this] { OnCircle(); });
+  TrajectoryGroup->Add(m.UndulatorAction, [this] { OnUndulator(); });
+  TrajectoryGroup->Add(m.RacetrackAction, [this] { OnRacetrack(); });
+  TrajectoryGroup->Add(m.BendingAction, [this] { OnBending(); });
+  TrajectoryGroup->Check(m.ByMouseAction);
+
+  ModelSizeGroup = new TMenuRadioGroup(this);
+  ModelSizeGroup->Add(m.LargeModelAction, [this] { OnLargeModel(); });
+  ModelSizeGroup->Add(m.MediumModelAction, [this] { OnMediumModel(); });
+  ModelSizeGroup->Add(m.SmallModelAction, [this] { OnSmallModel(); });
+  ModelSizeGroup->Add(m.CustomModelAction, [this] { OnCustomModel(); });
+  ModelSizeGroup->Check(m.MediumModelAction);
+
+  SoundGroup = new TMenuRadioGroup(this);
+  for (QAction* item : {m.SoundPlayAction, m.SoundPauseAction, m.SoundStopAction}) {
+    SoundGroup->Add(item, [] {});
+  }
+  SoundGroup->Check(m.SoundStopAction);
+
+  connect(m.ScaleUnitAction, &QAction::triggered, this, &TMainWindow::OnScaleUnit);
+  connect(m.PlotResolutionAction, &QAction::triggered, this, &TMainWindow::OnPlotResolution);
+  connect(m.PhysicalModelAction, &QAction::triggered, this, &TMainWindow::OnPhysicalModel);
+  connect(m.WaveSpeedAction, &QAction::triggered, this, &TMainWindow::OnWaveSpeed);
+
+  TMenuRadioGroup::BindCheckItem(m.WavefrontsAction, [this] { OnToggleWavefronts(); });
+  TMenuRadioGroup::BindCheckItem(m.FieldLinesAction, [this] { OnToggleFieldLines(); });
+  TMenuRadioGroup::BindCheckItem(m.NodePointsAction, [this] { OnToggleNodePoints(); });
+  m.FieldLinesAction->setChecked(State.Layers.ShowEFieldLines);
+  m.WavefrontsAction->setChecked(State.Layers.ShowWavefront);
+  m.NodePointsAction->setChecked(State.Layers.ShowNodePoints);
+  connect(m.ZoomViewAction, &QAction::triggered, this, &TMainWindow::OnShowZoomView);
+  connect(m.PowerPatternAction, &QAction::triggered, this, &TMainWindow::OnShowPowerPattern);
+
+  connect(m.ResetAction, &QAction::triggered, this, &TMainWindow::OnReset);
+  connect(m.RunAction, &QAction::triggered, this, &TMainWindow::OnRun);
+  connect(m.PauseAction, &QAction::triggered, this, &TMainWindow::OnPause);
+  connect(m.HelpAction, &QAction::triggered, this, &TMainWindow::OnHelp);
+}
+
+bool TMainWindow::LoadFromState() {
+  if (VersionDlg->exec() != QDialog::Accepted) {
+    close();
+    return false;
+  }
+  ZoomView->show();
+  OnByMouse();
+  return true;
+}
+
+void TMainWindow::PlaceChart() {
+  // The chart fills the client area below the button band; the frame keeps
+  // equal scales on both axes whatever the window's shape.
+  const QSize client = centralWidget()->size();
+  ButtonBand->setGeometry(0, 0, client.width(), 2);
+  FieldChart->setGeometry(0, kButtonBand, client.width(), std::max(1, client.height() - kButtonBand));
+  State.AspectRatio =
+      static_cast<double>(FieldChart->height()) / static_cast<double>(std::max(1, FieldChart->width()));
+  FieldChart->SetFrame(State.AspectRatio);
+}
+
+void TMainWindow::FitToWindow() {
+  PlaceChart();
+  FieldChart->Repaint();
+}
+
+void TMainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitToWindow();
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+  TickPacer->SetEnabled(false);
+  event->accept();
+  // Closing the main window ends the program, whatever other windows show.
+  QCoreApplication::quit();
+}
+
+void TMainWindow::OnExit() {
+  close();
+}
+
+// --- The tick and run control ------------------------------------------------
+
+void TMainWindow::OnTick() {
+  ++TickCount;
+  std::optional<TVector2D> cursor;
+  if (State.Drag.Active) cursor = FieldChart->PixelToModel(CursorPos());
+  // The driver owns the tick, the restart at the end of a path included; the
+  // window only shows the result.
+  Driver.Tick(cursor);
+  ShowMarker(State.Field.Pos);
+  UpdatePattern();
+}
+
+void TMainWindow::UpdatePattern() {
+  // Only while it shows: the pattern follows the particle once per tick,
+  // and ticks come at most once per frame.
+  if (PatternWindow && PatternWindow->isVisible()) {
+    PatternWindow->ShowPattern(Driver.Velocity(), Driver.Acceleration());
+  }
+}
+
+void TMainWindow::ShowMarker(TVector2D pos) {
+  FieldChart->SetMarker(pos);
+  FieldChart->Repaint();
+}
+
+void TMainWindow::OnReset() {
+  ShowMarker(Driver.Reset());
+}
+
+void TMainWindow::OnRun() {
+  RunButton->setChecked(true);
+  State.Run.Running = true;
+  TickPacer->SetEnabled(true);
+}
+
+void TMainWindow::OnPause() {
+  PauseButton->setChecked(true);
+  State.Run.Running = false;
+  TickPacer->SetEnabled(false);
+}
+
+// The two buttons form one exclusive group: putting one down takes the
+// other up.
+void TMainWindow::OnRunButton() {
+  State.Run.Running = true;
+  TickPacer->SetEnabled(true);
+  RunButton->setChecked(true);
+}
+
+void TMainWindow::OnPauseButton() {
+  State.Run.Running = false;
+  TickPacer->SetEnabled(false);
+  PauseButton->setChecked(true);
+}
+
+void TMainWindow::OnByMouse() {
+  State.TrajectoryKind = TTrajectoryKind::Mouse;
+  TrajectoryGroup->Check(Menu->ByMouseAction);
+  OnReset();
+}
+
+void TMainWindow::OnChartPressed(int X, int Y) {
+  State.Drag.Active = FieldChart->HitTest(X, Y) == 0;
+}
+
+void TMainWindow::OnChartReleased() {
+  State.Drag.Active = false;
+}
+
+void TMainWindow::OnChartZoomed() {
+  // Keep the user's horizontal range and re-centre the vertical one on the
+  // rectangle with the same scale, so that circles stay round.
+  State.AspectRatio =
+      static_cast<double>(FieldChart->height()) / static_cast<double>(std::max(1, FieldChart->width()));
+  const QCPRange x = FieldChart->xAxis->range();
+  const QCPRange y = FieldChart->yAxis->range();
+  const double span = (x.upper - x.lower) * State.AspectRatio;
+  const double centre = (y.lower + y.upper) * 0.5;
+  FieldChart->yAxis->setRange(centre - 0.5 * span, centre + 0.5 * span);
+  FieldChart->Repaint();
+}
+
+void TMainWindow::PaintField() {
+  // The chart has drawn the field; the zoomed view follows every repaint.
+  ++FrameCount;
+  if (ZoomView && ZoomView->isVisible()) ZoomView->RequestRepaint();
+}

@@ -1,0 +1,184 @@
+// The menu commands of the main window: trajectories, model size, settings,
+// view, printing and help.
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+
+#include "TBendingDlg.h"
+#include "TVersionDlg.h"
+#include "TCircleTrjDlg.h"
+#include "TDipoleOscSetupDlg.h"
+#include "TLineTrjDlg.h"
+#include "TMainWindow.h"
+#include "TModelSizeDlg.h"
+#include "TPhysicalModelDlg.h"
+#include "TPlotResolutionDlg.h"
+#include "TRaceTrackSetupDlg.h"
+#include "TPatternWindow.h"
+#include "TWaveSpeedWindow.h"
+#include "TUndulatorSetupDlg.h"
+#include "TZoomView.h"
+
+void TMainWindow::CreateRemainingDialogs() {
+  if (ModelSizeDlg) return;
+  ModelSizeDlg = new TModelSizeDlg(State, this);
+  PatternWindow = new TPatternWindow(State, this);
+  CircleTrjDlg = new TCircleTrjDlg(State, this);
+  LineTrjDlg = new TLineTrjDlg(State, this);
+  DipoleOscSetupDlg = new TDipoleOscSetupDlg(State, this);
+  RaceTrackSetupDlg = new TRaceTrackSetupDlg(State, this);
+  PlotResolutionDlg = new TPlotResolutionDlg(State, this);
+  BendingDlg = new TBendingDlg(State, this);
+  PhysicalModelDlg = new TPhysicalModelDlg(State, this);
+}
+
+// --- Trajectories --------------------------------------------------------------
+
+void TMainWindow::TrajectoryCommand(QDialog* dialog, TTrajectoryKind kind, QAction* item) {
+  if (dialog->exec() != QDialog::Accepted) return;
+  // A path that cannot be played (a speed of zero, a path shorter than one
+  // step, ...) is refused with its reason; mode, check mark and path stay.
+  if (TStatus built = Driver.SelectTrajectory(kind); !built) {
+    ShowError(QString::fromStdString(built.Message()));
+    return;
+  }
+  TrajectoryGroup->Check(item);
+  OnReset();
+}
+
+void TMainWindow::OnLine() {
+  TrajectoryCommand(LineTrjDlg, TTrajectoryKind::Line, Menu->LineAction);
+}
+void TMainWindow::OnDipole() {
+  TrajectoryCommand(DipoleOscSetupDlg, TTrajectoryKind::Dipole, Menu->DipoleAction);
+}
+void TMainWindow::OnCircle() {
+  TrajectoryCommand(CircleTrjDlg, TTrajectoryKind::Circle, Menu->CircleAction);
+}
+void TMainWindow::OnUndulator() {
+  TrajectoryCommand(UndulatorSetupDlg, TTrajectoryKind::Undulator, Menu->UndulatorAction);
+}
+void TMainWindow::OnRacetrack() {
+  TrajectoryCommand(RaceTrackSetupDlg, TTrajectoryKind::Racetrack, Menu->RacetrackAction);
+}
+void TMainWindow::OnBending() {
+  TrajectoryCommand(BendingDlg, TTrajectoryKind::Bending, Menu->BendingAction);
+}
+
+// --- Model size ----------------------------------------------------------------
+
+void TMainWindow::ModelSizePreset(const TModelSize& size, QAction* item) {
+  OnPause();
+  ModelSizeGroup->Check(item);
+  ApplyModelSize(size);
+}
+
+bool TMainWindow::ApplyModelSize(const TModelSize& size) {
+  if (TStatus changed = Driver.ChangeModelSize(size.PointsPerLine, size.LineCount,
+                                               size.NodeInterval);
+      !changed) {
+    ShowError(QString::fromStdString(changed.Message()));
+    return false;
+  }
+  OnReset();
+  return true;
+}
+
+void TMainWindow::OnLargeModel() {
+  ModelSizePreset(LargeModel, Menu->LargeModelAction);
+}
+void TMainWindow::OnMediumModel() {
+  ModelSizePreset(MediumModel, Menu->MediumModelAction);
+}
+void TMainWindow::OnSmallModel() {
+  ModelSizePreset(SmallModel, Menu->SmallModelAction);
+}
+
+void TMainWindow::OnCustomModel() {
+  if (ModelSizeDlg->exec() != QDialog::Accepted) return;
+  // The node interval is not part of the dialog; a model with fewer points
+  // than the interval marks every last point instead of refusing the size.
+  TModelSize size = State.CustomSize;
+  size.NodeInterval = std::clamp(size.NodeInterval, 1, std::max(1, size.PointsPerLine));
+  if (TStatus fits =
+          TFieldSimulation::CheckModelSize(size.PointsPerLine, size.LineCount, size.NodeInterval);
+      !fits) {
+    ShowError(QString::fromStdString(fits.Message()));  // the grid keeps its size
+    return;
+  }
+  OnPause();
+  ModelSizeGroup->Check(Menu->CustomModelAction);
+  ApplyModelSize(size);
+}
+
+// --- Settings --------------------------------------------------------------------
+
+void TMainWindow::OnPlotResolution() {
+  PlotResolutionDlg->exec();
+}
+void TMainWindow::OnPhysicalModel() {
+  PhysicalModelDlg->exec();
+}
+void TMainWindow::OnWaveSpeed() {
+  WaveSpeedWindow->exec();
+}
+
+// --- View ------------------------------------------------------------------------
+
+void TMainWindow::ToggleLayer(QAction* item, bool& flag) {
+  // No repaint: the change shows at the next repaint of the chart.
+  const bool on = !item->isChecked();
+  item->setChecked(on);
+  flag = on;
+}
+
+void TMainWindow::OnToggleWavefronts() {
+  ToggleLayer(Menu->WavefrontsAction, State.Layers.ShowWavefront);
+}
+void TMainWindow::OnToggleFieldLines() {
+  ToggleLayer(Menu->FieldLinesAction, State.Layers.ShowEFieldLines);
+}
+void TMainWindow::OnToggleNodePoints() {
+  ToggleLayer(Menu->NodePointsAction, State.Layers.ShowNodePoints);
+}
+
+void TMainWindow::OnShowZoomView() {
+  ZoomView->show();
+  ZoomView->raise();
+}
+
+void TMainWindow::OnShowPowerPattern() {
+  PatternWindow->show();
+  PatternWindow->raise();
+  UpdatePattern();
+}
+
+// --- File and help -------------------------------------------------------------------
+
+void TMainWindow::OnPrint() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintChart(printer);
+}
+
+void TMainWindow::PrintChart(QPrinter& printer) {
+  // One page: the chart scaled into the printable area, keeping its
+  // proportions, drawn with vector strokes.
+  QCPPainter painter(&printer);
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setMode(QCPPainter::pmNoCaching);
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double width = FieldChart->width();
+  const double height = FieldChart->height();
+  const double scale = std::min(page.width() / width, page.height() / height);
+  painter.scale(scale, scale);
+  FieldChart->toPainter(&painter, FieldChart->width(), FieldChart->height());
+}
+
+void TMainWindow::OnHelp() {
+  OnPauseButton();
+  PauseButton->setChecked(true);
+  VersionDlg->exec();
+}

@@ -1,0 +1,141 @@
+#include "TZoomView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ChartStyle.h"
+#include "FrameFromPlot.h"
+#include "NumberText.h"
+#include "TFieldLayerable.h"
+#include "TFrameComposer.h"
+#include "TQtFieldPainter.h"
+#include "TZoomViewSetupDlg.h"
+
+namespace {
+
+constexpr int kButtonBand = 34;  // pixels above the chart, for the buttons
+
+}  // namespace
+
+TZoomView::TZoomView(TProgramState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state) {
+  setWindowTitle("Zooming View");
+  setObjectName("ZoomView");
+  setGeometry(338, 304, 349, 282);
+
+  auto button = [this](const char* name, const char* caption, int left, int width) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setGeometry(left, 4, width, 28);
+    b->setAutoRaise(true);
+    return b;
+  };
+  SetupButton = button("SetupButton", "Setup", 2, 50);
+  ZoomInButton = button("ZoomInButton", "+", 63, 28);
+  ZoomOutButton = button("ZoomOutButton", "-", 93, 28);
+  ZoomFactorLabel = new QLabel("x 16.0", this);
+  ZoomFactorLabel->setObjectName("ZoomFactorLabel");
+  ZoomFactorLabel->move(128, 10);
+  ZoomFactorLabel->setMinimumWidth(120);
+  ButtonBand = new QFrame(this);
+  ButtonBand->setObjectName("ButtonBand");
+  ButtonBand->setFrameShape(QFrame::HLine);
+  ButtonBand->setFrameShadow(QFrame::Sunken);
+
+  FieldChart = new QCustomPlot(this);
+  FieldChart->setObjectName("FieldChart");
+  SetFieldChart(*FieldChart);
+  FieldChart->setInteractions(QCP::Interactions());  // no mouse zooming here
+  ParticleMarker = FieldChart->addGraph();
+  ParticleMarker->setLineStyle(QCPGraph::lsNone);
+  ParticleMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QColor(255, 0, 0), 8));
+  ParticleMarker->addData(0.0, 0.0);
+  FieldLayer = new TFieldLayerable(FieldChart);
+  FieldLayer->SetPaintCallback(
+      [this](QPainter& painter, bool fast) { PaintField(painter, fast); });
+
+  ZoomViewSetupDlg = new TZoomViewSetupDlg(State, this);
+
+  connect(SetupButton, &QToolButton::clicked, this, &TZoomView::OnSetup);
+  connect(ZoomInButton, &QToolButton::clicked, this, &TZoomView::OnZoomIn);
+  connect(ZoomOutButton, &QToolButton::clicked, this, &TZoomView::OnZoomOut);
+}
+
+QString TZoomView::ZoomLabel(double factor) {
+  return "x " + QString::fromStdString(FormatFixed(factor, 4, 2));
+}
+
+void TZoomView::SetChartScale(double Z) {
+  const double a = static_cast<double>(FieldChart->height()) / std::max(1, FieldChart->width());
+  // Both ends of an axis at once: a symmetric range can never be refused.
+  FieldChart->yAxis->setRange(-a / Z, a / Z);
+  FieldChart->xAxis->setRange(-1.0 / Z, 1.0 / Z);
+}
+
+void TZoomView::RequestRepaint() {
+  FieldChart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TZoomView::LayOutChart() {
+  ButtonBand->setGeometry(0, 0, width(), 3);
+  FieldChart->setGeometry(0, kButtonBand, width(), std::max(1, height() - kButtonBand));
+}
+
+void TZoomView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) LoadFromState();
+}
+
+void TZoomView::LoadFromState() {
+  // Bottom left of the screen: the lower third of its height, half its
+  // width, frame included. move() places the frame; the client area is what
+  // is left inside the frame (its margins are known once the window exists).
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect s = screen->geometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    move(s.left(), s.top() + s.height() - s.height() / 3);
+    resize(s.width() / 2 - frame.width(), s.height() / 3 - frame.height());
+  }
+  LayOutChart();
+  SetChartScale(State.ZoomFactor);
+  ZoomFactorLabel->setText(ZoomLabel(State.ZoomFactor));
+  RequestRepaint();
+}
+
+void TZoomView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitToWindow();
+}
+
+void TZoomView::FitToWindow() {
+  LayOutChart();
+  SetChartScale(State.ZoomFactor);
+  RequestRepaint();
+}
+
+void TZoomView::OnZoomIn() {
+  Zoom(ZoomStep);
+}
+
+void TZoomView::OnZoomOut() {
+  Zoom(1.0 / ZoomStep);
+}
+
+void TZoomView::Zoom(double step) {
+  State.ZoomFactor *= step;
+  ZoomFactorLabel->setText(ZoomLabel(State.ZoomFactor));
+  SetChartScale(State.ZoomFactor);
+  RequestRepaint();
+}
+
+void TZoomView::OnSetup() {
+  ZoomViewSetupDlg->exec();
+}
+
+void TZoomView::PaintField(QPainter& painter, bool fastRaster) {
+  // Everything relative to the particle, which sits at chart value (0, 0).
+  const TPlotFrame frame = FrameFromPlot(*FieldChart, State.MaxPiecePx, State.Field.Pos);
+  TFrameComposer::ComposeZoomFrame(State.Field, State.PointsPerLine, State.LineCount, frame, Frame);
+  TQtFieldPainter::Paint(Frame, painter, fastRaster, RasterScratch);
+}
