@@ -63,8 +63,8 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
   }
   const int32_t frames = Line.FrameCount().value_or(TExportLength::AnimationTicks(State));
   if (!Line.AnimationFile().empty()) {
-    report(Line.AnimationFile(), exporter.SaveGif(Q(Line.AnimationFile()), frames,
-                                                  State.Run.TimerInterval, tick));
+    report(Line.AnimationFile(),
+           exporter.SaveGif(Q(Line.AnimationFile()), frames, State.Run.TimerInterval, tick));
   } else if (!Line.FramesFolder().empty()) {
     report(Line.FramesFolder(),
            exporter.SaveFrames(Q(Line.FramesFolder()), frames, Line.Scale(), tick));

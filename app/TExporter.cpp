@@ -10,8 +10,8 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
-#include "TGifWriter.h"
 #include "TFieldChart.h"
+#include "TGifWriter.h"
 #include "TProgramState.h"
 
 namespace {

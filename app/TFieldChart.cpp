@@ -19,8 +19,9 @@ TFieldChart::TFieldChart(const TProgramState& state, QWidget* parent)
   ParticleMarker = addGraph();
   ParticleMarker->setLineStyle(QCPGraph::lsNone);
   ParticleMarker->setPen(QPen(QColor(255, 0, 0)));
-  ParticleMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(255, 0, 0)),
-                                           QBrush(QColor(255, 0, 128)), 2 * MarkerHalfSize));
+  ParticleMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle,
+                                                  QPen(QColor(255, 0, 0)),
+                                                  QBrush(QColor(255, 0, 128)), 2 * MarkerHalfSize));
   ParticleMarker->addData(0.0, 0.0);
 
   // The field is drawn on a layer of its own above everything the chart

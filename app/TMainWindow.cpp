@@ -9,11 +9,11 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "TVersionDlg.h"
 #include "TExportController.h"
 #include "TPatternWindow.h"
-#include "TWaveSpeedWindow.h"
 #include "TUndulatorSetupDlg.h"
+#include "TVersionDlg.h"
+#include "TWaveSpeedWindow.h"
 #include "TZoomView.h"
 
 namespace {
@@ -190,9 +190,10 @@ void TMainWindow::PlaceChart() {
   // equal scales on both axes whatever the window's shape.
   const QSize client = centralWidget()->size();
   ButtonBand->setGeometry(0, 0, client.width(), 2);
-  FieldChart->setGeometry(0, kButtonBand, client.width(), std::max(1, client.height() - kButtonBand));
-  State.AspectRatio =
-      static_cast<double>(FieldChart->height()) / static_cast<double>(std::max(1, FieldChart->width()));
+  FieldChart->setGeometry(0, kButtonBand, client.width(),
+                          std::max(1, client.height() - kButtonBand));
+  State.AspectRatio = static_cast<double>(FieldChart->height()) /
+                      static_cast<double>(std::max(1, FieldChart->width()));
   FieldChart->SetFrame(State.AspectRatio);
 }
 
@@ -290,8 +291,8 @@ void TMainWindow::OnChartReleased() {
 void TMainWindow::OnChartZoomed() {
   // Keep the user's horizontal range and re-centre the vertical one on the
   // rectangle with the same scale, so that circles stay round.
-  State.AspectRatio =
-      static_cast<double>(FieldChart->height()) / static_cast<double>(std::max(1, FieldChart->width()));
+  State.AspectRatio = static_cast<double>(FieldChart->height()) /
+                      static_cast<double>(std::max(1, FieldChart->width()));
   const QCPRange x = FieldChart->xAxis->range();
   const QCPRange y = FieldChart->yAxis->range();
   const double span = (x.upper - x.lower) * State.AspectRatio;

@@ -6,18 +6,18 @@
 #include <algorithm>
 
 #include "TBendingDlg.h"
-#include "TVersionDlg.h"
 #include "TCircleTrjDlg.h"
 #include "TDipoleOscSetupDlg.h"
 #include "TLineTrjDlg.h"
 #include "TMainWindow.h"
 #include "TModelSizeDlg.h"
+#include "TPatternWindow.h"
 #include "TPhysicalModelDlg.h"
 #include "TPlotResolutionDlg.h"
 #include "TRaceTrackSetupDlg.h"
-#include "TPatternWindow.h"
-#include "TWaveSpeedWindow.h"
 #include "TUndulatorSetupDlg.h"
+#include "TVersionDlg.h"
+#include "TWaveSpeedWindow.h"
 #include "TZoomView.h"
 
 void TMainWindow::CreateRemainingDialogs() {
@@ -75,8 +75,8 @@ void TMainWindow::ModelSizePreset(const TModelSize& size, QAction* item) {
 }
 
 bool TMainWindow::ApplyModelSize(const TModelSize& size) {
-  if (TStatus changed = Driver.ChangeModelSize(size.PointsPerLine, size.LineCount,
-                                               size.NodeInterval);
+  if (TStatus changed =
+          Driver.ChangeModelSize(size.PointsPerLine, size.LineCount, size.NodeInterval);
       !changed) {
     ShowError(QString::fromStdString(changed.Message()));
     return false;

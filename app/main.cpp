@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "TVersionDlg.h"
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
 #include "TMainWindow.h"
 #include "TOptionTable.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
+#include "TVersionDlg.h"
 
 namespace {
 

@@ -51,8 +51,8 @@ void BM_Reset(benchmark::State& state) {
   Field f;
   Allocate(f, s);
   for (auto _ : state) {
-    Require(
-        f.Reset(s.PointsPerLine, s.LineCount, s.NodeInterval, 2.0, {0.1, 0.0}, {0.9, 0.1}, true, true));
+    Require(f.Reset(s.PointsPerLine, s.LineCount, s.NodeInterval, 2.0, {0.1, 0.0}, {0.9, 0.1}, true,
+                    true));
     benchmark::ClobberMemory();
   }
   state.SetLabel(std::to_string(s.PointsPerLine) + "x" + std::to_string(s.LineCount));

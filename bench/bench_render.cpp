@@ -25,13 +25,13 @@
 #include <utility>
 #include <vector>
 
-#include "TVector2D.h"
 #include "BenchSupport.h"
 #include "TFieldSimulation.h"
 #include "TFrameComposer.h"
 #include "TPathGeneration.h"
 #include "TRasterCanvas.h"
 #include "TReferenceField.h"
+#include "TVector2D.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ void Tick(Field& Sim, const TPath& Path, int32_t& Index, int32_t PointsPerLine, 
 
 // A field reset on the path's first entry and run for PointsPerLine ticks.
 template <class Field>
-void StartField(Field& Sim, const TPath& Path, int32_t& Index, int32_t PointsPerLine, int32_t LineCount) {
+void StartField(Field& Sim, const TPath& Path, int32_t& Index, int32_t PointsPerLine,
+                int32_t LineCount) {
   Require(Sim.AllocateGrid(PointsPerLine, LineCount, FieldLineLength));
   Require(Sim.Reset(PointsPerLine, LineCount, NodeInterval, FieldLineLength,
                     TVector2D{Path.Steps[0].X, Path.Steps[0].Y}, TVector2D{}, true, true));
@@ -153,7 +154,8 @@ struct LiteralChart {
   }
 };
 
-void DrawLiteral(const TReferenceField& Field, int32_t PointsPerLine, int32_t LineCount, QImage& Image) {
+void DrawLiteral(const TReferenceField& Field, int32_t PointsPerLine, int32_t LineCount,
+                 QImage& Image) {
   Image.fill(Qt::black);
   QPainter painter(&Image);
   const LiteralChart chart{ChartFrame(), &painter};
@@ -161,8 +163,8 @@ void DrawLiteral(const TReferenceField& Field, int32_t PointsPerLine, int32_t Li
   chart.PlotWavefronts(Field, PointsPerLine, LineCount);
 }
 
-void DrawOurs(const TFieldSimulation& Sim, const TPath& Path, int32_t PointsPerLine, int32_t LineCount,
-              TDisplayList& List, QImage& Image) {
+void DrawOurs(const TFieldSimulation& Sim, const TPath& Path, int32_t PointsPerLine,
+              int32_t LineCount, TDisplayList& List, QImage& Image) {
   TFrameComposer::ComposeMainFrame(Sim, Path, PointsPerLine, LineCount, ChartFrame(),
                                    TLayerSwitches{true, true, false, false}, List);
   Image.fill(Qt::black);

@@ -24,7 +24,8 @@ std::string SizeText(int64_t PointsPerLine, int64_t LineCount) {
 
 }  // namespace
 
-TStatus TFieldSimulation::CheckModelSize(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval) {
+TStatus TFieldSimulation::CheckModelSize(int32_t PointsPerLine, int32_t LineCount,
+                                         int32_t NodeInterval) {
   if (PointsPerLine < 2) {
     return TStatus::Error("The number of points per field line must be at least 2 (got " +
                           std::to_string(PointsPerLine) + ").");
@@ -33,7 +34,8 @@ TStatus TFieldSimulation::CheckModelSize(int32_t PointsPerLine, int32_t LineCoun
     return TStatus::Error("The number of field lines must be at least 1 (got " +
                           std::to_string(LineCount) + ").");
   }
-  const int64_t nodes = (static_cast<int64_t>(PointsPerLine) + 1) * (static_cast<int64_t>(LineCount) + 1);
+  const int64_t nodes =
+      (static_cast<int64_t>(PointsPerLine) + 1) * (static_cast<int64_t>(LineCount) + 1);
   if (nodes > MaxNodeCount) {
     return TStatus::Error("A model of " + SizeText(PointsPerLine, LineCount) + " needs " +
                           std::to_string(nodes) + " field nodes; at most " +
@@ -132,7 +134,8 @@ void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberra
 
 void TFieldSimulation::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
                                bool TrackEmissionPoint) {
-  if (PointsPerLine != Rows || LineCount != Cols || Rows < 2 || NodeInterval < 1 || NodeInterval > PointsPerLine) {
+  if (PointsPerLine != Rows || LineCount != Cols || Rows < 2 || NodeInterval < 1 ||
+      NodeInterval > PointsPerLine) {
     return;
   }
   // Turn the ring: the slot of row PointsPerLine - 1, whose emission now leaves the
@@ -162,12 +165,13 @@ void TFieldSimulation::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t
   }
 }
 
-TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length,
-                                TVector2D StartPos, TVector2D StartVel, bool LightAberration,
-                                bool TrackEmissionPoint) {
+TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
+                                double Length, TVector2D StartPos, TVector2D StartVel,
+                                bool LightAberration, bool TrackEmissionPoint) {
   if (PointsPerLine != Rows || LineCount != Cols) {
     return TStatus::Error("The field grid holds " + SizeText(Rows, Cols) +
-                          " nodes but a reset was asked for " + SizeText(PointsPerLine, LineCount) + ".");
+                          " nodes but a reset was asked for " + SizeText(PointsPerLine, LineCount) +
+                          ".");
   }
   if (TStatus check = CheckModelSize(PointsPerLine, LineCount, NodeInterval); !check) return check;
 
@@ -215,7 +219,8 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
         Emissions[slot] = TEmission{0.0, 0.0, dx, dy};
       }
       Angles[slot] = d.Angle;
-      Flags[slot] = TFlags{history[static_cast<size_t>(PointsPerLine - r + PointsPerLine - 1)] != 0, true};
+      Flags[slot] =
+          TFlags{history[static_cast<size_t>(PointsPerLine - r + PointsPerLine - 1)] != 0, true};
     }
 
     // Far end: the last segment of the line extended by 2 x Length, drifting
@@ -250,10 +255,10 @@ void TFieldSimulation::UpdateMouseVelocity() {
   RecentStepsY[0] = Pos.Y - PrevPos.Y;
   // Average displacement per tick over four ticks, divided by TimeStep: a
   // fraction of the wave speed.
-  const double vx =
-      (RecentStepsX[0] + RecentStepsX[1] + RecentStepsX[2] + RecentStepsX[3]) * (InvTimeStep * 0.25);
-  const double vy =
-      (RecentStepsY[0] + RecentStepsY[1] + RecentStepsY[2] + RecentStepsY[3]) * (InvTimeStep * 0.25);
+  const double vx = (RecentStepsX[0] + RecentStepsX[1] + RecentStepsX[2] + RecentStepsX[3]) *
+                    (InvTimeStep * 0.25);
+  const double vy = (RecentStepsY[0] + RecentStepsY[1] + RecentStepsY[2] + RecentStepsY[3]) *
+                    (InvTimeStep * 0.25);
   Beta = std::sqrt(vx * vx + vy * vy);
   BetaDir = Beta > 1e-6 ? TVector2D{vx / Beta, vy / Beta} : TVector2D{1.0, 1.0};
   if (Beta > kBetaCap) Beta = kBetaCap;

@@ -37,9 +37,9 @@ class TFieldSimulation {
   static constexpr int64_t MaxNodeCount = 4'000'000;
 
   // --- Core fields -------------------------------------------------------
-  double TimeStep = 0.0;                // model units a node travels per tick; also the tick length
-  double InvTimeStep = 0.0;             // 1 / TimeStep: turns a displacement per tick into a speed
-  std::vector<TVector2D> RestDir;       // LineCount + 1 uniform directions, angle j * 2 pi / LineCount
+  double TimeStep = 0.0;           // model units a node travels per tick; also the tick length
+  double InvTimeStep = 0.0;        // 1 / TimeStep: turns a displacement per tick into a speed
+  std::vector<TVector2D> RestDir;  // LineCount + 1 uniform directions, angle j * 2 pi / LineCount
   std::vector<TEmitDirection> EmitDir;  // directions of the next emission
   TVector2D PrevPos;                    // particle position one tick earlier
   TVector2D Pos;                        // particle position; the next row is emitted here
@@ -54,8 +54,8 @@ class TFieldSimulation {
   // --- Operations ----------------------------------------------------------
 
   // Checks sizes before anything is allocated: PointsPerLine >= 2 (a reset reads rows
-  // PointsPerLine - 1 and PointsPerLine - 2), LineCount >= 1 (directions are spaced by 2 pi / LineCount),
-  // 1 <= NodeInterval <= PointsPerLine (a tick reads row NodeInterval), and at most
+  // PointsPerLine - 1 and PointsPerLine - 2), LineCount >= 1 (directions are spaced by 2 pi /
+  // LineCount), 1 <= NodeInterval <= PointsPerLine (a tick reads row NodeInterval), and at most
   // MaxNodeCount nodes.
   static TStatus CheckModelSize(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval);
 
@@ -73,7 +73,8 @@ class TFieldSimulation {
   // grid, and a new row 0 is emitted at Pos (at the origin when
   // TrackEmissionPoint is off) in the directions of EmitDir. Does nothing when
   // the sizes do not match the allocated grid.
-  void Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, bool TrackEmissionPoint);
+  void Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
+               bool TrackEmissionPoint);
 
   // Fills the grid with the field of a charge that has moved uniformly with
   // StartVel long enough to arrive at StartPos now; far ends 2 x Length beyond
@@ -88,7 +89,9 @@ class TFieldSimulation {
   void UpdateMouseVelocity();
 
   // --- Grid access -------------------------------------------------------
-  int32_t GridPointsPerLine() const { return Rows; }  // rows 0..GridPointsPerLine(), last is the far end
+  int32_t GridPointsPerLine() const {
+    return Rows;
+  }  // rows 0..GridPointsPerLine(), last is the far end
   int32_t GridLineCount() const { return Cols; }  // columns 0..GridLineCount()
 
   // The node of row r (0..PointsPerLine) and column j (0..LineCount).

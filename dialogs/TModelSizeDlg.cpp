@@ -33,7 +33,8 @@ TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
 
   PointsPerLineCombo =
       MakeSizeList("PointsPerLineCombo", {"100", "200", "300", "400", "500", "1000", "2000"}, this);
-  LineCountCombo = MakeSizeList("LineCountCombo", {"10", "20", "30", "40", "50", "100", "200"}, this);
+  LineCountCombo =
+      MakeSizeList("LineCountCombo", {"10", "20", "30", "40", "50", "100", "200"}, this);
 
   auto* pointsLabel = new QLabel("Number of Field Points\nper Field Line", this);
   pointsLabel->setObjectName("PointsPerLineLabel");

@@ -35,9 +35,9 @@ class TPatternWindow : public QWidget {
   static QString PatternText(const TRadiationPattern& pattern);
 
   QCustomPlot* FieldChart;
-  QCPGraph* ParticleMarker;     // red point at the origin
-  QCPCurve* Series2;     // aqua pattern curve, empty until a pattern is fed in
-  QLabel* LabelPattern;  // beta, gamma and the peak direction
+  QCPGraph* ParticleMarker;  // red point at the origin
+  QCPCurve* Series2;         // aqua pattern curve, empty until a pattern is fed in
+  QLabel* LabelPattern;      // beta, gamma and the peak direction
   double PatternHalfRange = 0.0;
   TRadiationPattern Pattern;  // the pattern last shown
 

@@ -232,8 +232,7 @@ bool TUndulatorSetupDlg::ReadAllCombos() {
 
   if (!read({BetaCombo, "Electron velocity β", 1.0, &und.Beta})) return false;
   if (!read({EnergyCombo, "Electron energy E (MeV)", EvPerMeV, &und.Energy})) return false;
-  if (!read({PeriodCombo, "Undulator period λu (cm)", MPerCm, &und.PeriodLength}))
-    return false;
+  if (!read({PeriodCombo, "Undulator period λu (cm)", MPerCm, &und.PeriodLength})) return false;
   if (!read({KCombo, "K parameter", 1.0, &und.K})) return false;
   const QString periods = PeriodCountCombo->currentText();
   const std::optional<int32_t> n = TextToInt(periods.toStdString());

@@ -23,7 +23,7 @@ TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state, QWidget* parent)
     : TWaveSpeedWindow(state, nullptr, parent) {}
 
 TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state,
-                                     std::function<void(int32_t)> intervalWritten, QWidget* parent)
+                                   std::function<void(int32_t)> intervalWritten, QWidget* parent)
     : QDialog(parent), State(state), IntervalWritten(std::move(intervalWritten)) {
   setObjectName("WaveSpeedWindow");
   setWindowTitle("Wave Speed");

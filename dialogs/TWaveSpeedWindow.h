@@ -28,7 +28,7 @@ class TWaveSpeedWindow : public QDialog {
   // including those written while the form is constructed, when nobody could
   // connect to it yet.
   TWaveSpeedWindow(TProgramState& state, std::function<void(int32_t)> intervalWritten,
-                    QWidget* parent);
+                   QWidget* parent);
 
  private:
   void BuildControls();

@@ -52,8 +52,7 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
   ParticleMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QColor(255, 0, 0), 8));
   ParticleMarker->addData(0.0, 0.0);
   FieldLayer = new TFieldLayerable(FieldChart);
-  FieldLayer->SetPaintCallback(
-      [this](QPainter& painter, bool fast) { PaintField(painter, fast); });
+  FieldLayer->SetPaintCallback([this](QPainter& painter, bool fast) { PaintField(painter, fast); });
 
   ZoomViewSetupDlg = new TZoomViewSetupDlg(State, this);
 

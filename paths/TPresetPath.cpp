@@ -29,15 +29,16 @@ double PresetSpeed(TTrajectoryKind kind, const TTrajectoryParams& params) {
 
 TStatus BuildPresetPath(TPathGeneration& target, TTrajectoryKind kind,
                         const TTrajectoryParams& params, double TimeStep) {
-  if (!IsPresetKind(kind)) return TStatus::Error("Moving the charge with the mouse follows no preset path.");
+  if (!IsPresetKind(kind))
+    return TStatus::Error("Moving the charge with the mouse follows no preset path.");
   const double Speed = PresetSpeed(kind, params);
   if (!(std::isfinite(Speed) && Speed > 0.0)) {
     return TStatus::Error("The particle speed must be greater than 0 (got " + ValueText(Speed) +
                           ").");
   }
   if (!(std::isfinite(TimeStep) && TimeStep > 0.0)) {
-    return TStatus::Error("The time step must be greater than 0 (got " +
-                          ValueText(TimeStep) + ").");
+    return TStatus::Error("The time step must be greater than 0 (got " + ValueText(TimeStep) +
+                          ").");
   }
 
   TPathGeneration Candidate;

@@ -37,15 +37,13 @@ TStatus StoreGammaFromEnergy(TUndulatorParams& Und) {
 
 // lambda_rad, phi and a from lambda_u, K and gamma.
 TStatus StoreOrbit(TUndulatorParams& Und) {
-  TStatus S =
-      Store(RadiationWavelengthOf(Und.PeriodLength, Und.Gamma, Und.K),
-            Und.RadiationWavelength, "radiation wavelength");
+  TStatus S = Store(RadiationWavelengthOf(Und.PeriodLength, Und.Gamma, Und.K),
+                    Und.RadiationWavelength, "radiation wavelength");
   if (!S) return S;
-  S = Store(MaxOrbitAngle(Und.K, Und.Gamma), Und.MaxAngle,
-            "maximum orbit angle");
+  S = Store(MaxOrbitAngle(Und.K, Und.Gamma), Und.MaxAngle, "maximum orbit angle");
   if (!S) return S;
-  return Store(OrbitAmplitude(Und.MaxAngle, Und.PeriodLength),
-               Und.Amplitude, "oscillation amplitude");
+  return Store(OrbitAmplitude(Und.MaxAngle, Und.PeriodLength), Und.Amplitude,
+               "oscillation amplitude");
 }
 
 TUndulatorChange Refused(TStatus Status) {
@@ -86,8 +84,7 @@ TUndulatorChange UndulatorEnergyChanged(TUndulatorParams& Und) {
 }
 
 TUndulatorChange UndulatorPeriodChanged(TUndulatorParams& Und) {
-  TStatus S = Store(KFromPeakField(Und.PeakField, Und.PeriodLength),
-                    Und.K, "K parameter");
+  TStatus S = Store(KFromPeakField(Und.PeakField, Und.PeriodLength), Und.K, "K parameter");
   if (S) S = StoreGammaFromEnergy(Und);
   if (S) S = StoreOrbit(Und);
   if (!S) return Refused(S);
@@ -100,8 +97,7 @@ TUndulatorChange UndulatorKChanged(TUndulatorParams& Und) {
     return Refused(TStatus::Error("The undulator period must be greater than 0 cm (got " +
                                   ValueText(Period * CmPerM) + " cm)."));
   }
-  TStatus S =
-      Store(PeakFieldFromK(Und.K, Period), Und.PeakField, "peak magnetic field");
+  TStatus S = Store(PeakFieldFromK(Und.K, Period), Und.PeakField, "peak magnetic field");
   if (S) S = StoreGammaFromEnergy(Und);
   if (S) S = StoreOrbit(Und);
   if (!S) return Refused(S);

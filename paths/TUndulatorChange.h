@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TTrajectoryParams.h"
 #include "TStatus.h"
+#include "TTrajectoryParams.h"
 
 // The relations between the undulator's quantities, applied when one of them
 // is changed. The caller first stores the six inputs in the undulator

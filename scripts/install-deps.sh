@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config git clang-format
   qt6-base-dev qt6-svg-dev libqt6svg6 libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev

@@ -311,7 +311,8 @@ TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) con
                           " (--size, --points, --lines, --node-interval): " + Refusal.Message());
   };
   // Checked with TFieldSimulation::CheckModelSize before anything is allocated.
-  if (TStatus sized = Driver.ChangeModelSize(size.PointsPerLine, size.LineCount, size.NodeInterval); !sized) {
+  if (TStatus sized = Driver.ChangeModelSize(size.PointsPerLine, size.LineCount, size.NodeInterval);
+      !sized) {
     return sizeRefused(sized);
   }
   ApplyParameters(State);

@@ -23,6 +23,7 @@ int32_t TExportLength::PictureTicks(const TProgramState& State) {
   if (steps == 0) return MouseModeTicks;
   const TTrajectoryKind mode = State.TrajectoryKind;
   // A path of a single playable entry has nothing before its restart.
-  if (mode == TTrajectoryKind::Undulator || mode == TTrajectoryKind::Bending) return steps > 2 ? steps - 2 : 0;
+  if (mode == TTrajectoryKind::Undulator || mode == TTrajectoryKind::Bending)
+    return steps > 2 ? steps - 2 : 0;
   return steps - 1;
 }

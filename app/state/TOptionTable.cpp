@@ -85,32 +85,54 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        [](const TProgramState& s) {
          return std::string(TOptionTable::TrajectoryWord(s.TrajectoryKind));
        }},
-      ParamRow<&TTrajectoryParams::Line, &TLineParams::Velocity>("--line-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Line, "speed along the line"),
-      ParamRow<&TTrajectoryParams::Line, &TLineParams::StartX>("--line-start", TKind::Real, "X", Position, ModelUnit, TTrajectoryKind::Line, "x where the line starts"),
-      ParamRow<&TTrajectoryParams::Line, &TLineParams::StopX>("--line-stop", TKind::Real, "X", Position, ModelUnit, TTrajectoryKind::Line, "x where the charge stops"),
-      ParamRow<&TTrajectoryParams::Dipole, &TDipoleParams::Velocity>("--dipole-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Dipole,
-       "speed at the centre of the swing"),
-      ParamRow<&TTrajectoryParams::Dipole, &TDipoleParams::Amplitude>("--dipole-amplitude", TKind::Real, "A", Signed, ModelUnit, TTrajectoryKind::Dipole,
-       "half the swing (the swing spans 2A)"),
-      ParamRow<&TTrajectoryParams::Circle, &TCircleParams::Velocity>("--circle-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Circle, "speed on the circle"),
-      ParamRow<&TTrajectoryParams::Circle, &TCircleParams::Radius>("--circle-radius", TKind::Real, "R", Signed, ModelUnit, TTrajectoryKind::Circle, "radius of the circle"),
-      ParamRow<&TTrajectoryParams::Racetrack, &TRacetrackParams::Velocity>("--racetrack-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Racetrack,
-       "speed on the racetrack"),
-      ParamRow<&TTrajectoryParams::Racetrack, &TRacetrackParams::Radius>("--racetrack-radius", TKind::Real, "R", Length, ModelUnit, TTrajectoryKind::Racetrack,
-       "radius of the two bends"),
-      ParamRow<&TTrajectoryParams::Racetrack, &TRacetrackParams::Straight>("--racetrack-straight", TKind::Real, "L", Length, ModelUnit, TTrajectoryKind::Racetrack,
-       "length of the straight sections"),
-      ParamRow<&TTrajectoryParams::Bending, &TBendingParams::Velocity>("--bending-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Bending,
-       "speed through the bending magnet"),
-      ParamRow<&TTrajectoryParams::Bending, &TBendingParams::Radius>("--bending-radius", TKind::Real, "R", Length, ModelUnit, TTrajectoryKind::Bending, "bending radius"),
-      ParamRow<&TTrajectoryParams::Bending, &TBendingParams::Angle>("--bending-angle", TKind::Real, "DEG", Angle, "degrees", TTrajectoryKind::Bending, "bending angle"),
-      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Beta>("--undulator-beta", TKind::Real, "B", Speed, "fraction of the speed of light", TTrajectoryKind::Undulator,
-       "electron speed"),
-      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodLength>("--undulator-period", TKind::Real, "M", Length, "m", TTrajectoryKind::Undulator,
-       "undulator period (the plot is read in metres)"),
+      ParamRow<&TTrajectoryParams::Line, &TLineParams::Velocity>(
+          "--line-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Line,
+          "speed along the line"),
+      ParamRow<&TTrajectoryParams::Line, &TLineParams::StartX>(
+          "--line-start", TKind::Real, "X", Position, ModelUnit, TTrajectoryKind::Line,
+          "x where the line starts"),
+      ParamRow<&TTrajectoryParams::Line, &TLineParams::StopX>(
+          "--line-stop", TKind::Real, "X", Position, ModelUnit, TTrajectoryKind::Line,
+          "x where the charge stops"),
+      ParamRow<&TTrajectoryParams::Dipole, &TDipoleParams::Velocity>(
+          "--dipole-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Dipole,
+          "speed at the centre of the swing"),
+      ParamRow<&TTrajectoryParams::Dipole, &TDipoleParams::Amplitude>(
+          "--dipole-amplitude", TKind::Real, "A", Signed, ModelUnit, TTrajectoryKind::Dipole,
+          "half the swing (the swing spans 2A)"),
+      ParamRow<&TTrajectoryParams::Circle, &TCircleParams::Velocity>(
+          "--circle-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Circle,
+          "speed on the circle"),
+      ParamRow<&TTrajectoryParams::Circle, &TCircleParams::Radius>(
+          "--circle-radius", TKind::Real, "R", Signed, ModelUnit, TTrajectoryKind::Circle,
+          "radius of the circle"),
+      ParamRow<&TTrajectoryParams::Racetrack, &TRacetrackParams::Velocity>(
+          "--racetrack-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Racetrack,
+          "speed on the racetrack"),
+      ParamRow<&TTrajectoryParams::Racetrack, &TRacetrackParams::Radius>(
+          "--racetrack-radius", TKind::Real, "R", Length, ModelUnit, TTrajectoryKind::Racetrack,
+          "radius of the two bends"),
+      ParamRow<&TTrajectoryParams::Racetrack, &TRacetrackParams::Straight>(
+          "--racetrack-straight", TKind::Real, "L", Length, ModelUnit, TTrajectoryKind::Racetrack,
+          "length of the straight sections"),
+      ParamRow<&TTrajectoryParams::Bending, &TBendingParams::Velocity>(
+          "--bending-velocity", TKind::Real, "V", Speed, SpeedUnit, TTrajectoryKind::Bending,
+          "speed through the bending magnet"),
+      ParamRow<&TTrajectoryParams::Bending, &TBendingParams::Radius>(
+          "--bending-radius", TKind::Real, "R", Length, ModelUnit, TTrajectoryKind::Bending,
+          "bending radius"),
+      ParamRow<&TTrajectoryParams::Bending, &TBendingParams::Angle>(
+          "--bending-angle", TKind::Real, "DEG", Angle, "degrees", TTrajectoryKind::Bending,
+          "bending angle"),
+      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Beta>(
+          "--undulator-beta", TKind::Real, "B", Speed, "fraction of the speed of light",
+          TTrajectoryKind::Undulator, "electron speed"),
+      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodLength>(
+          "--undulator-period", TKind::Real, "M", Length, "m", TTrajectoryKind::Undulator,
+          "undulator period (the plot is read in metres)"),
       CountRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodCount>(
-          "--undulator-periods", TKind::Integer, "N", {1.0, 100'000.0}, "", TTrajectoryKind::Undulator,
-          "number of periods"),
+          "--undulator-periods", TKind::Integer, "N", {1.0, 100'000.0}, "",
+          TTrajectoryKind::Undulator, "number of periods"),
       {"--undulator-k",
        TKind::Real,
        "K",
@@ -121,8 +143,9 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "speed, as the undulator calculator derives it (no default: without it the amplitude "
        "is --undulator-amplitude)",
        nullptr},
-      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Amplitude>("--undulator-amplitude", TKind::Real, "M", Signed, "m", TTrajectoryKind::Undulator,
-       "height of the wiggle, instead of --undulator-k"),
+      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Amplitude>(
+          "--undulator-amplitude", TKind::Real, "M", Signed, "m", TTrajectoryKind::Undulator,
+          "height of the wiggle, instead of --undulator-k"),
 
       {"Physical model", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--no-aberration", TKind::Switch, "", NoRange, "", NoOwner,
@@ -169,7 +192,8 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        nullptr},
       {"--image", TKind::File, "FILE", NoRange, "", NoOwner,
        "the plot as a picture: PNG, SVG or PDF by the extension", nullptr},
-      {"--animation", TKind::File, "FILE.gif", NoRange, "", NoOwner, "an animated GIF, looping", nullptr},
+      {"--animation", TKind::File, "FILE.gif", NoRange, "", NoOwner, "an animated GIF, looping",
+       nullptr},
       {"--frames", TKind::Folder, "DIR", NoRange, "", NoOwner,
        "numbered PNG frames frame_0001.png ... in DIR (created if missing)", nullptr},
       {"--grid", TKind::File, "FILE.csv", NoRange, "", NoOwner,

@@ -37,7 +37,7 @@ class TOptionTable {
     TKind Kind;
     const char* Value;  // placeholder in the help ("R"), or the words of a Word option
     TRange Range;
-    const char* Unit;  // of the value, "" when it has none
+    const char* Unit;                      // of the value, "" when it has none
     std::optional<TTrajectoryKind> Owner;  // trajectory whose parameter this is
     const char* Help;
     // The default as the program starts, read from a fresh state; nullptr

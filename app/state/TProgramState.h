@@ -49,7 +49,7 @@ struct TProgramState {
   TTrajectoryKind TrajectoryKind = TTrajectoryKind::Mouse;
   TDragState Drag;
   TRunState Run;
-  TLayerSwitches Layers;  // the user's switches; see ShownLayers
+  TLayerSwitches Layers;                   // the user's switches; see ShownLayers
   int32_t MaxPiecePx = MaxPiecePxDefault;  // pixels; longest straight drawing piece
   bool LightAberration = true;             // aberrate the emission of a moving charge
   bool TrackEmissionPoint = true;          // emit at the particle (at the origin when off)

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "TVector2D.h"
 #include "TPresetPath.h"
+#include "TVector2D.h"
 
 namespace {
 
@@ -132,18 +132,16 @@ TVector2D TSimulationDriver::Reset() {
   const TVector2D start = StartPosition();
   // The sizes in the state always match the grid (they are only changed
   // together with it, by ChangeModelSize), so the reset cannot be refused.
-  const TStatus reset =
-      State.Field.Reset(State.PointsPerLine, State.LineCount, State.NodeInterval,
-                        TProgramState::FieldLineLength, start, StartVelocity(),
-                        State.LightAberration, State.TrackEmissionPoint);
+  const TStatus reset = State.Field.Reset(State.PointsPerLine, State.LineCount, State.NodeInterval,
+                                          TProgramState::FieldLineLength, start, StartVelocity(),
+                                          State.LightAberration, State.TrackEmissionPoint);
   assert(reset.IsOk());
   (void)reset;
   return start;
 }
 
 TStatus TSimulationDriver::SelectTrajectory(TTrajectoryKind kind) {
-  if (TStatus built =
-          BuildPresetPath(State.Trajectory, kind, State.Presets, State.Field.TimeStep);
+  if (TStatus built = BuildPresetPath(State.Trajectory, kind, State.Presets, State.Field.TimeStep);
       !built) {
     return built;
   }
@@ -151,8 +149,10 @@ TStatus TSimulationDriver::SelectTrajectory(TTrajectoryKind kind) {
   return TStatus::Ok();
 }
 
-TStatus TSimulationDriver::ChangeModelSize(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval) {
-  if (TStatus check = TFieldSimulation::CheckModelSize(PointsPerLine, LineCount, NodeInterval); !check) {
+TStatus TSimulationDriver::ChangeModelSize(int32_t PointsPerLine, int32_t LineCount,
+                                           int32_t NodeInterval) {
+  if (TStatus check = TFieldSimulation::CheckModelSize(PointsPerLine, LineCount, NodeInterval);
+      !check) {
     return check;
   }
   if (TStatus alloc =

@@ -4,9 +4,10 @@
 
 #include "TStrokeBuilder.h"
 
-void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path, int32_t PointsPerLine,
-                                      int32_t LineCount, const TPlotFrame& Frame,
-                                      TLayerSwitches Switches, TDisplayList& Out) {
+void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path,
+                                      int32_t PointsPerLine, int32_t LineCount,
+                                      const TPlotFrame& Frame, TLayerSwitches Switches,
+                                      TDisplayList& Out) {
   Out.Clear();
   const TStrokeBuilder builder(Frame);
   // Both stroke layers are begun before they are filled, so that they can be
@@ -30,7 +31,8 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
     Out.Begin(TLayerKind::Strokes, WavefrontPen);
   }
   if (fieldLines != none && wavefronts != none) {
-    builder.AddFieldLinesAndWavefronts(Sim, PointsPerLine, LineCount, Out.Layers[fieldLines].Strokes,
+    builder.AddFieldLinesAndWavefronts(Sim, PointsPerLine, LineCount,
+                                       Out.Layers[fieldLines].Strokes,
                                        Out.Layers[wavefronts].Strokes);
   } else if (fieldLines != none) {
     builder.AddFieldLines(Sim, PointsPerLine, LineCount, Out.Layers[fieldLines].Strokes);
@@ -38,15 +40,17 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
     builder.AddWavefronts(Sim, PointsPerLine, LineCount, Out.Layers[wavefronts].Strokes);
   }
   if (Switches.ShowNodePoints) {
-    builder.AddNodePoints(Sim, PointsPerLine, LineCount, Out.Begin(TLayerKind::Squares, NodePointPen).Points);
+    builder.AddNodePoints(Sim, PointsPerLine, LineCount,
+                          Out.Begin(TLayerKind::Squares, NodePointPen).Points);
   }
   if (Switches.ShowTrajectory) {
     builder.AddTrajectory(Path, Out.Begin(TLayerKind::Polyline, TrajectoryPen).Points);
   }
 }
 
-void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                                      const TPlotFrame& Frame, TDisplayList& Out) {
+void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                      int32_t LineCount, const TPlotFrame& Frame,
+                                      TDisplayList& Out) {
   Out.Clear();
   const TStrokeBuilder builder(Frame);
   Out.Begin(TLayerKind::Strokes, FieldLinePen);

@@ -25,13 +25,13 @@ class TFrameComposer {
   // pixel of node (0, 0), both with ShowEFieldLines; wavefronts; node points;
   // the trajectory. A layer that is on but has nothing to draw is still
   // there, empty, so the layers depend on the switches alone.
-  static void ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path, int32_t PointsPerLine,
-                               int32_t LineCount, const TPlotFrame& Frame, TLayerSwitches Switches,
-                               TDisplayList& Out);
+  static void ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path,
+                               int32_t PointsPerLine, int32_t LineCount, const TPlotFrame& Frame,
+                               TLayerSwitches Switches, TDisplayList& Out);
 
   // The zoomed view (Frame.Origin = the particle position Pos): field lines
   // without the disc, wavefronts, then the disc at the pixel of chart value
   // (0, 0), i.e. on the particle, over everything else. No switch applies.
-  static void ComposeZoomFrame(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                               const TPlotFrame& Frame, TDisplayList& Out);
+  static void ComposeZoomFrame(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                               int32_t LineCount, const TPlotFrame& Frame, TDisplayList& Out);
 };

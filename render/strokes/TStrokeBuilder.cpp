@@ -16,8 +16,10 @@ TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
                  Frame.YAxis.ToValue(0.0)),
       Reach(std::min(Frame.MaxPiecePx, int32_t{1} << 30)) {}
 
-bool TStrokeBuilder::GridMatches(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount) {
-  return PointsPerLine >= 2 && LineCount >= 1 && Sim.GridPointsPerLine() == PointsPerLine && Sim.GridLineCount() == LineCount;
+bool TStrokeBuilder::GridMatches(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                 int32_t LineCount) {
+  return PointsPerLine >= 2 && LineCount >= 1 && Sim.GridPointsPerLine() == PointsPerLine &&
+         Sim.GridLineCount() == LineCount;
 }
 
 void TStrokeBuilder::UnwrapAngles(double& ThetaA, double& ThetaB) {
@@ -111,8 +113,8 @@ namespace {
 constexpr int32_t RowRun = 256;
 }  // namespace
 
-void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                                std::vector<TStroke>* FieldLines,
+void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                int32_t LineCount, std::vector<TStroke>* FieldLines,
                                 std::vector<TStroke>* Wavefronts) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
   TPixelPoint pixels[RowRun];
@@ -169,8 +171,8 @@ void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLi
   }
 }
 
-void TStrokeBuilder::AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                                   std::vector<TPixelPoint>& Out) const {
+void TStrokeBuilder::AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                   int32_t LineCount, std::vector<TPixelPoint>& Out) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
   for (int32_t j = 0; j < LineCount; ++j) {
     for (int32_t i = 1; i < PointsPerLine; ++i) {

@@ -69,8 +69,8 @@ class TStrokeBuilder {
 
   // Both of the above in one pass over the grid (which is larger than the
   // caches at the largest model sizes); the same strokes as the two calls.
-  void AddFieldLinesAndWavefronts(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                                  std::vector<TStroke>& FieldLines,
+  void AddFieldLinesAndWavefronts(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                  int32_t LineCount, std::vector<TStroke>& FieldLines,
                                   std::vector<TStroke>& Wavefronts) const {
     AddColumns(Sim, PointsPerLine, LineCount, &FieldLines, &Wavefronts);
   }

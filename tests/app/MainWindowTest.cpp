@@ -86,7 +86,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form->RunButton->toolTip(), QString());
     QCOMPARE(State->Field.Pos.X, 0.0);
     QCOMPARE(State->Field.GridPointsPerLine(), 200);
-    const double aspect = static_cast<double>(Form->FieldChart->height()) / Form->FieldChart->width();
+    const double aspect =
+        static_cast<double>(Form->FieldChart->height()) / Form->FieldChart->width();
     QCOMPARE(State->AspectRatio, aspect);
     QCOMPARE(Form->FieldChart->xAxis->range().lower, -1.0);
     QCOMPARE(Form->FieldChart->xAxis->range().upper, 1.0);
@@ -151,8 +152,8 @@ class MainWindowTest : public QObject {
 
   void commandsWithoutAFunctionChangeNothing() {
     const double beta = State->Field.Beta;
-    for (QAction* a :
-         {Form->Menu->PrinterSetupAction, Form->Menu->FieldMonitorAction, Form->Menu->ScaleUnitAction}) {
+    for (QAction* a : {Form->Menu->PrinterSetupAction, Form->Menu->FieldMonitorAction,
+                       Form->Menu->ScaleUnitAction}) {
       a->trigger();
       QVERIFY(!QApplication::activeModalWidget());
     }
@@ -425,7 +426,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Pixel(picture, centre), QColor(0, 0, 255));  // the charge disc
     // Field line 0 runs along +x from the charge.
     for (double x : {0.1, 0.4, 0.8}) {
-      QCOMPARE(Pixel(picture, Form->FieldChart->ModelToPixel(TVector2D{x, 0.0})), QColor(0, 200, 255));
+      QCOMPARE(Pixel(picture, Form->FieldChart->ModelToPixel(TVector2D{x, 0.0})),
+               QColor(0, 200, 255));
     }
     QVERIFY(!HasColour(picture, QColor(255, 100, 150)));
     Form->Menu->WavefrontsAction->trigger();

@@ -70,8 +70,7 @@ TEST(ProgramState, TrajectoryParametersStartFromTheirDefaults) {
 }
 
 TEST(ProgramState, KindNamesCoverExactlyTheSevenKinds) {
-  const char* names[] = {"Mouse",     "Line",      "Dipole", "Circle",
-                         "Racetrack", "Undulator", "Bending"};
+  const char* names[] = {"Mouse", "Line", "Dipole", "Circle", "Racetrack", "Undulator", "Bending"};
   for (int value = 1; value <= 7; ++value) {
     const auto kind = static_cast<TTrajectoryKind>(value);
     EXPECT_STREQ(TrajectoryKindName(kind), names[value - 1]);

@@ -13,9 +13,10 @@ struct Driver : ::testing::Test {
   TSimulationDriver driver{state};
 
   void SetUp() override {
-    ASSERT_TRUE(state.Field
-                    .AllocateGrid(state.PointsPerLine, state.LineCount, TProgramState::FieldLineLength)
-                    .IsOk());
+    ASSERT_TRUE(
+        state.Field
+            .AllocateGrid(state.PointsPerLine, state.LineCount, TProgramState::FieldLineLength)
+            .IsOk());
     driver.Reset();
   }
   void Select(TTrajectoryKind mode) {
@@ -38,8 +39,10 @@ TEST_F(Driver, AResetPutsTheParticleOnEntryZeroWithTheModesStartVelocity) {
     TTrajectoryKind mode;
     double startVx;
   };
-  for (const Case c : {Case{TTrajectoryKind::Line, 0.0}, Case{TTrajectoryKind::Dipole, 0.0}, Case{TTrajectoryKind::Circle, 0.0},
-                       Case{TTrajectoryKind::Racetrack, 0.0}, Case{TTrajectoryKind::Undulator, 0.95}, Case{TTrajectoryKind::Bending, 0.9}}) {
+  for (const Case c :
+       {Case{TTrajectoryKind::Line, 0.0}, Case{TTrajectoryKind::Dipole, 0.0},
+        Case{TTrajectoryKind::Circle, 0.0}, Case{TTrajectoryKind::Racetrack, 0.0},
+        Case{TTrajectoryKind::Undulator, 0.95}, Case{TTrajectoryKind::Bending, 0.9}}) {
     Select(c.mode);
     EXPECT_EQ(state.PathIndex, 0);
     EXPECT_EQ(sim().Pos.X, path().Steps[0].X) << TrajectoryKindName(c.mode);
@@ -78,7 +81,8 @@ TEST_F(Driver, ALineComesToRestOnItsLastPlayableEntry) {
 }
 
 TEST_F(Driver, ClosedPathsLoopToEntryZeroWithoutAReset) {
-  for (TTrajectoryKind mode : {TTrajectoryKind::Dipole, TTrajectoryKind::Circle, TTrajectoryKind::Racetrack}) {
+  for (TTrajectoryKind mode :
+       {TTrajectoryKind::Dipole, TTrajectoryKind::Circle, TTrajectoryKind::Racetrack}) {
     Select(mode);
     const int last = path().StepCount - 2;
     for (int t = 0; t < last; ++t) driver.Tick();

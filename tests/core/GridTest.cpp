@@ -35,7 +35,8 @@ TEST_P(RefusedSizes, AreRefusedWithAMessageAndTheOldGridStaysIntact) {
   const TFieldNode before = sim.Node(17, 3);
   const TFieldNode farBefore = sim.Node(50, 3);
 
-  TStatus status = TFieldSimulation::CheckModelSize(bad.PointsPerLine, bad.LineCount, bad.NodeInterval);
+  TStatus status =
+      TFieldSimulation::CheckModelSize(bad.PointsPerLine, bad.LineCount, bad.NodeInterval);
   ASSERT_FALSE(status.IsOk());
   EXPECT_NE(status.Message().find(bad.mentions), std::string::npos) << status.Message();
 

@@ -27,8 +27,8 @@ void PrintTo(const MatchCase& c, std::ostream* os) {
   *os << Describe(c);
 }
 
-void ExpectSameGrid(const TFieldSimulation& fast, const TReferenceField& ref, int PointsPerLine, int LineCount,
-                    const std::string& where) {
+void ExpectSameGrid(const TFieldSimulation& fast, const TReferenceField& ref, int PointsPerLine,
+                    int LineCount, const std::string& where) {
   for (int r = 0; r <= PointsPerLine; ++r) {
     for (int j = 0; j <= LineCount; ++j) {
       const TFieldNode a = fast.Node(r, j);
@@ -63,12 +63,12 @@ TEST_P(ReferenceMatch, ResetAndTicksAgreeNodeForNode) {
   TReferenceField ref;
   ASSERT_TRUE(fast.AllocateGrid(c.PointsPerLine, c.LineCount, 2.0).IsOk());
   ASSERT_TRUE(ref.AllocateGrid(c.PointsPerLine, c.LineCount, 2.0).IsOk());
-  ASSERT_TRUE(
-      fast.Reset(c.PointsPerLine, c.LineCount, c.NodeInterval, 2.0, c.Start, c.Vel, c.Aberration, c.Track)
-          .IsOk());
-  ASSERT_TRUE(
-      ref.Reset(c.PointsPerLine, c.LineCount, c.NodeInterval, 2.0, c.Start, c.Vel, c.Aberration, c.Track)
-          .IsOk());
+  ASSERT_TRUE(fast.Reset(c.PointsPerLine, c.LineCount, c.NodeInterval, 2.0, c.Start, c.Vel,
+                         c.Aberration, c.Track)
+                  .IsOk());
+  ASSERT_TRUE(ref.Reset(c.PointsPerLine, c.LineCount, c.NodeInterval, 2.0, c.Start, c.Vel,
+                        c.Aberration, c.Track)
+                  .IsOk());
   ExpectSameGrid(fast, ref, c.PointsPerLine, c.LineCount, what + " after reset");
   for (int j = 0; j <= c.LineCount; ++j) {
     ASSERT_EQ(fast.EmitDir[j].X, ref.EmitDir[j].X);

@@ -16,7 +16,8 @@ struct Field : ::testing::Test {
             bool aberration = true, bool track = true) {
     ASSERT_TRUE(sim.AllocateGrid(PointsPerLine, LineCount, kLength).IsOk());
     ASSERT_TRUE(
-        sim.Reset(PointsPerLine, LineCount, NodeInterval, kLength, start, vel, aberration, track).IsOk());
+        sim.Reset(PointsPerLine, LineCount, NodeInterval, kLength, start, vel, aberration, track)
+            .IsOk());
   }
 };
 
@@ -67,8 +68,10 @@ TEST_F(Field, MarksAfterResetRepeatWithTheNodeIntervalCountedFromTheFarEnd) {
   for (const Case c : {Case{200, 5}, Case{200, 20}, Case{203, 5}, Case{37, 37}, Case{10, 1}}) {
     Make(c.PointsPerLine, 4, c.NodeInterval, {0, 0}, {0.3, 0});
     for (int r = 0; r < c.PointsPerLine; ++r) {
-      const bool expected = c.NodeInterval == c.PointsPerLine || (c.PointsPerLine - r) % c.NodeInterval == 0;
-      EXPECT_EQ(sim.IsNodePoint(r, 2), expected) << "PointsPerLine " << c.PointsPerLine << " row " << r;
+      const bool expected =
+          c.NodeInterval == c.PointsPerLine || (c.PointsPerLine - r) % c.NodeInterval == 0;
+      EXPECT_EQ(sim.IsNodePoint(r, 2), expected)
+          << "PointsPerLine " << c.PointsPerLine << " row " << r;
     }
     EXPECT_EQ(sim.IsNodePoint(c.PointsPerLine, 2), c.PointsPerLine % c.NodeInterval == 0);
   }

@@ -9,9 +9,9 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "TVersionDlg.h"
-#include "TProgramState.h"
 #include "TPatternWindow.h"
+#include "TProgramState.h"
+#include "TVersionDlg.h"
 #include "TWaveSpeedWindow.h"
 
 namespace {

@@ -42,13 +42,19 @@ using Field = double* (*)(TTrajectoryParams&);  // a parameter of the presets
 
 // Every trajectory parameter a simple dialog could touch, and the derived one.
 const std::vector<Field> AllParameters = {
-    [](TTrajectoryParams& p) { return &p.Line.Velocity; },      [](TTrajectoryParams& p) { return &p.Line.StartX; },
-    [](TTrajectoryParams& p) { return &p.Line.StopX; },          [](TTrajectoryParams& p) { return &p.Circle.Velocity; },
+    [](TTrajectoryParams& p) { return &p.Line.Velocity; },
+    [](TTrajectoryParams& p) { return &p.Line.StartX; },
+    [](TTrajectoryParams& p) { return &p.Line.StopX; },
+    [](TTrajectoryParams& p) { return &p.Circle.Velocity; },
     [](TTrajectoryParams& p) { return &p.Circle.Radius; },
-    [](TTrajectoryParams& p) { return &p.Dipole.Velocity; },    [](TTrajectoryParams& p) { return &p.Dipole.Amplitude; },
-    [](TTrajectoryParams& p) { return &p.Racetrack.Velocity; }, [](TTrajectoryParams& p) { return &p.Racetrack.Radius; },
-    [](TTrajectoryParams& p) { return &p.Racetrack.Straight; }, [](TTrajectoryParams& p) { return &p.Bending.Velocity; },
-    [](TTrajectoryParams& p) { return &p.Bending.Radius; },     [](TTrajectoryParams& p) { return &p.Bending.Angle; },
+    [](TTrajectoryParams& p) { return &p.Dipole.Velocity; },
+    [](TTrajectoryParams& p) { return &p.Dipole.Amplitude; },
+    [](TTrajectoryParams& p) { return &p.Racetrack.Velocity; },
+    [](TTrajectoryParams& p) { return &p.Racetrack.Radius; },
+    [](TTrajectoryParams& p) { return &p.Racetrack.Straight; },
+    [](TTrajectoryParams& p) { return &p.Bending.Velocity; },
+    [](TTrajectoryParams& p) { return &p.Bending.Radius; },
+    [](TTrajectoryParams& p) { return &p.Bending.Angle; },
 };
 
 std::vector<double> Snapshot(const TProgramState& state) {
@@ -122,13 +128,16 @@ const std::vector<TFailCase> FailCases = {
      {},
      "VelocityCombo",
      "fast",
-     {[](TTrajectoryParams& p) { return &p.Line.Velocity; }, [](TTrajectoryParams& p) { return &p.Line.StartX; }, [](TTrajectoryParams& p) { return &p.Line.StopX; }}},
+     {[](TTrajectoryParams& p) { return &p.Line.Velocity; },
+      [](TTrajectoryParams& p) { return &p.Line.StartX; },
+      [](TTrajectoryParams& p) { return &p.Line.StopX; }}},
     {"racetrack, item 0..3",
      Racetrack,
      {{"VelocityCombo", "0.6", [](TTrajectoryParams& p) { return &p.Racetrack.Velocity; }, 0.6}},
      "RadiusCombo",
      "0..3",
-     {[](TTrajectoryParams& p) { return &p.Racetrack.Radius; }, [](TTrajectoryParams& p) { return &p.Racetrack.Straight; }}},
+     {[](TTrajectoryParams& p) { return &p.Racetrack.Radius; },
+      [](TTrajectoryParams& p) { return &p.Racetrack.Straight; }}},
     {"racetrack, empty straight item",
      Racetrack,
      {{"VelocityCombo", "0.6", [](TTrajectoryParams& p) { return &p.Racetrack.Velocity; }, 0.6},
@@ -304,11 +313,12 @@ void TrajectoryDialogsTest::formShowFormatsStoredValues() {
 
   TProgramState state;
   if (!values.isEmpty()) {
-    const std::vector<Field> fields = dialog == Dipole
-                                          ? std::vector<Field>{[](TTrajectoryParams& p) { return &p.Dipole.Velocity; },
-                                                               [](TTrajectoryParams& p) { return &p.Dipole.Amplitude; }}
-                                          : std::vector<Field>{[](TTrajectoryParams& p) { return &p.Circle.Velocity; },
-                                                               [](TTrajectoryParams& p) { return &p.Circle.Radius; }};
+    const std::vector<Field> fields =
+        dialog == Dipole
+            ? std::vector<Field>{[](TTrajectoryParams& p) { return &p.Dipole.Velocity; },
+                                 [](TTrajectoryParams& p) { return &p.Dipole.Amplitude; }}
+            : std::vector<Field>{[](TTrajectoryParams& p) { return &p.Circle.Velocity; },
+                                 [](TTrajectoryParams& p) { return &p.Circle.Radius; }};
     for (size_t i = 0; i < fields.size(); ++i) *fields[i](state.Presets) = values[i];
   }
   auto dlg = Make(dialog, state);

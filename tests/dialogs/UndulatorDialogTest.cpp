@@ -38,8 +38,8 @@ class TRecordingUndulatorDlg : public TUndulatorSetupDlg {
 };
 
 const char* const ValueLabels[] = {"LabelGamma", "LabelLrad", "LabelMaxAngle", "LabelAmplitude"};
-const char* const Combos[] = {"BetaCombo", "EnergyCombo", "PeriodCombo",
-                              "PeriodCountCombo",   "KCombo",      "PeakFieldCombo"};
+const char* const Combos[] = {"BetaCombo",        "EnergyCombo", "PeriodCombo",
+                              "PeriodCountCombo", "KCombo",      "PeakFieldCombo"};
 
 QString LabelText(const QWidget& dlg, const char* name) {
   auto* label = dlg.findChild<QLabel*>(QString::fromLatin1(name));
@@ -55,10 +55,14 @@ QString TextOf(const QWidget& dlg, const QString& name) {
 // The undulator quantities, in a fixed order, for whole-state comparisons.
 using Field = double TUndulatorParams::*;
 const std::vector<Field> Quantities = {
-    &TUndulatorParams::Beta,       &TUndulatorParams::Gamma,
-    &TUndulatorParams::Energy,     &TUndulatorParams::PeriodLength,
-    &TUndulatorParams::K,          &TUndulatorParams::PeakField,
-    &TUndulatorParams::RadiationWavelength, &TUndulatorParams::MaxAngle,
+    &TUndulatorParams::Beta,
+    &TUndulatorParams::Gamma,
+    &TUndulatorParams::Energy,
+    &TUndulatorParams::PeriodLength,
+    &TUndulatorParams::K,
+    &TUndulatorParams::PeakField,
+    &TUndulatorParams::RadiationWavelength,
+    &TUndulatorParams::MaxAngle,
     &TUndulatorParams::Amplitude,
 };
 
@@ -209,8 +213,9 @@ void UndulatorDialogTest::formDescription() {
   QVERIFY(ok->x() > Combo(dlg, "BetaCombo")->mapTo(&dlg, QPoint(0, 0)).x());
   QVERIFY(ok->y() >= 150);
   int previousY = 150;
-  for (const char* name : {"BetaCombo", "EnergyCombo", "LabelGamma", "PeriodCombo", "LabelLrad",
-                           "PeriodCountCombo", "KCombo", "PeakFieldCombo", "LabelMaxAngle", "LabelAmplitude"}) {
+  for (const char* name :
+       {"BetaCombo", "EnergyCombo", "LabelGamma", "PeriodCombo", "LabelLrad", "PeriodCountCombo",
+        "KCombo", "PeakFieldCombo", "LabelMaxAngle", "LabelAmplitude"}) {
     auto* w = dlg.findChild<QWidget*>(name);
     QVERIFY2(w, name);
     const int y = w->mapTo(&dlg, QPoint(0, 0)).y();
@@ -520,10 +525,10 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults_data() {
   QTest::newRow("negative energy")
       << QList<TAction>{{"type", "EnergyCombo", "-1"}} << "energy must be 0 MeV or more"
       << QStringList{"BetaCombo", "LabelGamma"} << QStringList{"0.95", "10.0 "};
-  QTest::newRow("period beyond reason")
-      << QList<TAction>{{"paste", "PeriodCombo", "1e305"}} << "radiation wavelength cannot be computed"
-      << QStringList{"KCombo", "LabelLrad", "LabelAmplitude"}
-      << QStringList{"1", "1.45E04", "9.91E-3"};
+  QTest::newRow("period beyond reason") << QList<TAction>{{"paste", "PeriodCombo", "1e305"}}
+                                        << "radiation wavelength cannot be computed"
+                                        << QStringList{"KCombo", "LabelLrad", "LabelAmplitude"}
+                                        << QStringList{"1", "1.45E04", "9.91E-3"};
   QTest::newRow("zero period, then K")
       << QList<TAction>{{"type", "PeriodCombo", "0"}, {"choose", "KCombo", "2"}}
       << "period must be greater than 0" << QStringList{"PeakFieldCombo", "KCombo", "LabelLrad"}

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "BezierGeometry.h"
-#include "TPresetInputs.h"
 #include "TPathGeneration.h"
+#include "TPresetInputs.h"
 #include "TPresetPath.h"
 #include "TTrajectoryKind.h"
 

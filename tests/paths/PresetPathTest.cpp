@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "TPresetInputs.h"
 #include "TPathGeneration.h"
+#include "TPresetInputs.h"
 #include "TPresetPath.h"
 #include "TTrajectoryKind.h"
 
@@ -27,9 +27,11 @@ TEST(PresetPath, EachModePlaysAtItsOwnSpeed) {
     TTrajectoryKind Mode;
     double Speed;
   };
-  for (const TCase& c : {TCase{TTrajectoryKind::Line, 0.51}, TCase{TTrajectoryKind::Dipole, 0.52}, TCase{TTrajectoryKind::Circle, 0.53},
-                         TCase{TTrajectoryKind::Racetrack, 0.54}, TCase{TTrajectoryKind::Undulator, 0.55}, TCase{TTrajectoryKind::Bending, 0.56},
-                         TCase{TTrajectoryKind::Mouse, 0.0}}) {
+  for (const TCase& c :
+       {TCase{TTrajectoryKind::Line, 0.51}, TCase{TTrajectoryKind::Dipole, 0.52},
+        TCase{TTrajectoryKind::Circle, 0.53}, TCase{TTrajectoryKind::Racetrack, 0.54},
+        TCase{TTrajectoryKind::Undulator, 0.55}, TCase{TTrajectoryKind::Bending, 0.56},
+        TCase{TTrajectoryKind::Mouse, 0.0}}) {
     SCOPED_TRACE(TrajectoryKindName(c.Mode));
     EXPECT_EQ(PresetSpeed(c.Mode, P), c.Speed);
     if (!IsPresetKind(c.Mode)) continue;
@@ -53,9 +55,12 @@ TEST(PresetPath, ModesBuildTheirOwnShapes) {
     bool Closed;
     int32_t Segments;
   };
-  for (const TCase& c : {TCase{TTrajectoryKind::Line, TTrajectoryKind::Line, false, 1}, TCase{TTrajectoryKind::Dipole, TTrajectoryKind::Circle, true, 4},
-                         TCase{TTrajectoryKind::Circle, TTrajectoryKind::Circle, true, 4}, TCase{TTrajectoryKind::Racetrack, TTrajectoryKind::Racetrack, true, 6},
-                         TCase{TTrajectoryKind::Undulator, TTrajectoryKind::Undulator, false, 12}, TCase{TTrajectoryKind::Bending, TTrajectoryKind::Bending, false, 3}}) {
+  for (const TCase& c : {TCase{TTrajectoryKind::Line, TTrajectoryKind::Line, false, 1},
+                         TCase{TTrajectoryKind::Dipole, TTrajectoryKind::Circle, true, 4},
+                         TCase{TTrajectoryKind::Circle, TTrajectoryKind::Circle, true, 4},
+                         TCase{TTrajectoryKind::Racetrack, TTrajectoryKind::Racetrack, true, 6},
+                         TCase{TTrajectoryKind::Undulator, TTrajectoryKind::Undulator, false, 12},
+                         TCase{TTrajectoryKind::Bending, TTrajectoryKind::Bending, false, 3}}) {
     SCOPED_TRACE(TrajectoryKindName(c.Mode));
     TPathGeneration G;
     ASSERT_TRUE(BuildPresetPath(G, c.Mode, DefaultParams(), 0.01));

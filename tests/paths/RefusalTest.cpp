@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TPresetInputs.h"
 #include "TPathGeneration.h"
+#include "TPresetInputs.h"
 #include "TPresetPath.h"
 #include "TTrajectoryKind.h"
 
@@ -214,7 +214,10 @@ const TPresetRefusal PresetRefusals[] = {
      TTrajectoryKind::Undulator,
      [](TPresetInputs& P) { P.Undulator.Beta = std::numeric_limits<double>::quiet_NaN(); },
      {"speed", "nan"}},
-    {"TimeStepZero", TTrajectoryKind::Bending, [](TPresetInputs& P) { P.TimeStep = 0.0; }, {"time step", "0"}},
+    {"TimeStepZero",
+     TTrajectoryKind::Bending,
+     [](TPresetInputs& P) { P.TimeStep = 0.0; },
+     {"time step", "0"}},
     {"MouseMode", TTrajectoryKind::Mouse, [](TPresetInputs&) {}, {"mouse"}},
     {"LineStartEqualsStop",
      TTrajectoryKind::Line,
@@ -256,7 +259,10 @@ const TPresetRefusal PresetRefusals[] = {
      },
      {"0.3", "x = 1"}},
     // 1.26 of arc in steps of 9e-9: far more than a million entries.
-    {"TinyTimeStep", TTrajectoryKind::Circle, [](TPresetInputs& P) { P.TimeStep = 1e-8; }, {"1000000"}},
+    {"TinyTimeStep",
+     TTrajectoryKind::Circle,
+     [](TPresetInputs& P) { P.TimeStep = 1e-8; },
+     {"1000000"}},
     // A circle of circumference 0.006 is shorter than one step of 0.009.
     {"ShorterThanOneStep",
      TTrajectoryKind::Circle,

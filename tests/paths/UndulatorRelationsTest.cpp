@@ -150,8 +150,7 @@ TEST_P(UndefinedInput, StopsWithEarlierQuantitiesKept) {
 }
 
 using F = TUndulatorParams;
-const std::vector<double F::*> Orbit{&F::RadiationWavelength, &F::MaxAngle,
-                                     &F::Amplitude};
+const std::vector<double F::*> Orbit{&F::RadiationWavelength, &F::MaxAngle, &F::Amplitude};
 
 std::vector<double F::*> With(std::vector<double F::*> A, std::vector<double F::*> B) {
   A.insert(A.end(), B.begin(), B.end());

@@ -85,9 +85,9 @@ void TReferenceField::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t 
   }
 }
 
-TStatus TReferenceField::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length,
-                            TVector2D StartPos, TVector2D StartVel, bool LightAberration,
-                            bool TrackEmissionPoint) {
+TStatus TReferenceField::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
+                               double Length, TVector2D StartPos, TVector2D StartVel,
+                               bool LightAberration, bool TrackEmissionPoint) {
   const TVector2D v = StartVel;
   const double speed = std::sqrt(v.X * v.X + v.Y * v.Y);
   PrevPos.X = StartPos.X - (PointsPerLine * TimeStep) * v.X;

@@ -26,7 +26,9 @@ class TReferenceField {
 
   TStatus AllocateGrid(int32_t PointsPerLine, int32_t LineCount, double Length);
   void ComputeEmitDirections(int32_t LineCount, bool LightAberration);
-  void Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, bool TrackEmissionPoint);
-  TStatus Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length, TVector2D StartPos,
-             TVector2D StartVel, bool LightAberration, bool TrackEmissionPoint);
+  void Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
+               bool TrackEmissionPoint);
+  TStatus Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length,
+                TVector2D StartPos, TVector2D StartVel, bool LightAberration,
+                bool TrackEmissionPoint);
 };

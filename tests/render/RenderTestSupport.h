@@ -40,9 +40,9 @@ inline TFieldSimulation StaticField(int32_t PointsPerLine, int32_t LineCount, in
                                     TVector2D StartPos = TVector2D{}) {
   TFieldSimulation sim;
   // A refusal here is a broken fixture, not a result: the test fails with it.
-  for (const TStatus& status :
-       {sim.AllocateGrid(PointsPerLine, LineCount, 2.0),
-        sim.Reset(PointsPerLine, LineCount, NodeInterval, 2.0, StartPos, TVector2D{}, false, true)}) {
+  for (const TStatus& status : {sim.AllocateGrid(PointsPerLine, LineCount, 2.0),
+                                sim.Reset(PointsPerLine, LineCount, NodeInterval, 2.0, StartPos,
+                                          TVector2D{}, false, true)}) {
     if (!status) throw std::runtime_error(status.Message());
   }
   return sim;

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "TVector2D.h"
 #include "RenderTestSupport.h"
 #include "TStrokeBuilder.h"
+#include "TVector2D.h"
 
 namespace {
 
