@@ -11,6 +11,7 @@
 #include "TGridCsv.h"
 #include "TMainWindow.h"
 #include "TPatternCsv.h"
+#include "TPlotFrame.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
 #include "TWaveSpeedWindow.h"
@@ -26,8 +27,7 @@ QString Q(const std::string& Text) {
 int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
                             TSimulationDriver& Driver, std::ostream& Out, std::ostream& Err) {
   const QSize plotSize(Line.PlotWidth(), Line.PlotHeight());
-  State.AspectRatio =
-      static_cast<double>(plotSize.height()) / static_cast<double>(plotSize.width());
+  State.AspectRatio = AspectRatio(plotSize.width(), plotSize.height());
   TExporter exporter(State, plotSize);
   const auto tick = [&Driver] { Driver.Tick(); };
   bool ok = true;

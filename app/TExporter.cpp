@@ -12,6 +12,7 @@
 
 #include "TFieldChart.h"
 #include "TGifWriter.h"
+#include "TPlotFrame.h"
 #include "TProgramState.h"
 
 namespace {
@@ -55,7 +56,7 @@ QSize TExporter::PlotSize() const {
 
 void TExporter::ShowFullFrame() {
   const QSize size = PlotSize();
-  Plot->SetFrame(static_cast<double>(size.height()) / static_cast<double>(size.width()));
+  Plot->SetFrame(AspectRatio(size.width(), size.height()));
 }
 
 void TExporter::CopyView(const TFieldChart& Other) {

@@ -11,6 +11,7 @@
 
 #include "TExportController.h"
 #include "TPatternWindow.h"
+#include "TPlotFrame.h"
 #include "TUndulatorSetupDlg.h"
 #include "TVersionDlg.h"
 #include "TWaveSpeedWindow.h"
@@ -74,8 +75,7 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
   Menu = std::make_unique<TMainMenu>(menuBar());
   BindMenu();
 
-  // Windows needed from the start. The wave-speed window sets TimerInterval
-  // to 1 ms while it is created.
+  // Windows needed from the start.
   VersionDlg = new TVersionDlg(State, this);
   UndulatorSetupDlg = new TUndulatorSetupDlg(State, this);
   ZoomView = new TZoomView(State, this);
@@ -192,8 +192,7 @@ void TMainWindow::PlaceChart() {
   ButtonBand->setGeometry(0, 0, client.width(), 2);
   FieldChart->setGeometry(0, kButtonBand, client.width(),
                           std::max(1, client.height() - kButtonBand));
-  State.AspectRatio = static_cast<double>(FieldChart->height()) /
-                      static_cast<double>(std::max(1, FieldChart->width()));
+  State.AspectRatio = AspectRatio(FieldChart->width(), FieldChart->height());
   FieldChart->SetFrame(State.AspectRatio);
 }
 
@@ -241,7 +240,10 @@ void TMainWindow::UpdatePattern() {
 
 void TMainWindow::ShowMarker(TVector2D pos) {
   FieldChart->SetMarker(pos);
+  // The field has changed: both charts that show it redraw, once each. (A
+  // pan or zoom of the main chart leaves the particle-centred view alone.)
   FieldChart->Repaint();
+  if (ZoomView && ZoomView->isVisible()) ZoomView->RequestRepaint();
 }
 
 void TMainWindow::OnReset() {
@@ -291,8 +293,7 @@ void TMainWindow::OnChartReleased() {
 void TMainWindow::OnChartZoomed() {
   // Keep the user's horizontal range and re-centre the vertical one on the
   // rectangle with the same scale, so that circles stay round.
-  State.AspectRatio = static_cast<double>(FieldChart->height()) /
-                      static_cast<double>(std::max(1, FieldChart->width()));
+  State.AspectRatio = AspectRatio(FieldChart->width(), FieldChart->height());
   const QCPRange x = FieldChart->xAxis->range();
   const QCPRange y = FieldChart->yAxis->range();
   const double span = (x.upper - x.lower) * State.AspectRatio;
@@ -302,7 +303,5 @@ void TMainWindow::OnChartZoomed() {
 }
 
 void TMainWindow::PaintField() {
-  // The chart has drawn the field; the zoomed view follows every repaint.
-  ++FrameCount;
-  if (ZoomView && ZoomView->isVisible()) ZoomView->RequestRepaint();
+  ++FrameCount;  // the chart has drawn the field
 }

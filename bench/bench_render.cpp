@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "Constants.h"
 #include "TFieldSimulation.h"
 #include "TFrameComposer.h"
 #include "TPathGeneration.h"
@@ -100,8 +101,8 @@ struct LiteralChart {
     const double l = Frame.YAxis.ToValue(Frame.MaxPiecePx) - Frame.YAxis.ToValue(0.0);
     const double s = l / R;
     double ta = A.Angle, tb = B.Angle;
-    if (tb - ta > 3.141592653589793) ta += 6.283185307179586;
-    if (ta - tb > 3.141592653589793) tb += 6.283185307179586;
+    if (tb - ta > Pi) ta += TwoPi;
+    if (ta - tb > Pi) tb += TwoPi;
     const int32_t t =
         std::min(static_cast<int32_t>(std::trunc(std::fabs(ta - tb) / std::fabs(s))) + 1, 20);
     QPoint previous = Start;

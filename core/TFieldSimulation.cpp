@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "Constants.h"
 
 namespace {
-
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kBetaCap = 0.9999;
 
 // Angle of a direction. Directions within 1e-6 of the y axis get exactly
 // +pi/2 or -pi/2 (a zero vector gets -pi/2), so that the angle tables of a
 // field line do not jitter about the seam of atan2 at the vertical.
 double DirectionAngle(double X, double Y) {
-  if (std::fabs(X) <= 1e-6) return Y > 0.0 ? kHalfPi : -kHalfPi;
+  if (std::fabs(X) <= 1e-6) return Y > 0.0 ? HalfPi : -HalfPi;
   return std::atan2(Y, X);
 }
 
@@ -90,7 +87,7 @@ TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount,
 
   TimeStep = Length / PointsPerLine;
   InvTimeStep = 1.0 / TimeStep;
-  const double step = kTwoPi / LineCount;
+  const double step = TwoPi / LineCount;
   for (int32_t j = 0; j <= LineCount; ++j) {
     const double a = j * step;
     RestDir[static_cast<size_t>(j)] = TVector2D{std::cos(a), std::sin(a)};
@@ -99,7 +96,7 @@ TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount,
 }
 
 void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberration) {
-  const double b = std::fabs(Beta) < kBetaCap ? Beta : kBetaCap;
+  const double b = std::fabs(Beta) < BetaCap ? Beta : BetaCap;
   const double gamma = 1.0 / std::sqrt(1.0 - b * b);
   const auto count = static_cast<size_t>(LineCount) + 1;
 
@@ -261,7 +258,7 @@ void TFieldSimulation::UpdateMouseVelocity() {
                     (InvTimeStep * 0.25);
   Beta = std::sqrt(vx * vx + vy * vy);
   BetaDir = Beta > 1e-6 ? TVector2D{vx / Beta, vy / Beta} : TVector2D{1.0, 1.0};
-  if (Beta > kBetaCap) Beta = kBetaCap;
+  if (Beta > BetaCap) Beta = BetaCap;
   PrevPos = Pos;
   // Oldest first, so that no sample is read after it was overwritten.
   for (size_t i = 3; i >= 1; --i) {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "Constants.h"
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
 
 // Below this |betaDot| (per time unit) the charge counts as unaccelerated:
 // it is far below a single drag step at the largest model.
@@ -13,8 +12,8 @@ constexpr double kNoAcceleration = 1e-9;
 
 TVector2D Capped(TVector2D beta) {
   const double b = std::hypot(beta.X, beta.Y);
-  if (b < TRadiationPattern::BetaCap) return beta;
-  const double f = TRadiationPattern::BetaCap / b;
+  if (b < BetaCap) return beta;
+  const double f = BetaCap / b;
   return TVector2D{beta.X * f, beta.Y * f};
 }
 
@@ -23,7 +22,7 @@ TVector2D Capped(TVector2D beta) {
 int TRadiationPattern::DirectionCount(double beta) {
   const double b = std::min(std::fabs(beta), BetaCap);
   const double gamma = 1.0 / std::sqrt(1.0 - b * b);
-  return std::max(360, static_cast<int>(std::ceil(10.0 * kTwoPi * gamma)));
+  return std::max(360, static_cast<int>(std::ceil(10.0 * TwoPi * gamma)));
 }
 
 double TRadiationPattern::PowerAt(double a, TVector2D beta, TVector2D betaDot) {
@@ -46,13 +45,13 @@ void TRadiationPattern::Compute(TVector2D beta, TVector2D betaDot) {
   PeakAngle = 0.0;
   Empty = std::hypot(betaDot.X, betaDot.Y) < kNoAcceleration;
   for (int k = 0; k < n; ++k) {
-    const double a = kTwoPi * k / n;
+    const double a = TwoPi * k / n;
     Angle[static_cast<size_t>(k)] = a;
     const double p = Empty ? 0.0 : PowerAt(a, v, betaDot);
     Power[static_cast<size_t>(k)] = p;
     if (p > PeakPower) {
       PeakPower = p;
-      PeakAngle = a > kTwoPi / 2 ? a - kTwoPi : a;
+      PeakAngle = a > TwoPi / 2 ? a - TwoPi : a;
     }
   }
 }

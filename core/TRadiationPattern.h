@@ -21,8 +21,8 @@
 // q^2 / (4 pi c) is left out: the pattern is a shape, scaled by its window.
 class TRadiationPattern {
  public:
-  // Speeds at or beyond the wave speed are treated as 0.9999, as the emission is.
-  static constexpr double BetaCap = 0.9999;
+  // Speeds at or beyond the wave speed are treated as BetaCap, as the
+  // emission is.
 
   // Number of directions around the circle: at least 360, and at least ten
   // per angle 1/gamma, the width of the forward lobe of a fast charge.

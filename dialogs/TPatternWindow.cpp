@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ChartStyle.h"
+#include "Constants.h"
 #include "TProgramState.h"
 
 namespace {
@@ -131,7 +132,7 @@ QString TPatternWindow::PatternText(const TRadiationPattern& pattern) {
                      .arg(pattern.Beta, 0, 'f', 3)
                      .arg(pattern.Gamma, 0, 'f', 2);
   if (pattern.Empty) return text + "\nno acceleration: nothing radiated";
-  const double degrees = pattern.PeakAngle * 180.0 / 3.141592653589793;
+  const double degrees = pattern.PeakAngle * DegPerRad;
   return text + QString::fromUtf8("\npeak at %1\u00b0").arg(degrees, 0, 'f', 1);
 }
 

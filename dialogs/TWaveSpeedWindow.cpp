@@ -57,28 +57,28 @@ TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state,
   OkButton->setDefault(false);
   OkButton->setGeometry(128, 84, 75, 25);
 
-  // Connected before BuildControls on purpose: the range changes made there must
-  // reach WaveSpeedChange too.
+  // The slider shows the wave speed in force; building the window changes
+  // nothing, so the change handler is connected only once it is set.
+  WaveSpeed->setRange(1, 10);
+  WaveSpeed->setValue(PositionOf(State.Run.TimerInterval));
   connect(WaveSpeed, &QSlider::valueChanged, this, &TWaveSpeedWindow::WaveSpeedChange);
   connect(OkButton, &QPushButton::clicked, this, &TWaveSpeedWindow::OnOk);
-
-  BuildControls();
 }
 
-void TWaveSpeedWindow::BuildControls() {
-  // In this order, from the slider's initial position 0: the maximum leaves 0
-  // in range (no change), the minimum pushes it to 1 (181 ms), the position
-  // then goes to 10 (1 ms). The program therefore starts at the fast end.
-  WaveSpeed->setMaximum(10);
-  WaveSpeed->setMinimum(1);
-  WaveSpeed->setValue(10);
-}
-
-void TWaveSpeedWindow::ShowInterval(int32_t ms) {
+int TWaveSpeedWindow::PositionOf(int32_t ms) const {
   // Positions are 20 ms apart: position p runs at (maximum - p) x 20 + 1 ms.
   const int max = WaveSpeed->maximum();
   const int position = max - static_cast<int>(std::lround((ms - 1) / 20.0));
-  WaveSpeed->setValue(std::clamp(position, WaveSpeed->minimum(), max));
+  return std::clamp(position, WaveSpeed->minimum(), max);
+}
+
+void TWaveSpeedWindow::ShowInterval(int32_t ms) {
+  const int position = PositionOf(ms);
+  if (position == WaveSpeed->value()) {
+    WaveSpeedChange();  // already there: the period still becomes the position's
+  } else {
+    WaveSpeed->setValue(position);
+  }
 }
 
 void TWaveSpeedWindow::WaveSpeedChange() {

@@ -24,14 +24,14 @@ class TWaveSpeedWindow : public QDialog {
   void ShowInterval(int32_t ms);
 
  protected:
-  // Also calls `intervalWritten` with every TimerInterval the slider writes,
-  // including those written while the form is constructed, when nobody could
-  // connect to it yet.
+  // Also calls `intervalWritten` with every TimerInterval the slider writes
+  // (building the window writes none).
   TWaveSpeedWindow(TProgramState& state, std::function<void(int32_t)> intervalWritten,
                    QWidget* parent);
 
  private:
-  void BuildControls();
+  // The slider position whose period is nearest to `ms`.
+  int PositionOf(int32_t ms) const;
   void WaveSpeedChange();
   void OnOk();
 

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "TFieldLayerable.h"
 #include "TFrameComposer.h"
+#include "TPlotFrame.h"
 #include "TQtFieldPainter.h"
 #include "TZoomViewSetupDlg.h"
 
@@ -66,7 +67,7 @@ QString TZoomView::ZoomLabel(double factor) {
 }
 
 void TZoomView::SetChartScale(double Z) {
-  const double a = static_cast<double>(FieldChart->height()) / std::max(1, FieldChart->width());
+  const double a = AspectRatio(FieldChart->width(), FieldChart->height());
   // Both ends of an axis at once: a symmetric range can never be refused.
   FieldChart->yAxis->setRange(-a / Z, a / Z);
   FieldChart->xAxis->setRange(-1.0 / Z, 1.0 / Z);

@@ -7,14 +7,12 @@
 #include <string>
 
 #include "BezierGeometry.h"
+#include "Constants.h"
 #include "TPathGeneration.h"
 #include "TTrajectoryKind.h"
 #include "ValueText.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double HalfPi = Pi / 2.0;
 
 // Fixed geometry of the open paths, model units: the plot spans x -1 .. +1.
 constexpr double LeadInStartX = -1.0;   // left edge of the plot

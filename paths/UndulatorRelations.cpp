@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include "Constants.h"
 
 double GammaFromBeta(double Beta) {
   return 1.0 / std::sqrt(1.0 - Beta * Beta);
@@ -36,5 +37,5 @@ double MaxOrbitAngle(double K, double Gamma) {
 }
 
 double OrbitAmplitude(double MaxAngleRad, double PeriodM) {
-  return 0.5 * MaxAngleRad * PeriodM / std::numbers::pi;
+  return 0.5 * MaxAngleRad * PeriodM / Pi;
 }

@@ -289,7 +289,7 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
   if (Has("--wavefronts")) State.Layers.ShowWavefront = true;
   if (Has("--node-points")) State.Layers.ShowNodePoints = true;
   State.MaxPiecePx = Integer("--resolution").value_or(State.MaxPiecePx);
-  State.Run.TimerInterval = Interval().value_or(DefaultInterval);
+  State.Run.TimerInterval = Interval().value_or(TRunState::StartInterval);
 }
 
 TStatus TCommandLine::ApplyUndulatorK(TUndulatorParams& Und) const {

@@ -37,8 +37,6 @@ class TCommandLine {
   static constexpr int32_t PlotSideMax = 8192;
   static constexpr int32_t DefaultPlotWidth = 1280;
   static constexpr int32_t DefaultPlotHeight = 720;
-  // The wave speed the window starts with (its wave-speed window sets 1 ms).
-  static constexpr int32_t DefaultInterval = 1;
 
   // `Args` without the program name. "--name value" and "--name=value" both work.
   static TCommandLine Parse(const std::vector<std::string>& Args);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "TCommandLine.h"
+#include "TScene.h"
 #include "TTrajectoryKind.h"
 #include "ValueText.h"
 
@@ -176,7 +177,7 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        NoOwner,
        "wave speed: time between two ticks (the window never ticks faster than the screen, "
        "about 17 ms); sets the GIF frame delay",
-       [](const TProgramState&) { return std::to_string(TCommandLine::DefaultInterval); }},
+       [](const TProgramState& s) { return std::to_string(s.Run.TimerInterval); }},
       {"--ticks", TKind::Integer, "N", AnyCount, "", NoOwner,
        "ticks run before the picture, grid and pattern are written; an animation records "
        "the ticks after them. Default: one full period of the path (for an undulator or "
@@ -337,13 +338,21 @@ std::string TOptionTable::HelpText() {
     if (option.Default != nullptr) text += "; default " + option.Default(defaults);
     out += Wrapped(text, 8, 90);
   }
+  out += "\nExamples:\n";
+  // The scenes the tests and benchmarks use, as pictures; a dragged charge
+  // needs the window.
+  for (const TScene& scene : Scenes()) {
+    if (scene.Cursor != nullptr) continue;
+    std::string command = "emitrax";
+    for (const std::string& option : scene.Options) command += " " + option;
+    out += Wrapped(std::string(scene.Summary) + ":", 2, 90);
+    out += Wrapped(command + " --image " + scene.Name + ".png", 4, 90);
+  }
   out +=
-      "\nExamples:\n"
-      "  emitrax --trajectory circle --wavefronts\n"
-      "  emitrax --size small --trajectory circle --image circle.png --animation circle.gif\n"
-      "  emitrax --trajectory undulator --undulator-k 4 --undulator-beta 0.9 --wavefronts\n"
-      "          --ticks 150 --image undulator.svg\n"
-      "  emitrax --trajectory dipole --ticks 100 --grid dipole.csv --pattern dipole-pattern.csv\n"
+      "  the same circle as a GIF of one turn, in a small model:\n"
+      "    emitrax --size small --trajectory circle --animation circle.gif\n"
+      "  the node grid and the radiated power pattern of a dipole oscillation:\n"
+      "    emitrax --trajectory dipole --ticks 100 --grid dipole.csv --pattern dipole-pattern.csv\n"
       "\nExit status: 0 done, 1 an output could not be written, 2 the command line was "
       "refused\n(nothing is written then).\n";
   return out;

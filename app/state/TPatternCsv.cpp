@@ -2,12 +2,12 @@
 
 #include <numbers>
 
+#include "Constants.h"
 #include "TCsvNumber.h"
 
 void TPatternCsv::Write(std::ostream& Out, TVector2D Beta, TVector2D BetaDot) {
   TRadiationPattern pattern;
   pattern.Compute(Beta, BetaDot);
-  constexpr double DegPerRad = 180.0 / std::numbers::pi;
 
   Out << "# Radiated power per unit solid angle in the plane of the orbit, relative units\n"
       << "# velocity (" << TCsvNumber(Beta.X) << ", " << TCsvNumber(Beta.Y)

@@ -20,8 +20,11 @@ struct TDragState {
 
 // Whether the animation runs, and how fast.
 struct TRunState {
-  bool Running = true;         // set by run, cleared by pause; the pacer is what really runs
-  int32_t TimerInterval = 10;  // ms between ticks; the wave-speed window sets 1 at start-up
+  // The program starts at the fast end of the wave-speed slider: 1 ms, which
+  // the pacer stretches to one tick per screen frame.
+  static constexpr int32_t StartInterval = 1;
+  bool Running = true;  // set by run, cleared by pause; the pacer is what really runs
+  int32_t TimerInterval = StartInterval;  // ms between ticks
 };
 
 // Everything the program knows, in one place. Windows and dialogs get a

@@ -6,6 +6,13 @@
 #include "TPixelRect.h"
 #include "TVector2D.h"
 
+// Height over width of a drawing area, pixels: the model's y extent per unit
+// of x, so that both axes get the same scale and circles stay round. A
+// collapsed width counts as one pixel.
+inline double AspectRatio(int32_t WidthPx, int32_t HeightPx) {
+  return static_cast<double>(HeightPx) / static_cast<double>(WidthPx > 1 ? WidthPx : 1);
+}
+
 // Everything the stroke builder needs to know about the chart it draws on.
 struct TPlotFrame {
   TAxisMap XAxis;           // chart value to pixel column

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "Constants.h"
 
-namespace {
-
-constexpr double Pi = 3.141592653589793;
-constexpr double TwoPi = 6.283185307179586;
-
-}  // namespace
+namespace {}  // namespace
 
 TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
     : PlotFrame(Frame),

@@ -134,7 +134,7 @@ TEST(CommandLine, WithoutOptionsTheStateKeepsItsDefaultsAndTheGridIsReady) {
   EXPECT_TRUE(a.state.LightAberration);
   EXPECT_TRUE(a.state.Layers.ShowEFieldLines);
   EXPECT_FALSE(a.state.Layers.ShowWavefront);
-  EXPECT_EQ(a.state.Run.TimerInterval, TCommandLine::DefaultInterval);
+  EXPECT_EQ(a.state.Run.TimerInterval, TRunState::StartInterval);
   // The reset field of a charge at rest at the origin.
   EXPECT_EQ(a.state.Field.Node(0, 0).EmitX, 0.0);
   EXPECT_EQ(a.state.PathIndex, 0);

@@ -79,7 +79,7 @@ class MainWindowTest : public QObject {
 
   void startsWithTheDefaultsAndTheStaticField() {
     QCOMPARE(Form->windowTitle(), QString("Emitrax"));
-    QCOMPARE(State->Run.TimerInterval, 1);  // set by the wave-speed window
+    QCOMPARE(State->Run.TimerInterval, 1);  // the fast end of the wave-speed slider
     QVERIFY(Form->TickPacer->IsEnabled());
     QVERIFY(Form->RunButton->isChecked());
     QVERIFY(!Form->PauseButton->isChecked());

@@ -10,7 +10,7 @@ TEST(ProgramState, StartsFromTheBuiltInDefaults) {
   EXPECT_EQ(s.PointsPerLine, 200);
   EXPECT_EQ(s.LineCount, 40);
   EXPECT_EQ(s.NodeInterval, 5);  // although "Medium" would set 10
-  EXPECT_EQ(s.Run.TimerInterval, 10);
+  EXPECT_EQ(s.Run.TimerInterval, TRunState::StartInterval);
   EXPECT_EQ(s.AspectRatio, 0.0);
   EXPECT_EQ(s.MaxPiecePx, 10);
   EXPECT_TRUE(s.LightAberration);

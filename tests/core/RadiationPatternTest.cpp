@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Constants.h"
 #include "TRadiationPattern.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST(RadiationPattern, FastChargesGetMoreDirectionsThanTheirLobeIsWide) {
   EXPECT_EQ(TRadiationPattern::DirectionCount(0.0), 360);
   EXPECT_EQ(TRadiationPattern::DirectionCount(0.9), 360);
   for (double beta : {0.99, 0.999, 1.5}) {
-    const double b = std::min(beta, TRadiationPattern::BetaCap);
+    const double b = std::min(beta, BetaCap);
     const double lobe = std::sqrt(1 - b * b);  // 1 / gamma, radians
     EXPECT_LE(2 * kPi / TRadiationPattern::DirectionCount(beta), lobe / 10) << beta;
   }
@@ -110,7 +111,7 @@ TEST(RadiationPattern, WithoutAccelerationNothingIsRadiated) {
 TEST(RadiationPattern, SpeedsBeyondTheWaveSpeedAreCappedAndStayFinite) {
   TRadiationPattern p;
   p.Compute({1.5, 0.0}, {0.0, 1.0});
-  EXPECT_DOUBLE_EQ(p.Beta, TRadiationPattern::BetaCap);
+  EXPECT_DOUBLE_EQ(p.Beta, BetaCap);
   for (double power : p.Power) ASSERT_TRUE(std::isfinite(power));
   EXPECT_GT(p.PeakPower, 0.0);
 }

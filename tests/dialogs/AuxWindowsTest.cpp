@@ -23,8 +23,7 @@ T* Find(QWidget& window, const char* name) {
   return child;
 }
 
-// Records every TimerInterval the slider writes, from the first one written
-// during construction on.
+// Records every TimerInterval the slider writes.
 class TRecordingSpeedForm : public TWaveSpeedWindow {
  public:
   TRecordingSpeedForm(TProgramState& state, QList<int32_t>& written)
@@ -50,7 +49,7 @@ class AuxWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void SpeedStartsFastAfterPassingTheSlowEnd();
+  void SpeedStartsFastAndBuildingTheWindowWritesNothing();
   void SpeedWindowFrame();
   void SpeedFollowsSlider_data();
   void SpeedFollowsSlider();
@@ -67,24 +66,27 @@ class AuxWindowsTest : public QObject {
   void VersionDialogResult();
 };
 
-void AuxWindowsTest::SpeedStartsFastAfterPassingTheSlowEnd() {
+void AuxWindowsTest::SpeedStartsFastAndBuildingTheWindowWritesNothing() {
+  // The program starts at the fast end; the window shows the speed in force
+  // and writes nothing while it is built.
   TProgramState state;
-  QCOMPARE(state.Run.TimerInterval, 10);
+  QCOMPARE(state.Run.TimerInterval, 1);
   QList<int32_t> written;
   TRecordingSpeedForm form(state, written);
-  // Raising the minimum pushes the slider from 0 to 1 (181 ms) before it is
-  // set to the fast end (1 ms).
-  QCOMPARE(written, (QList<int32_t>{181, 1}));
-  QCOMPARE(state.Run.TimerInterval, 1);
+  QVERIFY(written.isEmpty());
   auto* slider = Find<QSlider>(form, "WaveSpeed");
   QCOMPARE(slider->minimum(), 1);
   QCOMPARE(slider->maximum(), 10);
   QCOMPARE(slider->value(), 10);
 
-  // The plain constructor, as the main window uses it, ends the same way.
-  TProgramState plain;
-  TWaveSpeedWindow plainForm(plain);
-  QCOMPARE(plain.Run.TimerInterval, 1);
+  // A window built over a slower speed shows it, and still writes nothing.
+  TProgramState slow;
+  slow.Run.TimerInterval = 41;
+  QList<int32_t> none;
+  TRecordingSpeedForm slowForm(slow, none);
+  QVERIFY(none.isEmpty());
+  QCOMPARE(Find<QSlider>(slowForm, "WaveSpeed")->value(), 8);
+  QCOMPARE(slow.Run.TimerInterval, 41);
 }
 
 void AuxWindowsTest::SpeedWindowFrame() {

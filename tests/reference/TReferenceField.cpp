@@ -1,6 +1,7 @@
 #include "TReferenceField.h"
 
 #include <cmath>
+#include "Constants.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TStatus TReferenceField::AllocateGrid(int32_t PointsPerLine, int32_t LineCount, 
 }
 
 void TReferenceField::ComputeEmitDirections(int32_t LineCount, bool LightAberration) {
-  const double b = std::fabs(Beta) < 0.9999 ? Beta : 0.9999;
+  const double b = std::fabs(Beta) < BetaCap ? Beta : BetaCap;
   const double gamma = 1.0 / std::sqrt(1.0 - b * b);
   if (std::fabs(Beta) < 1e-6 || !LightAberration) {
     for (int32_t j = 0; j <= LineCount; ++j) {
