@@ -164,21 +164,23 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
     return interrupted();
   }
   if (animating) {
-    bool done = false;
+    TExporter::TResult result;
     {
+      // The progress line ends before the result is reported.
       TTerminalProgress progress(Err);
       const auto onFrame = [&progress](int Done, int Total) {
         progress.Frame(Done, Total);
         return !TInterruption::Requested();
       };
-      done = !Line.AnimationFile().empty()
-                 ? report(Line.AnimationFile(),
-                          exporter.SaveGif(Q(Line.AnimationFile()), frames, State.Run.TimerInterval,
-                                           tick, onFrame))
-                 : report(Line.FramesFolder(), exporter.SaveFrames(Q(Line.FramesFolder()), frames,
-                                                                   Line.Scale(), tick, onFrame));
+      result =
+          !Line.AnimationFile().empty()
+              ? exporter.SaveGif(Q(Line.AnimationFile()), frames, State.Run.TimerInterval, tick,
+                                 onFrame)
+              : exporter.SaveFrames(Q(Line.FramesFolder()), frames, Line.Scale(), tick, onFrame);
     }
-    if (!done) return interrupted();
+    const std::string name =
+        !Line.AnimationFile().empty() ? Line.AnimationFile() : Line.FramesFolder();
+    if (!report(name, result)) return interrupted();
   }
   return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -448,6 +449,26 @@ class CommandLineRunTest : public QObject {
     QCOMPARE(Entries(Path("fr")), QStringList{"frame_0001.png"});
     QCOMPARE(Content(Path("fr/frame_0001.png")), QByteArray("old frame"));
     QCOMPARE(Entries(Temp->path()), QStringList({"fr", "pic.png"}));
+  }
+
+  // On a terminal (made by script(1)) the frames are counted on one line,
+  // which ends before the "wrote" line.
+  void progressOnATerminal() {
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty()) QSKIP("script(1) is not installed");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    process.setProcessEnvironment(env);
+    const QString command = QString(
+                                "'%1' --size small --trajectory circle --plot-size 64x48 "
+                                "--frames '%2' --frame-count 3")
+                                .arg(EMITRAX_EXECUTABLE, Path("fr"));
+    process.start(script, {"-qec", command, "/dev/null"});
+    QVERIFY(process.waitForFinished(60000));
+    const QString shown = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(shown.contains("frame 3 of 3, "), qPrintable(shown));
+    QVERIFY2(shown.contains("\nwrote " + Path("fr")), qPrintable(shown));
   }
 
   // Progress is for a terminal: a pipe gets none.
