@@ -14,9 +14,12 @@ class TCommandLineRun {
   // Runs the ticks and writes every output of Line, in this order: --ticks
   // ticks, then the picture, the grid and the pattern, then the animation
   // over the next --frame-count ticks. State must have Line applied, and a
-  // QApplication must exist. Reports each file written to Out and a failure
-  // to Err; returns the exit code: 0, or 1 when an output could not be
-  // written.
+  // QApplication must exist. Reports each file written to Out (a line each,
+  // flushed) and a failure to Err; shows the animation's progress when Err
+  // is a terminal. Returns the exit code: 0; 1 when an output could not be
+  // written; 2 when an output is refused before the first tick (too large
+  // for its folder, or a vector picture too large); 128 + the signal when
+  // interrupted (the output being written is removed).
   static int Export(const TCommandLine& Line, TProgramState& State, TSimulationDriver& Driver,
                     std::ostream& Out, std::ostream& Err);
 

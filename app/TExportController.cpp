@@ -38,8 +38,9 @@ const char* const Png2xFilter = "PNG image, double size (*.png)";
 const char* const SvgFilter = "SVG drawing (*.svg)";
 const char* const PdfFilter = "PDF document (*.pdf)";
 
-// Longest animation the dialog offers, ticks.
-constexpr int MaxAnimationTicks = 100000;
+// Longest animation the dialog offers, ticks: the cap of the default, as on
+// the command line.
+constexpr int MaxAnimationTicks = TExportLength::MaxTicks;
 
 // The file name with the filter's extension when it has none.
 QString WithSuffix(const QString& File, const QString& Filter) {

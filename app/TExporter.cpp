@@ -6,14 +6,22 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include "ShownText.h"
+#include "TAtomicDevice.h"
+#include "TExportBudget.h"
 #include "TFieldChart.h"
 #include "TGifWriter.h"
+#include "TInterruption.h"
 #include "TPlotFrame.h"
 #include "TProgramState.h"
+#include "TVectorProbe.h"
 
 namespace {
 
@@ -25,17 +33,22 @@ TExporter::TResult Cancelled() {
   return TExporter::TResult{TExporter::TOutcome::Cancelled, {}};
 }
 
-// Opens a QSaveFile: everything goes to a temporary file that only commit()
-// renames to the target.
-bool OpenForWriting(QSaveFile& File, QString& Problem) {
-  if (File.open(QIODevice::WriteOnly)) return true;
-  Problem = QString("Cannot write %1: %2").arg(File.fileName(), File.errorString());
-  return false;
+TExporter::TResult Commit(TAtomicDevice& File) {
+  if (File.Commit()) return {};
+  return Failed(File.Problem());
 }
 
-TExporter::TResult Commit(QSaveFile& File) {
-  if (File.commit()) return {};
-  return Failed(QString("Cannot write %1: %2").arg(File.fileName(), File.errorString()));
+// Bytes of SVG per point of an outline and per shape. On field plots of
+// every layer the estimate comes out 10-30 % above the SVG written; a PDF
+// is compressed to a twentieth of that, but its writer holds the page
+// uncompressed until the end, so the same estimate bounds its memory.
+constexpr double VectorBytesPerVertex = 16.0;
+constexpr double VectorBytesPerShape = 80.0;
+
+// "frame_0001.png", "frame_12345.png": the names SaveFrames writes.
+bool IsFrameName(const QString& Name) {
+  static const QRegularExpression Pattern("^frame_[0-9]{4,}\\.png$");
+  return Pattern.match(Name).hasMatch();
 }
 
 }  // namespace
@@ -75,24 +88,58 @@ QImage TExporter::Render(int Scale) {
 TExporter::TResult TExporter::SaveImage(const QString& File, int Scale) {
   const QString suffix = QFileInfo(File).suffix().toLower();
   if (suffix == "png") return SavePng(File, Scale);
+  if (suffix == "svg" || suffix == "pdf") {
+    if (const QString refused = CheckVectorSize(File); !refused.isEmpty()) return Failed(refused);
+  }
   if (suffix == "svg") return SaveSvg(File);
   if (suffix == "pdf") return SavePdf(File);
   return Failed(QString("%1: unknown picture type; use .png, .svg or .pdf").arg(File));
 }
 
+TExporter::TResult TExporter::WritePng(TAtomicDevice& File, const QImage& Image) {
+  if (!Image.save(&File, "PNG")) {
+    // The device's own reason when a write failed, else the encoder's.
+    const QString problem = File.WriteProblem();
+    return Failed(problem.isEmpty() ? QString("Cannot encode a PNG image") : problem);
+  }
+  return Commit(File);
+}
+
 TExporter::TResult TExporter::SavePng(const QString& File, int Scale) {
-  QSaveFile file(File);
-  QString problem;
-  if (!OpenForWriting(file, problem)) return Failed(problem);
-  if (!Render(Scale).save(&file, "PNG"))
-    return Failed(QString("Cannot encode %1 as PNG").arg(File));
-  return Commit(file);
+  TAtomicDevice file(File);
+  if (!file.Begin()) return Failed(file.Problem());
+  return WritePng(file, Render(Scale));
+}
+
+uint64_t TExporter::VectorBytes() {
+  const QSize size = PlotSize();
+  TVectorProbe probe(size);
+  Plot->SetMarker(State.Field.Pos);
+  QCPPainter painter;
+  if (!painter.begin(&probe)) return 0;
+  painter.setMode(QCPPainter::pmVectorized);
+  Plot->toPainter(&painter, size.width(), size.height());
+  painter.end();
+  return static_cast<uint64_t>(static_cast<double>(probe.Vertices()) * VectorBytesPerVertex +
+                               static_cast<double>(probe.Shapes()) * VectorBytesPerShape);
+}
+
+QString TExporter::CheckVectorSize(const QString& File) {
+  const uint64_t bytes = VectorBytes();
+  if (bytes <= VectorBytesMax) return {};
+  return QString(
+             "%1 would be a drawing of about %2; SVG and PDF are limited to %3, which they "
+             "write within about %4 of memory. Use a PNG, or a smaller model (--points, "
+             "--lines) or fewer layers")
+      .arg(QString::fromStdString(QuotedText(File.toStdString())),
+           QString::fromStdString(TExportBudget::SizeText(bytes)),
+           QString::fromStdString(TExportBudget::SizeText(VectorBytesMax)),
+           QString::fromStdString(TExportBudget::SizeText(VectorMemoryBound)));
 }
 
 TExporter::TResult TExporter::SaveSvg(const QString& File) {
-  QSaveFile file(File);
-  QString problem;
-  if (!OpenForWriting(file, problem)) return Failed(problem);
+  TAtomicDevice file(File);
+  if (!file.Begin()) return Failed(file.Problem());
   const QSize size = PlotSize();
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
@@ -113,9 +160,8 @@ TExporter::TResult TExporter::SaveSvg(const QString& File) {
 }
 
 TExporter::TResult TExporter::SavePdf(const QString& File) {
-  QSaveFile file(File);
-  QString problem;
-  if (!OpenForWriting(file, problem)) return Failed(problem);
+  TAtomicDevice file(File);
+  if (!file.Begin()) return Failed(file.Problem());
   const QSize size = PlotSize();
   QPdfWriter pdf(&file);
   pdf.setCreator("Emitrax");
@@ -142,20 +188,23 @@ TExporter::TResult TExporter::SavePdf(const QString& File) {
 TExporter::TResult TExporter::SaveGif(const QString& File, int Frames, int IntervalMs,
                                       const TTick& Tick, const TProgress& Progress) {
   if (Frames < 1) return Failed("An animation needs at least one frame");
-  QSaveFile file(File);
-  QString problem;
-  if (!OpenForWriting(file, problem)) return Failed(problem);
+  TAtomicDevice file(File);
+  if (!file.Begin()) return Failed(file.Problem());
   TGifWriter gif(file);
+  // A stop asked for by Progress or by a signal: the temporary file goes.
+  const auto stopped = [&](int Done) {
+    return TInterruption::Requested() || (Progress && !Progress(Done, Frames));
+  };
   if (!gif.Begin(PlotSize(), TGifWriter::DelayCentiseconds(IntervalMs))) {
-    return Failed(QString("%1: %2").arg(File, gif.Error()));
+    return Failed(GifProblem(file, gif, File));
   }
   for (int frame = 1; frame <= Frames; ++frame) {
     Tick();
-    if (!gif.AddFrame(Render(1))) return Failed(QString("%1: %2").arg(File, gif.Error()));
-    // Without a commit the save file throws its temporary file away.
-    if (Progress && !Progress(frame, Frames)) return Cancelled();
+    if (!gif.AddFrame(Render(1))) return Failed(GifProblem(file, gif, File));
+    // Without a commit the device throws its temporary file away.
+    if (stopped(frame)) return Cancelled();
   }
-  if (!gif.Finish()) return Failed(QString("%1: %2").arg(File, gif.Error()));
+  if (!gif.Finish()) return Failed(GifProblem(file, gif, File));
   return Commit(file);
 }
 
@@ -164,30 +213,49 @@ QString TExporter::FrameFileName(int Frame, int Total) {
   return QString("frame_%1.png").arg(Frame, digits, 10, QChar('0'));
 }
 
+QString TExporter::GifProblem(TAtomicDevice& Device, const TGifWriter& Gif, const QString& File) {
+  // A failed write of the device says more (the system's reason) than
+  // giflib's "failed to write to given file".
+  if (const QString problem = Device.WriteProblem(); !problem.isEmpty()) return problem;
+  return QString("%1: %2").arg(File, Gif.Error());
+}
+
+bool TExporter::IsFrameFile(const QString& Name) {
+  return IsFrameName(Name);
+}
+
 TExporter::TResult TExporter::SaveFrames(const QString& Folder, int Frames, int Scale,
                                          const TTick& Tick, const TProgress& Progress) {
   if (Frames < 1) return Failed("An animation needs at least one frame");
   QDir folder(Folder);
   const bool created = !folder.exists();
-  if (created && !QDir().mkpath(Folder)) return Failed(QString("Cannot create %1").arg(Folder));
+  if (created && !QDir().mkpath(Folder)) {
+    return Failed(QString("Cannot create the folder %1: %2")
+                      .arg(Folder, QString::fromLocal8Bit(std::strerror(errno))));
+  }
   const auto giveUp = [&](TResult Result) {
     if (created) QDir().rmdir(Folder);  // empty again once the staging folder is gone
     return Result;
   };
   TResult result;
+  QStringList written;
   {
     // The frames are staged in a hidden folder inside the target and moved
     // in only when all of them exist; the staging folder removes itself.
     QTemporaryDir staging(folder.filePath(".emitrax-frames-XXXXXX"));
-    if (!staging.isValid()) return giveUp(Failed(QString("Cannot write into %1").arg(Folder)));
+    if (!staging.isValid()) {
+      return giveUp(Failed(QString("Cannot write into %1: %2").arg(Folder, staging.errorString())));
+    }
     for (int frame = 1; frame <= Frames; ++frame) {
       Tick();
       const QString name = FrameFileName(frame, Frames);
-      if (!Render(Scale).save(staging.filePath(name), "PNG")) {
-        result = Failed(QString("Cannot write %1").arg(folder.filePath(name)));
+      TAtomicDevice file(staging.filePath(name));
+      result = file.Begin() ? WritePng(file, Render(Scale)) : Failed(file.Problem());
+      if (!result.Ok()) {
+        result.Message.replace(staging.filePath(name), folder.filePath(name));
         break;
       }
-      if (Progress && !Progress(frame, Frames)) {
+      if (TInterruption::Requested() || (Progress && !Progress(frame, Frames))) {
         result = Cancelled();
         break;
       }
@@ -195,11 +263,21 @@ TExporter::TResult TExporter::SaveFrames(const QString& Folder, int Frames, int 
     for (int frame = 1; frame <= Frames && result.Ok(); ++frame) {
       const QString name = FrameFileName(frame, Frames);
       const QString target = folder.filePath(name);
-      if (QFile::exists(target)) QFile::remove(target);
-      if (!QFile::rename(staging.filePath(name), target)) {
-        result = Failed(QString("Cannot move a frame into %1").arg(target));
+      // rename() replaces an existing frame of the same name in one step.
+      if (std::rename(QFile::encodeName(staging.filePath(name)).constData(),
+                      QFile::encodeName(target).constData()) != 0) {
+        result = Failed(QString("Cannot move a frame into %1: %2")
+                            .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
       }
+      written << name;
     }
   }
-  return result.Ok() ? result : giveUp(result);
+  if (!result.Ok()) return giveUp(result);
+  // Frames of an earlier, longer run would be taken for frames of this one
+  // by a video encoder or a slide package: they go. Only names of the
+  // program's own form are touched.
+  for (const QString& name : folder.entryList(QDir::Files | QDir::System)) {
+    if (IsFrameName(name) && !written.contains(name)) folder.remove(name);
+  }
+  return result;
 }

@@ -3,18 +3,23 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
+class TAtomicDevice;
 class TFieldChart;
+class TGifWriter;
 struct TProgramState;
 
 // Pictures and animations of the main plot, drawn by a TFieldChart of their
 // own (never shown) from the program state, exactly as the window's chart
 // draws. Shared by the window's export commands and the command line.
 //
-// Every file is written to a temporary file and renamed at the end; a
-// cancelled or failed export leaves no file behind (and no frame).
+// Every file is written to a temporary file beside its target (a symbolic
+// link is written through) and renamed at the end, after every write was
+// checked; a cancelled, interrupted or failed export leaves no file behind
+// (and no frame) and keeps the file it would have replaced.
 class TExporter {
  public:
   enum class TOutcome { Done, Cancelled, Failed };
@@ -50,8 +55,22 @@ class TExporter {
   QImage Render(int Scale = 1);
 
   // PNG (Scale 1 or 2), SVG or PDF by the file's extension (any case). SVG
-  // and PDF are vector drawings of the plot size (one PDF page).
+  // and PDF are vector drawings of the plot size (one PDF page), refused
+  // (see CheckVectorSize) when they would exceed VectorBytesMax.
   TResult SaveImage(const QString& File, int Scale = 1);
+
+  // Largest SVG or PDF drawing written (estimated by VectorBytes). Qt's
+  // writers hold the whole drawing in memory, about six times its size;
+  // this keeps an export within VectorMemoryBound of resident memory (the
+  // largest accepted models measured about 0.55 GB at their peak).
+  static constexpr uint64_t VectorBytesMax = 100'000'000;
+  static constexpr uint64_t VectorMemoryBound = 1'000'000'000;
+  // Estimated size of an SVG or PDF of the plot now, bytes: the plot is
+  // drawn once on a device that only counts.
+  uint64_t VectorBytes();
+  // Empty when an SVG or PDF of the plot now stays within VectorBytesMax,
+  // else a message with the estimate for File.
+  QString CheckVectorSize(const QString& File);
 
   // Frames ticks, each followed by a frame, as a looping GIF whose frames
   // last as long as a tick of IntervalMs does in the window.
@@ -59,19 +78,24 @@ class TExporter {
                   const TProgress& Progress = {});
 
   // Frames ticks, each followed by a PNG frame frame_0001.png ... in Folder
-  // (created when missing; existing frames of the same name are replaced at
-  // the end).
+  // (created when missing). At the end the frames replace those of an
+  // earlier run: every file of the folder named like a frame (IsFrameFile)
+  // and not written now is removed; other files stay.
   TResult SaveFrames(const QString& Folder, int Frames, int Scale, const TTick& Tick,
                      const TProgress& Progress = {});
 
   // "frame_0001.png" for frame 1 of Total: at least four digits, more when
   // Total needs them, so that the names sort in frame order.
   static QString FrameFileName(int Frame, int Total);
+  // True for the names FrameFileName gives: frame_, four digits or more, .png.
+  static bool IsFrameFile(const QString& Name);
 
  private:
   TResult SaveSvg(const QString& File);
   TResult SavePdf(const QString& File);
   TResult SavePng(const QString& File, int Scale);
+  static TResult WritePng(TAtomicDevice& File, const QImage& Image);
+  static QString GifProblem(TAtomicDevice& Device, const TGifWriter& Gif, const QString& File);
 
   const TProgramState& State;
   std::unique_ptr<TFieldChart> Plot;

@@ -12,6 +12,7 @@
 
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
+#include "TInterruption.h"
 #include "TMainWindow.h"
 #include "TOptionTable.h"
 #include "TProgramState.h"
@@ -48,6 +49,9 @@ int main(int argc, char* argv[]) {
       break;
   }
   const bool exporting = line.Action() == TCommandLine::TAction::Export;
+  // A stopped run removes the files it was writing (the window keeps Qt's
+  // own handling).
+  if (exporting) TInterruption::Install();
 
   // Every start begins from the built-in defaults; the state exists before
   // any window. The options are checked and applied before anything runs.
@@ -81,7 +85,10 @@ int main(int argc, char* argv[]) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Emitrax");
-  if (exporting) return TCommandLineRun::Export(line, state, driver, std::cout, std::cerr);
+  if (exporting) {
+    const int code = TCommandLineRun::Export(line, state, driver, std::cout, std::cerr);
+    return TInterruption::Requested() ? TInterruption::ExitCode() : code;
+  }
 
   auto* form = new TMainWindow(state);
   form->setAttribute(Qt::WA_DeleteOnClose);

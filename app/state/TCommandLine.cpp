@@ -4,11 +4,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <utility>
 
 #include "NumberText.h"
+#include "ShownText.h"
+#include "TAtomicFile.h"
 #include "TOptionTable.h"
 #include "TUndulatorChange.h"
 #include "ValueText.h"
@@ -39,13 +47,72 @@ bool EndsWith(const std::string& Text, const std::string& Suffix) {
 }
 
 std::string Quoted(const std::string& Text) {
-  return "\"" + Text + "\"";
+  return QuotedText(Text);
+}
+
+// True when Text is a number in form whose value a double or a 64-bit
+// integer cannot hold ("1e309", "-1e309", "99999999999").
+bool IsOutOfRangeNumber(const std::string& Text, bool Whole) {
+  const size_t first = Text.find_first_not_of(" \t");
+  const size_t last = Text.find_last_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const char* begin = Text.data() + first + (Text[first] == '+' ? 1 : 0);
+  const char* end = Text.data() + last + 1;
+  if (Whole) {
+    long long value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ptr != end) return false;
+    return ec == std::errc::result_out_of_range ||
+           (ec == std::errc() && (value > INT32_MAX || value < INT32_MIN));
+  }
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(begin, end, value);
+  return ptr == end && ec == std::errc::result_out_of_range;
+}
+
+// Edit distance between two short words, for "did you mean".
+size_t Distance(const std::string& A, const std::string& B) {
+  std::vector<size_t> row(B.size() + 1);
+  for (size_t j = 0; j <= B.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= A.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= B.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (A[i - 1] == B[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[B.size()];
+}
+
+// "; did you mean --image?" for a mistyped option, empty when nothing is near.
+std::string Suggestion(const std::string& Typed) {
+  constexpr size_t LongestCompared = 40;
+  if (Typed.size() > LongestCompared) return "";
+  // "-image" and "image" are near "--image" too.
+  std::string word = Typed;
+  while (!word.empty() && word[0] == '-') word.erase(0, 1);
+  const std::string name = "--" + Lower(word);
+  const TOption* best = nullptr;
+  size_t bestDistance = 3;  // at most two letters wrong, missing or extra
+  for (const TOption& option : TOptionTable::Options()) {
+    if (option.Kind == TKind::Heading) continue;
+    const std::string candidate = option.Name;
+    const bool prefix = name.size() >= 5 && candidate.rfind(name, 0) == 0;
+    const size_t d = prefix ? 1 : Distance(name, candidate);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = &option;
+    }
+  }
+  return best == nullptr ? "" : std::string("; did you mean ") + best->Name + "?";
 }
 
 bool InRange(double Value, const TOptionTable::TRange& R) {
   const bool aboveMin = R.MinOpen ? Value > R.Min : Value >= R.Min;
   const bool belowMax = R.MaxOpen ? Value < R.Max : Value <= R.Max;
-  return aboveMin && belowMax;
+  return aboveMin && belowMax && std::abs(Value) >= R.MinMagnitude;
 }
 
 // "1280x720" (or with X) into its two sides; no value when malformed.
@@ -65,14 +132,24 @@ std::string CheckValue(const TOption& Option, const std::string& Value) {
   switch (Option.Kind) {
     case TKind::Integer: {
       const std::optional<int32_t> v = TextToInt(Value);
+      if (!v && IsOutOfRangeNumber(Value, true)) {
+        return name + ": " + Quoted(Value) + " is out of range" + expected;
+      }
       if (!v) return name + ": " + Quoted(Value) + " is not a whole number" + expected;
-      if (!InRange(*v, Option.Range)) return name + ": " + Value + " is out of range" + expected;
+      if (!InRange(*v, Option.Range)) {
+        return name + ": " + ShownText(Value) + " is out of range" + expected;
+      }
       return "";
     }
     case TKind::Real: {
       const std::optional<double> v = TextToFloat(Value);
+      if (!v && IsOutOfRangeNumber(Value, false)) {
+        return name + ": " + Quoted(Value) + " is out of range" + expected;
+      }
       if (!v) return name + ": " + Quoted(Value) + " is not a number" + expected;
-      if (!InRange(*v, Option.Range)) return name + ": " + Value + " is out of range" + expected;
+      if (!InRange(*v, Option.Range)) {
+        return name + ": " + ShownText(Value) + " is out of range" + expected;
+      }
       return "";
     }
     case TKind::Word: {
@@ -90,7 +167,7 @@ std::string CheckValue(const TOption& Option, const std::string& Value) {
         return side >= TCommandLine::PlotSideMin && side <= TCommandLine::PlotSideMax;
       };
       if (!inside(size->first) || !inside(size->second)) {
-        return name + ": " + Value + " is out of range" + expected;
+        return name + ": " + ShownText(Value) + " is out of range" + expected;
       }
       return "";
     }
@@ -105,11 +182,9 @@ std::string CheckValue(const TOption& Option, const std::string& Value) {
   return "";
 }
 
-// Whether a process of ours can create files in Folder ("" is the current one).
-bool CanWriteIn(const std::filesystem::path& Folder) {
-  const std::filesystem::path dir = Folder.empty() ? std::filesystem::path(".") : Folder;
-  std::error_code ec;
-  return std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK | X_OK) == 0;
+// The system's text for the last error.
+std::string Reason() {
+  return std::strerror(errno);
 }
 
 }  // namespace
@@ -118,11 +193,11 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& Args) {
   TCommandLine line;
   // --help and --version answer whatever else is on the line.
   for (const std::string& arg : Args) {
-    if (arg == "--help") {
+    if (arg == "--help" || arg == "-h") {
       line.Act = TAction::Help;
       return line;
     }
-    if (arg == "--version") {
+    if (arg == "--version" || arg == "-V") {
       line.Act = TAction::Version;
       return line;
     }
@@ -136,7 +211,8 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& Args) {
   for (size_t i = 0; i < Args.size(); ++i) {
     const std::string& arg = Args[i];
     if (!StartsWith(arg, "--") || arg.size() == 2) {
-      return refuse("unexpected argument " + Quoted(arg) + ": options start with -- (see --help)");
+      return refuse("unexpected argument " + Quoted(arg) + ": options start with --" +
+                    Suggestion(arg) + " (see --help)");
     }
     std::string name = arg;
     std::string value;
@@ -147,7 +223,9 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& Args) {
       value = arg.substr(equals + 1);
     }
     const TOption* option = TOptionTable::Find(name);
-    if (option == nullptr) return refuse("unknown option " + name + " (see --help)");
+    if (option == nullptr) {
+      return refuse("unknown option " + ShownText(name) + Suggestion(name) + " (see --help)");
+    }
     if (line.Given.count(name) != 0) return refuse("option " + name + " is given twice");
     if (option->Kind == TKind::Switch) {
       if (inlineValue) return refuse("option " + name + " takes no value");
@@ -230,18 +308,68 @@ std::string TCommandLine::CheckCombination() const {
 TStatus TCommandLine::CheckOutputs() const {
   namespace fs = std::filesystem;
   std::error_code ec;
+  // Why Folder cannot take new files, empty when it can.
+  const auto folderProblem = [](const fs::path& Folder) -> std::string {
+    const fs::path dir = Folder.empty() ? fs::path(".") : Folder;
+    std::error_code e;
+    if (!fs::exists(dir, e)) return "does not exist";
+    if (!fs::is_directory(dir, e)) return "is not a folder";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return "cannot be written (" + Reason() + ")";
+    return "";
+  };
+  // The output files, each as the file it really changes (a link's target,
+  // relative parts resolved). Clashes are told first: they are what to fix
+  // even where a folder is missing too.
+  std::vector<std::pair<const char*, fs::path>> files;
+  for (const char* option : {"--image", "--animation", "--grid", "--pattern"}) {
+    if (Has(option)) {
+      files.emplace_back(option,
+                         fs::weakly_canonical(TAtomicFile::ResolvedTarget(Text(option)), ec));
+    }
+  }
+  // Two names of one file: "a.png" and "./a.png", or a link and its target.
+  for (size_t a = 0; a < files.size(); ++a) {
+    for (size_t b = a + 1; b < files.size(); ++b) {
+      if (files[a].second == files[b].second) {
+        return TStatus::Error(std::string("options ") + files[a].first + " and " + files[b].first +
+                              " name the same file " + Quoted(files[a].second.string()));
+      }
+    }
+  }
+  if (Has("--frames")) {
+    // A file output where the folder goes, or named like a frame inside it,
+    // would be overwritten by the frames.
+    const fs::path where = fs::weakly_canonical(FramesFolder(), ec);
+    for (const auto& [option, file] : files) {
+      if (file == where) {
+        return TStatus::Error(std::string("options ") + option +
+                              " and --frames clash: the frames folder would be the file " +
+                              Quoted(file.string()));
+      }
+      if (file.parent_path() == where && IsFrameName(file.filename().string())) {
+        return TStatus::Error(std::string("options ") + option +
+                              " and --frames clash: " + Quoted(file.string()) +
+                              " is named like a frame in the frames folder and would be "
+                              "replaced by one; choose another name or folder");
+      }
+    }
+  }
   for (const char* option : {"--image", "--animation", "--grid", "--pattern"}) {
     if (!Has(option)) continue;
-    const fs::path file = Text(option);
+    const fs::path file = TAtomicFile::ResolvedTarget(Text(option));
     const std::string head =
         std::string("option ") + option + ": cannot write " + Quoted(Text(option));
     if (fs::is_directory(file, ec)) return TStatus::Error(head + ": it is a folder");
-    if (!CanWriteIn(file.parent_path())) {
-      return TStatus::Error(head + ": the folder " + Quoted(file.parent_path().string()) +
-                            " does not exist or cannot be written");
+    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
+      return TStatus::Error(head +
+                            ": it is not a regular file (a device, pipe or socket); name a file");
+    }
+    if (const std::string why = folderProblem(file.parent_path()); !why.empty()) {
+      return TStatus::Error(head + ": the folder " + Quoted(file.parent_path().string()) + " " +
+                            why);
     }
     if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) {
-      return TStatus::Error(head + ": the file exists and cannot be written");
+      return TStatus::Error(head + ": the file exists and cannot be written (" + Reason() + ")");
     }
   }
   if (Has("--frames")) {
@@ -249,12 +377,19 @@ TStatus TCommandLine::CheckOutputs() const {
     const std::string head = "option --frames: cannot write frames into " + Quoted(FramesFolder());
     if (fs::exists(folder, ec)) {
       if (!fs::is_directory(folder, ec)) return TStatus::Error(head + ": it is not a folder");
-      if (!CanWriteIn(folder)) return TStatus::Error(head + ": the folder cannot be written");
-    } else if (!CanWriteIn(folder.parent_path())) {
-      return TStatus::Error(head + ": its parent folder does not exist or cannot be written");
+      if (const std::string why = folderProblem(folder); !why.empty()) {
+        return TStatus::Error(head + ": the folder " + why);
+      }
+    } else if (const std::string why = folderProblem(folder.parent_path()); !why.empty()) {
+      return TStatus::Error(head + ": its parent folder " + why);
     }
   }
   return TStatus::Ok();
+}
+
+bool TCommandLine::IsFrameName(const std::string& Name) {
+  static const std::regex Pattern("frame_[0-9]{4,}\\.png");
+  return std::regex_match(Name, Pattern);
 }
 
 TModelSize TCommandLine::ModelSizeFor(const TProgramState& State) const {
@@ -323,15 +458,35 @@ TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) con
   }
   const TTrajectoryKind kind = TrajectoryKind();
   if (IsPresetKind(kind)) {
-    if (TStatus built = Driver.SelectTrajectory(kind); !built) {
-      return TStatus::Error(std::string("--trajectory ") + TOptionTable::TrajectoryWord(kind) +
-                            ": " + built.Message());
-    }
+    if (TStatus built = Driver.SelectTrajectory(kind); !built) return PathRefused(kind, built);
   } else {
     State.TrajectoryKind = TTrajectoryKind::Mouse;
   }
   Driver.Reset();
   return TStatus::Ok();
+}
+
+TStatus TCommandLine::PathRefused(TTrajectoryKind Kind, const TStatus& Refusal) const {
+  // The options of this trajectory with the values in force, so that the
+  // message names what to change rather than how the path is stepped.
+  std::string options;
+  for (const TOption& option : TOptionTable::Options()) {
+    if (!option.Owner || *option.Owner != Kind) continue;
+    if (!options.empty()) options += ", ";
+    options += std::string(option.Name) + " (" + TOptionTable::AcceptedText(option) + ")";
+  }
+  std::string why = Refusal.Message();
+  while (!why.empty() && (why.back() == '.' || why.back() == ' ')) why.pop_back();
+  // The sampler's own words about segments, derivatives and control points
+  // mean nothing to a user; its other refusals (too many steps, a path
+  // shorter than a step) do.
+  const bool internal = why.find("derivative") != std::string::npos ||
+                        why.find("ontrol point") != std::string::npos ||
+                        why.find("Segment") != std::string::npos;
+  return TStatus::Error(
+      std::string("--trajectory ") + TOptionTable::TrajectoryWord(Kind) + ": " +
+      (internal ? "these values give a path too small or too sharply bent to be followed" : why) +
+      "; change " + options);
 }
 
 TTrajectoryKind TCommandLine::TrajectoryKind() const {

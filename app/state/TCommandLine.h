@@ -47,8 +47,11 @@ class TCommandLine {
   // True when any option was given.
   bool HasOptions() const { return !Given.empty(); }
 
-  // The output folders exist and can be written, no output file is a folder,
-  // and the frames folder is a folder or can be created. Writes nothing.
+  // The output folders exist and can be written (a message says which is
+  // wrong), no output file is a folder or other non-regular file, no two
+  // outputs are one file (links and relative names resolved), no output
+  // file is the frames folder or a frame in it, and the frames folder is a
+  // folder or can be created. Writes nothing.
   TStatus CheckOutputs() const;
 
   // Sets the model size (allocating the grid), the trajectory parameters, the
@@ -79,6 +82,10 @@ class TCommandLine {
   std::optional<int32_t> Ticks() const { return Integer("--ticks"); }
   std::optional<int32_t> FrameCount() const { return Integer("--frame-count"); }
 
+  // True for the names of the frames --frames writes: "frame_" with four
+  // digits or more, ".png".
+  static bool IsFrameName(const std::string& Name);
+
   // PNG, SVG or PDF by the file's extension, in any letter case.
   static TImageFormat FormatOf(const std::string& File);
 
@@ -94,6 +101,8 @@ class TCommandLine {
   TModelSize ModelSizeFor(const TProgramState& State) const;
   void ApplyParameters(TProgramState& State) const;
   TStatus ApplyUndulatorK(TUndulatorParams& Und) const;
+  // The path builder's refusal in terms of the trajectory's options.
+  TStatus PathRefused(TTrajectoryKind Kind, const TStatus& Refusal) const;
 
   TAction Act = TAction::Window;
   std::string Error;

@@ -16,13 +16,17 @@ constexpr double Inf = TOptionTable::Unbounded;
 
 // Ranges used by several options.
 constexpr TRange NoRange{};
-constexpr TRange Speed{0.0, 1.0, true, true};     // slower than the waves, not at rest
-constexpr TRange Position{-10.0, 10.0};           // the plot spans -1..+1
-constexpr TRange Length{0.0, 10.0, true, false};  // model units
-constexpr TRange Signed{-10.0, 10.0};             // the builder refuses 0 itself
-constexpr TRange Angle{0.0, 360.0, true, false};  // degrees
-constexpr TRange Count{1.0, 100'000.0};           // frames
-constexpr TRange AnyCount{0.0, 1'000'000.0};      // ticks
+constexpr TRange Speed{0.0, 1.0, true, true};  // slower than the waves, not at rest
+constexpr TRange Position{-10.0, 10.0};        // the plot spans -1..+1
+// Shapes smaller than this (a hundredth of the plot's half width) are
+// below a pixel and too small to be stepped along reliably.
+constexpr double SmallestLength = 0.01;
+constexpr TRange Length{0.0, 10.0, true, false, SmallestLength};  // model units
+constexpr TRange Signed{-10.0, 10.0, false, false, SmallestLength};
+constexpr TRange AnySigned{-10.0, 10.0};
+constexpr TRange Angle{0.0, 360.0, true, false, 0.01};  // degrees
+constexpr TRange Count{1.0, 100'000.0};                 // frames
+constexpr TRange AnyCount{0.0, 1'000'000.0};            // ticks
 
 const char* const SpeedUnit = "fraction of the wave speed";
 const char* const ModelUnit = "model units";
@@ -145,7 +149,7 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "is --undulator-amplitude)",
        nullptr},
       ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Amplitude>(
-          "--undulator-amplitude", TKind::Real, "M", Signed, "m", TTrajectoryKind::Undulator,
+          "--undulator-amplitude", TKind::Real, "M", AnySigned, "m", TTrajectoryKind::Undulator,
           "height of the wiggle, instead of --undulator-k"),
 
       {"Physical model", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
@@ -181,12 +185,13 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
       {"--ticks", TKind::Integer, "N", AnyCount, "", NoOwner,
        "ticks run before the picture, grid and pattern are written; an animation records "
        "the ticks after them. Default: one full period of the path (for an undulator or "
-       "bending magnet up to its last point, since one more tick restarts the field), "
-       "200 with the mouse",
+       "bending magnet up to its last point, since one more tick restarts the field), at "
+       "most 100000, 200 with the mouse",
        nullptr},
       {"--frame-count", TKind::Integer, "N", Count, "", NoOwner,
-       "frames of an animation, one per tick. Default: one full period of the path, 200 "
-       "with the mouse",
+       "frames of an animation, one per tick. Default: one full period of the path, at "
+       "most 100000 (the run says when it cut the period), 200 with the mouse. A run whose "
+       "estimated size exceeds the free space of its folder or 4 GiB is refused",
        nullptr},
 
       {"Output (any of them runs without a window)", TKind::Heading, "", NoRange, "", NoOwner, "",
@@ -196,7 +201,10 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
       {"--animation", TKind::File, "FILE.gif", NoRange, "", NoOwner, "an animated GIF, looping",
        nullptr},
       {"--frames", TKind::Folder, "DIR", NoRange, "", NoOwner,
-       "numbered PNG frames frame_0001.png ... in DIR (created if missing)", nullptr},
+       "numbered PNG frames frame_0001.png ... in DIR (created if missing). They replace "
+       "an earlier run's frames: every file of DIR named like a frame (frame_, four or more "
+       "digits, .png) that this run does not write is removed; other files stay",
+       nullptr},
       {"--grid", TKind::File, "FILE.csv", NoRange, "", NoOwner,
        "the node grid: row, column, X, Y, Angle, Radius, EmitX, EmitY, IsNodePoint", nullptr},
       {"--pattern", TKind::File, "FILE.csv", NoRange, "", NoOwner,
@@ -217,8 +225,9 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        [](const TProgramState&) { return std::string("1"); }},
 
       {"Information", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
-      {"--help", TKind::Switch, "", NoRange, "", NoOwner, "this text", nullptr},
-      {"--version", TKind::Switch, "", NoRange, "", NoOwner, "the program's version", nullptr},
+      {"--help", TKind::Switch, "", NoRange, "", NoOwner, "this text (also -h)", nullptr},
+      {"--version", TKind::Switch, "", NoRange, "", NoOwner, "the program's version (also -V)",
+       nullptr},
   };
   return Table;
 }
@@ -260,6 +269,9 @@ std::string TOptionTable::AcceptedText(const TOption& Option) {
         if (hasMin) out << (r.MinOpen ? " greater than " : " at least ") << bound(r.Min);
         if (hasMin && hasMax) out << " and";
         if (hasMax) out << (r.MaxOpen ? " less than " : " at most ") << bound(r.Max);
+      }
+      if (r.MinMagnitude > 0.0) {
+        out << ", at least " << bound(r.MinMagnitude) << (r.Min >= 0.0 ? "" : " away from 0");
       }
       if (*Option.Unit) out << " (" << Option.Unit << ")";
       return out.str();

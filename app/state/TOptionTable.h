@@ -30,6 +30,9 @@ class TOptionTable {
     double Max = Unbounded;
     bool MinOpen = false;  // the bound itself is excluded
     bool MaxOpen = false;
+    // Values nearer to 0 than this give no path that can be stepped along
+    // (a circle of 1e-300); 0 when any value in the range works.
+    double MinMagnitude = 0.0;
   };
 
   struct TOption {

@@ -1,13 +1,19 @@
 // The built emitrax run as a user runs it from a shell without a display:
 // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are removed from its
 // environment, so it has to choose Qt's offscreen platform by itself.
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <cmath>
+#include <csignal>
 
 #include "GifTestSupport.h"
 #include "TRadiationPattern.h"
@@ -21,8 +27,19 @@ struct TRun {
   QString Err;
 };
 
-TRun RunEmitrax(const QStringList& args) {
+// Runs emitrax with Limit, when not 0, as the largest size a file of it may
+// reach: its writes fail beyond (EFBIG), as on a full disk.
+TRun RunEmitrax(const QStringList& args, rlim_t Limit = 0) {
   QProcess process;
+  if (Limit != 0) {
+    process.setChildProcessModifier([Limit] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = Limit;
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+  }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   process.setProcessEnvironment(env);
@@ -62,6 +79,17 @@ struct TReferenceRun {
     for (int k = 0; k < 30; ++k) Driver.Tick();
   }
 };
+
+QByteArray Content(const QString& File) {
+  QFile file(File);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void Put(const QString& File, const QByteArray& Text) {
+  QFile file(File);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(Text);
+}
 
 const QStringList SmallCircle{"--size",  "small", "--trajectory", "circle",
                               "--ticks", "30",    "--plot-size",  "400x240"};
@@ -221,6 +249,43 @@ class CommandLineRunTest : public QObject {
         << QStringList{"--image",    png, "--trajectory", "racetrack", "--racetrack-velocity",
                        "0.000000001"}
         << QStringList{"--trajectory racetrack", "1000000"};
+    QTest::newRow("tiny radius") << QStringList{"--image",         png,
+                                                "--trajectory",    "circle",
+                                                "--circle-radius", "1e-300"}
+                                 << QStringList{"--circle-radius", "at least 0.01"};
+    QTest::newRow("tiny bending angle")
+        << QStringList{"--image", png, "--trajectory", "bending", "--bending-angle", "1e-300"}
+        << QStringList{"--bending-angle", "at least 0.01"};
+    QTest::newRow("number too large")
+        << QStringList{"--image", png, "--trajectory", "circle", "--circle-radius", "1e309"}
+        << QStringList{"--circle-radius", "out of range"};
+    QTest::newRow("did you mean") << QStringList{"--imag", png} << QStringList{"--image?"};
+    QTest::newRow("missing folder")
+        << QStringList{"--image", "OUT/none/a.png"} << QStringList{"--image", "does not exist"};
+    QTest::newRow("device") << QStringList{"--frames", "/dev/full"}
+                            << QStringList{"--frames", "not a folder"};
+    QTest::newRow("picture in the frames folder")
+        << QStringList{"--image", "OUT/fr/frame_0001.png", "--frames",
+                       "OUT/fr",  "--frame-count",         "2"}
+        << QStringList{"--image and --frames", "frame"};
+    QTest::newRow("frames folder is a file")
+        << QStringList{"--image", "OUT/same.png", "--frames", "OUT/same.png"}
+        << QStringList{"--image and --frames", "same.png"};
+    QTest::newRow("one file by two names")
+        << QStringList{"--grid", "OUT/x.csv", "--pattern", "OUT/./sub/../x.csv"}
+        << QStringList{"--grid and --pattern", "same file"};
+    QTest::newRow("animation too large")
+        << QStringList{"--plot-size", "8192x8192",   "--frame-count",
+                       "100000",      "--animation", "OUT/a.gif"}
+        << QStringList{"--animation", "100000 frames", "GB"};
+    QTest::newRow("default length capped")
+        << QStringList{"--trajectory",      "circle",   "--circle-radius", "10",
+                       "--circle-velocity", "0.0063",   "--plot-size",     "8192x8192",
+                       "--animation",       "OUT/a.gif"}
+        << QStringList{"997", "at most 100000", "--frame-count 100000", "--animation"};
+    QTest::newRow("vector too large") << QStringList{"--points", "1999", "--lines", "1999",
+                                                     "--ticks",  "0",    "--image", "OUT/a.svg"}
+                                      << QStringList{"--image", "PNG", "MB"};
     QTest::newRow("window without a display")
         << QStringList{"--wavefronts"} << QStringList{"no display", "--image"};
   }
@@ -246,6 +311,172 @@ class CommandLineRunTest : public QObject {
     const TRun version = RunEmitrax({"--version"});
     QCOMPARE(version.ExitCode, 0);
     QVERIFY(version.Out.startsWith("Emitrax "));
+    QCOMPARE(RunEmitrax({"-h"}).Out, help.Out);
+    QCOMPARE(RunEmitrax({"-V"}).Out, version.Out);
+  }
+
+  // What a refusal echoes is shortened: a value of 5,000 digits or an
+  // option name of 100,000 letters gives a message of a line.
+  void refusalsShortenWhatTheyEcho_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("digits") << QStringList{"--lines", QString(5000, '7'), "--image", "a.png"}
+                            << "--lines";
+    QTest::newRow("option") << QStringList{"--" + QString(100000, 'x')} << "unknown option";
+    QTest::newRow("file") << QStringList{"--image", QString(5000, 'f') + ".bmp"} << "--image";
+  }
+  void refusalsShortenWhatTheyEcho() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, said);
+    const TRun run = RunEmitrax(args);
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Err.contains(said), qPrintable(run.Err));
+    QVERIFY2(run.Err.size() < 400, qPrintable(run.Err.left(1000)));
+  }
+
+  // Every output kind on a device that fails after 600 bytes: exit 1 with
+  // the system's reason, the file it would have replaced intact, nothing
+  // else left behind.
+  void outputsThatFailMidwayKeepTheOldFile_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("png") << QStringList{"--image", "OUT/old.png"} << "old.png";
+    QTest::newRow("svg") << QStringList{"--image", "OUT/old.svg"} << "old.svg";
+    QTest::newRow("pdf") << QStringList{"--image", "OUT/old.pdf"} << "old.pdf";
+    QTest::newRow("gif") << QStringList{"--animation", "OUT/old.gif", "--frame-count", "3"}
+                         << "old.gif";
+    QTest::newRow("frames") << QStringList{"--frames", "OUT/fr", "--frame-count", "3"}
+                            << "fr/frame_0001.png";
+    QTest::newRow("grid") << QStringList{"--grid", "OUT/old.csv"} << "old.csv";
+    QTest::newRow("pattern") << QStringList{"--pattern", "OUT/old.csv"} << "old.csv";
+  }
+  void outputsThatFailMidwayKeepTheOldFile() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, kept);
+    QVERIFY(QDir().mkpath(Path("fr")));
+    Put(Path(kept), "the complete file of an earlier run");
+    args.replaceInStrings("OUT", Temp->path());
+    const TRun run = RunEmitrax(SmallCircle + args, 600);
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("File too large"), qPrintable(run.Err));
+    QCOMPARE(Content(Path(kept)), QByteArray("the complete file of an earlier run"));
+    QStringList left = Entries(Temp->path()) + Entries(Path("fr"));
+    left.sort();
+    QStringList expected{"fr", QFileInfo(kept).fileName()};
+    expected.sort();
+    QCOMPARE(left, expected);
+  }
+
+  // The reported case: a large SVG on a 64 KiB disk, which used to be cut
+  // and reported as written. Needs a small file system (root may mount one).
+  void aFullDiskKeepsTheOldPicture() {
+    const QString full = Path("full");
+    QVERIFY(QDir().mkpath(full));
+    if (::mount("tmpfs", QFile::encodeName(full).constData(), "tmpfs", 0, "size=64k") != 0) {
+      QSKIP("no small file system can be mounted here");
+    }
+    Put(full + "/x.svg", "complete");
+    const TRun run =
+        RunEmitrax({"--size", "large", "--trajectory", "circle", "--image", full + "/x.svg"});
+    const QByteArray kept = Content(full + "/x.svg");
+    const QStringList left = Entries(full);
+    ::umount(QFile::encodeName(full).constData());
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("No space left"), qPrintable(run.Err));
+    QVERIFY(!run.Out.contains("wrote"));
+    QCOMPARE(kept, QByteArray("complete"));
+    QCOMPARE(left, QStringList{"x.svg"});
+  }
+
+  // The link stays, its target gets the table; a name of 254 letters works.
+  void linksAndLongNames() {
+    Put(Path("target.csv"), "old");
+    QVERIFY(QFile::link("target.csv", Path("link.csv")));
+    const QString longName = Path(QString(250, 'n') + ".png");
+    const TRun run =
+        RunEmitrax(SmallCircle + QStringList{"--grid", Path("link.csv"), "--image", longName});
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    QVERIFY(QFileInfo(Path("link.csv")).isSymLink());
+    QVERIFY(Content(Path("target.csv")).startsWith("row,column"));
+    QVERIFY(QFileInfo(longName).size() > 0);
+    QCOMPARE(Entries(Temp->path()).size(), 3);
+  }
+
+  // Five frames, then three into the same folder: the earlier run's frames
+  // 4 and 5 go, other files stay.
+  void framesReplaceAnEarlierRun() {
+    const QStringList args = SmallCircle + QStringList{"--frames", Path("fr"), "--frame-count"};
+    QVERIFY(RunEmitrax(args + QStringList{"5"}).ExitCode == 0);
+    Put(Path("fr/notes.txt"), "mine");
+    const TRun run = RunEmitrax(args + QStringList{"3"});
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    QCOMPARE(Entries(Path("fr")),
+             QStringList({"frame_0001.png", "frame_0002.png", "frame_0003.png", "notes.txt"}));
+  }
+
+  // Ctrl+C or SIGTERM in the middle of the frames: exit 130 or 143, the
+  // staging folder and its frames gone, the earlier frame intact, the
+  // picture reported before (the line arrives at once) kept.
+  void anInterruptedRunRemovesWhatItStarted_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("SIGINT") << int(SIGINT) << 130;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+  }
+  void anInterruptedRunRemovesWhatItStarted() {
+    QFETCH(int, signal);
+    QFETCH(int, exitCode);
+    QVERIFY(QDir().mkpath(Path("fr")));
+    Put(Path("fr/frame_0001.png"), "old frame");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    process.setProcessEnvironment(env);
+    process.start(EMITRAX_EXECUTABLE, {"--size", "small", "--trajectory", "circle", "--ticks", "0",
+                                       "--plot-size", "640x480", "--image", Path("pic.png"),
+                                       "--frames", Path("fr"), "--frame-count", "3000"});
+    QVERIFY(process.waitForStarted());
+    // The "wrote" line comes while the run goes on: it is not held in a buffer.
+    QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine() || process.waitForReadyRead(100), 60000);
+    QVERIFY(QString(process.readLine()).startsWith("wrote " + Path("pic.png")));
+    QTRY_VERIFY_WITH_TIMEOUT(Entries(Path("fr")).size() == 2, 60000);  // the staging folder
+    QTest::qWait(300);
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    QVERIFY(QString(process.readAllStandardError()).contains("interrupted"));
+    QCOMPARE(Entries(Path("fr")), QStringList{"frame_0001.png"});
+    QCOMPARE(Content(Path("fr/frame_0001.png")), QByteArray("old frame"));
+    QCOMPARE(Entries(Temp->path()), QStringList({"fr", "pic.png"}));
+  }
+
+  // On a terminal (made by script(1)) the frames are counted on one line,
+  // which ends before the "wrote" line.
+  void progressOnATerminal() {
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty()) QSKIP("script(1) is not installed");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    process.setProcessEnvironment(env);
+    const QString command = QString(
+                                "'%1' --size small --trajectory circle --plot-size 64x48 "
+                                "--frames '%2' --frame-count 3")
+                                .arg(EMITRAX_EXECUTABLE, Path("fr"));
+    process.start(script, {"-qec", command, "/dev/null"});
+    QVERIFY(process.waitForFinished(60000));
+    const QString shown = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(shown.contains("frame 3 of 3, "), qPrintable(shown));
+    QVERIFY2(shown.contains("\nwrote " + Path("fr")), qPrintable(shown));
+  }
+
+  // Progress is for a terminal: a pipe gets none.
+  void noProgressIntoAPipe() {
+    const TRun run =
+        RunEmitrax(SmallCircle + QStringList{"--frames", Path("fr"), "--frame-count", "3"});
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    QVERIFY2(!run.Err.contains("frame "), qPrintable(run.Err));
   }
 };
 

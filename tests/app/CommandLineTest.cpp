@@ -62,6 +62,8 @@ TEST(CommandLine, DecidesBetweenWindowExportHelpAndVersion) {
       {{"--grid=g.csv"}, TAction::Export},
       {{"--frames", "out"}, TAction::Export},
       {{"--points", "50", "--help"}, TAction::Help},
+      {{"-h"}, TAction::Help},
+      {{"--image", "a.png", "-V"}, TAction::Version},
       {{"--bogus", "--version"}, TAction::Version},
   };
   for (const Case& c : cases) {
@@ -103,6 +105,16 @@ TEST(CommandLine, RefusesBadOptionsNamingTheOptionAndWhatItAccepts) {
        {"--undulator-k and --undulator-amplitude contradict"}},
       {{"--wavefronts", "--wavefronts"}, {"--wavefronts is given twice"}},
       {{"--wavefronts=yes"}, {"--wavefronts takes no value"}},
+      {{"--imag", "a.png"}, {"unknown option --imag; did you mean --image?"}},
+      {{"-image", "a.png"}, {"unexpected argument", "did you mean --image?"}},
+      {{"--trajectory", "circle", "--circle-velocty", "0.5"}, {"did you mean --circle-velocity?"}},
+      {{"--circle-radius", "1e309", "--trajectory", "circle"},
+       {"--circle-radius", "\"1e309\" is out of range", "from -10 to 10"}},
+      {{"--lines", "99999999999"}, {"--lines", "out of range"}},
+      {{"--trajectory", "circle", "--circle-radius", "1e-300"},
+       {"--circle-radius", "at least 0.01 away from 0"}},
+      {{"--trajectory", "bending", "--bending-angle", "1e-300"},
+       {"--bending-angle", "at least 0.01"}},
   };
   for (const Case& c : cases) {
     const TCommandLine line = Parse(c.args);
@@ -175,7 +187,8 @@ TEST(CommandLine, RefusedModelSizesAndPathsGiveTheirReasonWithTheOptions) {
       {{"--points", "4000", "--lines", "4000"}, {"field nodes"}},
       {{"--trajectory", "line", "--line-start", "0.3", "--line-stop", "0.3"},
        {"--trajectory line", "must differ from its start"}},
-      {{"--trajectory", "circle", "--circle-radius", "0"}, {"--trajectory circle", "radius"}},
+      {{"--trajectory", "circle", "--circle-radius", "10", "--circle-velocity", "0.000001"},
+       {"--trajectory circle", "1000000", "--circle-radius", "--circle-velocity"}},
   };
   for (const Case& c : cases) {
     Applied a(c.args);
@@ -296,6 +309,8 @@ TEST(CommandLine, OutputPathsAreCheckedWithoutWritingAnything) {
   std::filesystem::create_directories(temp / "sub");
   std::filesystem::create_directories(temp / "sub.gif");  // a folder named like a file
   std::ofstream(temp / "file.txt") << "x";
+  std::filesystem::create_symlink("file.csv", temp / "link.csv");
+  std::filesystem::create_symlink("/dev/full", temp / "device.png");
   struct Case {
     std::vector<std::string> args;
     std::string said;  // empty: accepted
@@ -308,6 +323,14 @@ TEST(CommandLine, OutputPathsAreCheckedWithoutWritingAnything) {
       {{"--animation", temp / "sub.gif"}, "it is a folder"},
       {{"--frames", temp / "file.txt"}, "not a folder"},
       {{"--frames", temp / "missing/deeper"}, "parent folder does not exist"},
+      {{"--image", temp / "missing/a.png"}, "missing\" does not exist"},
+      {{"--image", temp / "device.png"}, "not a regular file"},
+      {{"--image", temp / "sub/frame_0002.png", "--frames", temp / "sub"},
+       "--image and --frames clash"},
+      {{"--image", temp / "sub/cover.png", "--frames", temp / "sub"}, ""},
+      {{"--image", temp / "same.png", "--frames", temp / "same.png"}, "--image and --frames clash"},
+      {{"--grid", temp / "link.csv", "--pattern", temp / "file.csv"},
+       "--grid and --pattern name the same file"},
   };
   for (const Case& c : cases) {
     const TCommandLine line = Parse(c.args);
@@ -323,7 +346,7 @@ TEST(CommandLine, OutputPathsAreCheckedWithoutWritingAnything) {
   // Only what the test made itself is there.
   size_t entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(temp.path)) ++entries;
-  EXPECT_EQ(entries, 3u);  // sub, sub.gif, file.txt
+  EXPECT_EQ(entries, 5u);  // sub, sub.gif, file.txt, link.csv, device.png
 }
 
 }  // namespace

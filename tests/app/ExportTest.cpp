@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "FileSizeLimit.h"
 #include "GifTestSupport.h"
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
@@ -153,6 +154,77 @@ class ExportTest : public QObject {
     QCOMPARE(missing.Outcome, TExporter::TOutcome::Failed);
     QVERIFY(Entries(Temp->path()).isEmpty());
     QVERIFY(Form->TickPacer->IsEnabled());
+  }
+
+  // Every kind of output on a device that fails after a few hundred bytes
+  // (as a full disk does): the export fails with the system's reason, the
+  // file it would have replaced keeps its content and nothing else is left.
+  void anOutputThatFailsMidwayKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"png", "png2x", "svg", "pdf", "gif", "frames"}) {
+      QTest::newRow(kind) << QString(kind);
+    }
+  }
+  void anOutputThatFailsMidwayKeepsTheOldFile() {
+    QFETCH(QString, kind);
+    SelectCircle();
+    for (int k = 0; k < 20; ++k) Form->OnTick();
+    const bool frames = kind == "frames";
+    const QString target = frames ? Path("frames/frame_0001.png") : Path("old." + kind.left(3));
+    if (frames) QVERIFY(QDir().mkpath(Path("frames")));
+    const QByteArray old = "the complete file of an earlier export";
+    {
+      QFile file(target);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    TExporter::TResult result;
+    {
+      const TFileSizeLimit limit(600);
+      QVERIFY(limit.IsSet());
+      if (kind == "gif") {
+        result = Exporter().ExportAnimation(target, TFormat::Gif, 3);
+      } else if (frames) {
+        result = Exporter().ExportAnimation(Path("frames"), TFormat::Frames, 3);
+      } else {
+        result = Exporter().ExportImage(target, kind == "png2x" ? 2 : 1);
+      }
+    }
+    QCOMPARE(result.Outcome, TExporter::TOutcome::Failed);
+    QVERIFY2(result.Message.contains("File too large"), qPrintable(result.Message));
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    QCOMPARE(Entries(QFileInfo(target).path()), QStringList{QFileInfo(target).fileName()});
+    if (frames) QCOMPARE(Entries(Temp->path()), QStringList{"frames"});
+  }
+
+  // A link is written through: the link stays and its file gets the picture.
+  void aLinkedTargetIsWrittenThrough() {
+    QFile::remove(Path("real.png"));
+    {
+      QFile file(Path("real.png"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("old");
+    }
+    QVERIFY(QFile::link("real.png", Path("link.png")));
+    QVERIFY(Exporter().ExportImage(Path("link.png")).Ok());
+    QVERIFY(QFileInfo(Path("link.png")).isSymLink());
+    QCOMPARE(Loaded(Path("real.png")), WindowPicture());
+    QCOMPARE(Entries(Temp->path()), QStringList({"link.png", "real.png"}));
+  }
+
+  // Frames of an earlier, longer run are replaced; other files stay.
+  void framesReplaceAnEarlierRunsFramesOnly() {
+    SelectCircle();
+    const QString folder = Path("frames");
+    QVERIFY(Exporter().ExportAnimation(folder, TFormat::Frames, 5).Ok());
+    QFile notes(QDir(folder).filePath("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    QVERIFY(Exporter().ExportAnimation(folder, TFormat::Frames, 3).Ok());
+    QCOMPARE(Entries(folder),
+             QStringList({"frame_0001.png", "frame_0002.png", "frame_0003.png", "notes.txt"}));
   }
 
   void anAnimationRunsRealTicksAndEndsOnTheWindowsPicture() {

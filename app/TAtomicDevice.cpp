@@ -1,0 +1,31 @@
+#include "TAtomicDevice.h"
+
+TAtomicDevice::TAtomicDevice(const QString& Target) : Target(Target) {}
+
+TAtomicDevice::~TAtomicDevice() = default;  // the file abandons what was not committed
+
+bool TAtomicDevice::Begin() {
+  if (TStatus opened = File.Open(Target.toStdString()); !opened) {
+    Message = QString::fromStdString(opened.Message());
+    return false;
+  }
+  return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool TAtomicDevice::Commit() {
+  if (isOpen()) close();
+  if (TStatus committed = File.Commit(); !committed) {
+    Message = QString::fromStdString(committed.Message());
+    return false;
+  }
+  return true;
+}
+
+qint64 TAtomicDevice::readData(char* /*Data*/, qint64 /*MaxSize*/) {
+  return -1;
+}
+
+qint64 TAtomicDevice::writeData(const char* Data, qint64 Size) {
+  if (Size <= 0) return 0;
+  return File.Write(Data, static_cast<size_t>(Size)) ? Size : -1;
+}
