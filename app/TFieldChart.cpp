@@ -1,5 +1,6 @@
 #include "TFieldChart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ChartStyle.h"
@@ -52,9 +53,14 @@ TVector2D TFieldChart::Marker() const {
 
 int TFieldChart::HitTest(int X, int Y) const {
   const QPointF p = ModelToPixel(Marker());
-  const bool inside =
-      std::fabs(X - p.x()) <= MarkerHalfSize && std::fabs(Y - p.y()) <= MarkerHalfSize;
-  return inside ? 0 : -1;
+  const double grab = MarkerHalfSize + GrabSlackPx;  // pixels from the centre
+  return std::hypot(X - p.x(), Y - p.y()) <= grab ? 0 : -1;
+}
+
+TVector2D TFieldChart::ClampToVisibleFrame(TVector2D model) const {
+  const QCPRange x = xAxis->range();
+  const QCPRange y = yAxis->range();
+  return TVector2D{std::clamp(model.X, x.lower, x.upper), std::clamp(model.Y, y.lower, y.upper)};
 }
 
 TVector2D TFieldChart::PixelToModel(QPointF pixel) const {
@@ -72,17 +78,20 @@ void TFieldChart::Repaint() {
 void TFieldChart::mousePressEvent(QMouseEvent* event) {
   PressPos = event->pos();
   if (event->button() == Qt::RightButton) {
+    // Panning pans and nothing else: QCustomPlot would start its rectangle
+    // for any button, and zoom into it on release.
     Panning = true;
     PanLast = event->pos();
+    setSelectionRectMode(QCP::srmNone);
   }
   if (event->button() == Qt::LeftButton) {
     // A press on the marker grabs the particle; it must not also start a
     // zoom rectangle.
     DraggingMarker = HitTest(event->pos().x(), event->pos().y()) == 0;
-    setSelectionRectMode(DraggingMarker ? QCP::srmNone : QCP::srmCustom);
+    setSelectionRectMode(DraggingMarker || Panning ? QCP::srmNone : QCP::srmCustom);
   }
   QCustomPlot::mousePressEvent(event);
-  emit MarkerPressed(event->pos().x(), event->pos().y());
+  if (event->button() == Qt::LeftButton) emit MarkerPressed(event->pos().x(), event->pos().y());
 }
 
 void TFieldChart::mouseMoveEvent(QMouseEvent* event) {

@@ -18,9 +18,10 @@ struct TProgramState;
 // field is drawn after every repaint. Every conversion between pixels and
 // model coordinates goes through its two axes.
 //
-// Mouse: a press on the marker starts a drag instead of a zoom; a rectangle
-// dragged down and to the right zooms into it, one dragged up and to the left
-// returns to the full frame; the right button pans.
+// Mouse: a left press on or near the marker starts a drag instead of a zoom;
+// a rectangle dragged down and to the right zooms into it, one dragged up and
+// to the left returns to the full frame; the right button pans and does
+// nothing else (no rectangle, no grab).
 class TFieldChart : public QCustomPlot {
   Q_OBJECT
  public:
@@ -43,9 +44,16 @@ class TFieldChart : public QCustomPlot {
   void SetMarker(TVector2D pos);
   TVector2D Marker() const;
 
-  // Index of the point of ParticleMarker at pixel (X, Y): 0 for the marker (its
-  // 14 x 14 square counts), -1 elsewhere.
+  // Pixels of slack around the drawn disc within which a press still grabs
+  // the particle: a small, moving target is easy to miss by a few pixels.
+  static constexpr int GrabSlackPx = 6;
+
+  // Index of the point of ParticleMarker at pixel (X, Y): 0 for the marker
+  // (within MarkerHalfSize + GrabSlackPx pixels of its centre), -1 elsewhere.
   int HitTest(int X, int Y) const;
+
+  // The model point nearest to `model` inside the frame the chart shows now.
+  TVector2D ClampToVisibleFrame(TVector2D model) const;
 
   TVector2D PixelToModel(QPointF pixel) const;
   QPointF ModelToPixel(TVector2D model) const;
@@ -57,7 +65,7 @@ class TFieldChart : public QCustomPlot {
   TFieldLayerable* FieldLayer = nullptr;
 
  signals:
-  void MarkerPressed(int X, int Y);  // a press on or beside the marker
+  void MarkerPressed(int X, int Y);  // a left press, on or beside the marker
   void MouseReleased();
   void Zoomed();  // a zoom rectangle has set both axes
 

@@ -36,7 +36,7 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
   CircleAction = Item(TrajectoryMenu, "Circle", "CircleAction");
   UndulatorAction = Item(TrajectoryMenu, "Undulator", "UndulatorAction");
   RacetrackAction = Item(TrajectoryMenu, "Racetrack", "RacetrackAction");
-  BendingAction = Item(TrajectoryMenu, "Bending Manet", "BendingAction");
+  BendingAction = Item(TrajectoryMenu, "Bending Magnet", "BendingAction");
   ModelSizeMenu = Submenu(Setup, "Model Size", "ModelSizeMenu");
   Setup->addMenu(ModelSizeMenu);
   LargeModelAction = Item(ModelSizeMenu, "Large", "LargeModelAction");

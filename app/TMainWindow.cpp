@@ -222,7 +222,12 @@ void TMainWindow::OnExit() {
 void TMainWindow::OnTick() {
   ++TickCount;
   std::optional<TVector2D> cursor;
-  if (State.Drag.Active) cursor = FieldChart->PixelToModel(CursorPos());
+  // The particle follows the cursor only as far as the edge of the frame the
+  // chart shows: dragged onto the menu bar or beyond the window, it stays in
+  // sight (and within reach of the mouse).
+  if (State.Drag.Active) {
+    cursor = FieldChart->ClampToVisibleFrame(FieldChart->PixelToModel(CursorPos()));
+  }
   // The driver owns the tick, the restart at the end of a path included; the
   // window only shows the result.
   Driver.Tick(cursor);
@@ -248,6 +253,8 @@ void TMainWindow::ShowMarker(TVector2D pos) {
 
 void TMainWindow::OnReset() {
   ShowMarker(Driver.Reset());
+  // Paused or not, the pattern shows the state the plot now shows.
+  UpdatePattern();
 }
 
 void TMainWindow::OnRun() {

@@ -1,18 +1,20 @@
 #include "TCircleTrjDlg.h"
 
 TCircleTrjDlg::TCircleTrjDlg(TProgramState& state, QWidget* parent)
-    : TTrajectorySetupDlg(state, "Circle Trajectory Setup", QSize(443, 160),
-                          {
-                              {"Particle Velocity/wave veolocity", "VelocityCombo", VelocityItems(),
-                               "0.9", [](TTrajectoryParams& p) { return &p.Circle.Velocity; }},
-                              {"Circle Radius",
-                               "RadiusCombo",
-                               {"0.01", "0.02", "0.05", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6",
-                                "0.7", "0.8", "0.9", "1.0"},
-                               "0.5",
-                               [](TTrajectoryParams& p) { return &p.Circle.Radius; }},
-                          },
-                          parent) {}
+    : TTrajectorySetupDlg(
+          state, "Circle Trajectory Setup", QSize(443, 160),
+          {
+              {"Particle Velocity/wave velocity", "VelocityCombo", VelocityItems(), "0.9",
+               [](TTrajectoryParams& p) { return &p.Circle.Velocity; }, true},
+              {"Circle Radius",
+               "RadiusCombo",
+               {"0.01", "0.02", "0.05", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8",
+                "0.9", "1.0"},
+               "0.5",
+               [](TTrajectoryParams& p) { return &p.Circle.Radius; },
+               false},
+          },
+          parent) {}
 
 bool TCircleTrjDlg::StoreDerivedValues() {
   // A circle of radius 0 has no path: the command is cancelled.

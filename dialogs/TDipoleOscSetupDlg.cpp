@@ -1,14 +1,16 @@
 #include "TDipoleOscSetupDlg.h"
 
 TDipoleOscSetupDlg::TDipoleOscSetupDlg(TProgramState& state, QWidget* parent)
-    : TTrajectorySetupDlg(state, "Diople Oscillation", QSize(443, 156),
-                          {
-                              {"Maximum Velocity/wave veolocity", "VelocityCombo", VelocityItems(),
-                               "0.9", [](TTrajectoryParams& p) { return &p.Dipole.Velocity; }},
-                              {"Oscillation Amplitude : 2A",
-                               "AmplitudeCombo",
-                               {"0.1", "0.2", "0.3", "0.4", "0.5"},
-                               "0.5",
-                               [](TTrajectoryParams& p) { return &p.Dipole.Amplitude; }},
-                          },
-                          parent) {}
+    : TTrajectorySetupDlg(
+          state, "Dipole Oscillation", QSize(443, 156),
+          {
+              {"Maximum Velocity/wave velocity", "VelocityCombo", VelocityItems(), "0.9",
+               [](TTrajectoryParams& p) { return &p.Dipole.Velocity; }, true},
+              {"Oscillation Amplitude : 2A",
+               "AmplitudeCombo",
+               {"0.1", "0.2", "0.3", "0.4", "0.5"},
+               "0.5",
+               [](TTrajectoryParams& p) { return &p.Dipole.Amplitude; },
+               false},
+          },
+          parent) {}

@@ -3,17 +3,19 @@
 TLineTrjDlg::TLineTrjDlg(TProgramState& state, QWidget* parent)
     : TTrajectorySetupDlg(state, "Line Trajectory Setup", QSize(484, 163),
                           {
-                              {"Particle Velocity/wave veolocity", "VelocityCombo", VelocityItems(),
-                               "0.9", [](TTrajectoryParams& p) { return &p.Line.Velocity; }},
+                              {"Particle Velocity/wave velocity", "VelocityCombo", VelocityItems(),
+                               "0.9", [](TTrajectoryParams& p) { return &p.Line.Velocity; }, true},
                               {"Start Position  x: ",
                                "StartCombo",
                                {"-1.0", "-0.8", "-0.5"},
                                "0.9",
-                               [](TTrajectoryParams& p) { return &p.Line.StartX; }},
+                               [](TTrajectoryParams& p) { return &p.Line.StartX; },
+                               false},
                               {"Stop Position x;",
                                "StopCombo",
                                {"0.3", "0.5", "0.8", "1.0", "1.5", "2.0", ""},
                                "0.9",
-                               [](TTrajectoryParams& p) { return &p.Line.StopX; }},
+                               [](TTrajectoryParams& p) { return &p.Line.StopX; },
+                               false},
                           },
                           parent) {}

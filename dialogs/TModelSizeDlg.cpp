@@ -10,36 +10,27 @@
 #include <QVBoxLayout>
 
 #include "NumberText.h"
+#include "SetupCombo.h"
 #include "TProgramState.h"
-
-namespace {
-
-QComboBox* MakeSizeList(const char* name, const QStringList& items, QWidget* parent) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(name);
-  box->setEditable(true);
-  // Typed values are used once; they do not join the preset list.
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->addItems(items);
-  return box;
-}
-
-}  // namespace
+#include "TWindowPlacement.h"
 
 TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
     : QDialog(parent), State(state) {
   setObjectName("ModelSizeDlg");
   setWindowTitle("Model Size");
+  TWindowPlacement::Keep(this);
 
-  PointsPerLineCombo =
-      MakeSizeList("PointsPerLineCombo", {"100", "200", "300", "400", "500", "1000", "2000"}, this);
+  // Typed values are used once and exactly as typed: they neither join the
+  // preset list nor are completed from it.
+  PointsPerLineCombo = CreateSetupCombo("PointsPerLineCombo",
+                                        {"100", "200", "300", "400", "500", "1000", "2000"}, this);
   LineCountCombo =
-      MakeSizeList("LineCountCombo", {"10", "20", "30", "40", "50", "100", "200"}, this);
+      CreateSetupCombo("LineCountCombo", {"10", "20", "30", "40", "50", "100", "200"}, this);
 
   auto* pointsLabel = new QLabel("Number of Field Points\nper Field Line", this);
   pointsLabel->setObjectName("PointsPerLineLabel");
   pointsLabel->setBuddy(PointsPerLineCombo);
-  auto* linesLabel = new QLabel("Number of File Lines", this);
+  auto* linesLabel = new QLabel("Number of Field Lines", this);
   linesLabel->setObjectName("LineCountLabel");
   linesLabel->setBuddy(LineCountCombo);
 

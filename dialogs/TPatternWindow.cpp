@@ -11,6 +11,7 @@
 #include "ChartStyle.h"
 #include "Constants.h"
 #include "TProgramState.h"
+#include "TWindowPlacement.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TPatternWindow::TPatternWindow(TProgramState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state) {
   setObjectName("PatternWindow");
   setWindowTitle("Radiation Power Pattern");
+  TWindowPlacement::Keep(this);
 
   FieldChart = new QCustomPlot(this);
   FieldChart->setObjectName("FieldChart");
@@ -95,11 +97,12 @@ void TPatternWindow::BuildControls() {
 }
 
 void TPatternWindow::PlaceAtTopRight() {
-  // Flush with the right edge of the screen, 50 pixels from its top. move()
-  // places the frame's corner, so the frame's width is what must fit.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int screenWidth = screen != nullptr ? screen->geometry().width() : frameGeometry().width();
-  move(screenWidth - frameGeometry().width(), 50);
+  // Flush with the right edge of the screen's available area, 50 pixels
+  // below its top. move() places the frame's corner, so the frame's width is
+  // what must fit; TWindowPlacement fits it again once the frame is known.
+  const QRect area = TWindowPlacement::AvailableArea(this);
+  if (area.isEmpty()) return;
+  move(area.right() + 1 - frameGeometry().width(), area.top() + 50);
 }
 
 void TPatternWindow::showEvent(QShowEvent* event) {

@@ -6,14 +6,16 @@
 #include <QVBoxLayout>
 
 #include "TProgramState.h"
+#include "TWindowPlacement.h"
 
 TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
     : QDialog(parent), State(state) {
   setObjectName("PhysicalModelDlg");
-  setWindowTitle("Dialog");
+  setWindowTitle("Physical Model");
+  TWindowPlacement::Keep(this);
 
-  LightAbberationCheck = new QCheckBox("Light Abberation", this);
-  LightAbberationCheck->setObjectName("LightAbberationCheck");
+  LightAberrationCheck = new QCheckBox("Light Aberration", this);
+  LightAberrationCheck->setObjectName("LightAberrationCheck");
   TrackEmissionPointCheck = new QCheckBox("Track Emission Point", this);
   TrackEmissionPointCheck->setObjectName("TrackEmissionPointCheck");
 
@@ -31,7 +33,7 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   buttons->addWidget(CancelButton);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(LightAbberationCheck);
+  layout->addWidget(LightAberrationCheck);
   layout->addWidget(TrackEmissionPointCheck);
   layout->addSpacing(8);
   layout->addLayout(buttons);
@@ -48,18 +50,18 @@ void TPhysicalModelDlg::showEvent(QShowEvent* event) {
 }
 
 void TPhysicalModelDlg::LoadFromState() {
-  LightAbberationCheck->setChecked(State.LightAberration);
+  LightAberrationCheck->setChecked(State.LightAberration);
   TrackEmissionPointCheck->setChecked(State.TrackEmissionPoint);
 }
 
 void TPhysicalModelDlg::OnOk() {
-  State.LightAberration = LightAbberationCheck->isChecked();
+  State.LightAberration = LightAberrationCheck->isChecked();
   State.TrackEmissionPoint = TrackEmissionPointCheck->isChecked();
   accept();
 }
 
 void TPhysicalModelDlg::OnDefault() {
   // The defaults are shown, not stored: Cancel still leaves the flags alone.
-  LightAbberationCheck->setChecked(true);
+  LightAberrationCheck->setChecked(true);
   TrackEmissionPointCheck->setChecked(true);
 }

@@ -24,7 +24,7 @@ class TPhysicalModelDlg : public QDialog {
   void OnDefault();
 
   TProgramState& State;
-  QCheckBox* LightAbberationCheck;
+  QCheckBox* LightAberrationCheck;
   QCheckBox* TrackEmissionPointCheck;
   QPushButton* OkButton;
   QPushButton* DefaultButton;

@@ -9,26 +9,27 @@
 #include <QVBoxLayout>
 
 #include "NumberText.h"
+#include "SetupCombo.h"
 #include "TProgramState.h"
+#include "TWindowPlacement.h"
 
 TPlotResolutionDlg::TPlotResolutionDlg(TProgramState& state, QWidget* parent)
     : QDialog(parent), State(state) {
   setObjectName("PlotResolutionDlg");
   setWindowTitle("Plot Resolution");
+  TWindowPlacement::Keep(this);
 
-  ResolutionCombo = new QComboBox(this);
-  ResolutionCombo->setObjectName("ResolutionCombo");
-  ResolutionCombo->setEditable(true);
-  ResolutionCombo->setInsertPolicy(QComboBox::NoInsert);
   // The last item is a single blank: picking it and pressing OK is the way to
-  // meet the "Need Integer" warning without typing.
-  ResolutionCombo->addItems({"10", "20", "30", "40", "50", "100", " "});
+  // meet the "Need Integer" warning without typing. What is typed stays as
+  // typed: no completion from the list turns a typed 5 into 50.
+  ResolutionCombo =
+      CreateSetupCombo("ResolutionCombo", {"10", "20", "30", "40", "50", "100", " "}, this);
   // Plain digits only: no input method composes text into this box.
   ResolutionCombo->setAttribute(Qt::WA_InputMethodEnabled, false);
   ResolutionCombo->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
   ResolutionCombo->setMinimumWidth(80);
 
-  auto* label = new QLabel("Plot Resulution (pixel)", this);
+  auto* label = new QLabel("Plot Resolution (pixel)", this);
   label->setObjectName("LabelResolution");
   label->setBuddy(ResolutionCombo);
 

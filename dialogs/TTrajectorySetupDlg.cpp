@@ -5,12 +5,16 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "NumberText.h"
 #include "SetupCombo.h"
+#include "TWindowPlacement.h"
 
 namespace {
 
@@ -29,7 +33,9 @@ TTrajectorySetupDlg::TTrajectorySetupDlg(TProgramState& state, const QString& ca
     : QDialog(parent), State(state), Rows(rows) {
   setWindowTitle(caption);
   setModal(true);
+  ShowWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  TWindowPlacement::Keep(this);
 
   auto* panel = new QFrame(this);
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -78,15 +84,44 @@ void TTrajectorySetupDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TTrajectorySetupDlg::LoadFromState() {
-  for (size_t i = 0; i < Rows.size(); ++i) {
-    const double value = *Rows[i].Parameter(State.Presets);
-    SetComboText(Combos[i],
-                 QString::fromStdString(FormatFixed(value, ShowPrecision, ShowDecimals)));
+QString TTrajectorySetupDlg::ShownText(const TRow& row) const {
+  const double value = *row.Parameter(State.Presets);
+  const std::string text = FormatFixed(value, ShowPrecision, ShowDecimals);
+  // 0.9999996 rounds to "1.000", which OK would refuse: a speed below 1 is
+  // shown with the digits that keep it below 1.
+  if (row.IsSpeed && value < 1.0 && TextToFloat(text).value_or(0.0) >= 1.0) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
   }
+  return QString::fromStdString(text);
+}
+
+void TTrajectorySetupDlg::LoadFromState() {
+  for (size_t i = 0; i < Rows.size(); ++i) SetComboText(Combos[i], ShownText(Rows[i]));
+}
+
+int TTrajectorySetupDlg::TooFastRow() const {
+  for (size_t i = 0; i < Rows.size(); ++i) {
+    if (!Rows[i].IsSpeed) continue;
+    const std::optional<double> value = TextToFloat(Combos[i]->currentText().toStdString());
+    if (value && *value >= 1.0) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void TTrajectorySetupDlg::OnOk() {
+  if (const int row = TooFastRow(); row >= 0) {
+    const TRow& r = Rows[static_cast<size_t>(row)];
+    QComboBox* combo = Combos[static_cast<size_t>(row)];
+    const QString typed = combo->currentText().trimmed();
+    SetComboText(combo, ShownText(r));
+    ShowWarning(QStringLiteral("%1: %2 is not below 1.\nA particle cannot move as fast as the "
+                               "waves it sends out: enter a speed below 1, such as 0.99. "
+                               "The speed stays %3.")
+                    .arg(r.Caption, typed, combo->currentText()));
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    return;
+  }
   for (size_t i = 0; i < Rows.size(); ++i) {
     const std::optional<double> value = TextToFloat(Combos[i]->currentText().toStdString());
     if (!value) {

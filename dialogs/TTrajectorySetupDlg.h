@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "TProgramState.h"
@@ -21,6 +22,11 @@ class QShowEvent;
 // texts in row order and stores each value as soon as it has converted; a
 // text that does not convert closes the dialog with Cancel, silently, and the
 // rows before it keep their new values.
+//
+// A speed (a fraction of the wave speed) must stay below 1: the particle
+// cannot overtake the field it emits. OK with a speed of 1 or more stores
+// nothing, says why, puts the stored speed back into its combo and leaves
+// the dialog open.
 class TTrajectorySetupDlg : public QDialog {
   Q_OBJECT
 
@@ -32,7 +38,12 @@ class TTrajectorySetupDlg : public QDialog {
     QStringList Items;    // list entries, exactly as offered (empty and odd ones included)
     QString InitialText;  // text before the first showing; every showing replaces it
     double* (*Parameter)(TTrajectoryParams&);  // the parameter it edits
+    bool IsSpeed;  // a fraction of the wave speed, which must be below 1
   };
+
+  // Tells the user why OK did not close the dialog. A modal warning box;
+  // tests replace it.
+  std::function<void(const QString&)> ShowWarning;
 
  protected:
   // clientSize: fixed size of the dialog's client area, pixels.
@@ -52,8 +63,12 @@ class TTrajectorySetupDlg : public QDialog {
 
  private:
   // Sets each combo's text to its parameter, six significant digits and
-  // exactly three decimals ("0.900", "-0.500", "45.000").
+  // exactly three decimals ("0.900", "-0.500", "45.000"); a speed below 1
+  // that would read as 1.000 is written with all its digits instead.
   void LoadFromState();
+  QString ShownText(const TRow& row) const;
+  // The first speed row whose text is a number of 1 or more; -1 when none.
+  int TooFastRow() const;
   void OnOk();
 
   std::vector<TRow> Rows;

@@ -16,6 +16,7 @@
 
 #include "NumberText.h"
 #include "SetupCombo.h"
+#include "TWindowPlacement.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ TUndulatorSetupDlg::TUndulatorSetupDlg(TProgramState& state, QWidget* parent)
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       State(state) {
   setWindowTitle("Undulator Parameter");
+  TWindowPlacement::Keep(this);
   setModal(true);
   QFont f = font();
   f.setFamilies({"MS UI Gothic", f.family()});
@@ -138,7 +140,7 @@ void TUndulatorSetupDlg::BuildControls() {
       combo("EnergyCombo", {"0.1", "0.2", "0.3", "0.5", "0.8", "1", "1.5", "2", "5", "10"}, "0.66",
             electron);
   LabelGamma = ValueLabel("LabelGamma", "10.0 ", electron);
-  addRow(eGrid, 0, "Electron Velocity/Light veolocity", "beta.png", BetaCombo);
+  addRow(eGrid, 0, "Electron Velocity/Light velocity", "beta.png", BetaCombo);
   addRow(eGrid, 1, "Electron Energy   : E (MeV)", nullptr, EnergyCombo);
   addRow(eGrid, 2, "Relativistic Electron Energy", "gamma.png", LabelGamma);
   bracket(eGrid, 0, "BracketBetaEnergy");
@@ -230,7 +232,20 @@ bool TUndulatorSetupDlg::ReadAllCombos() {
     return true;
   };
 
+  // The speed must stay below that of light: a refused speed keeps the
+  // stored one, which goes back into the combo.
+  const double previousBeta = und.Beta;
   if (!read({BetaCombo, "Electron velocity β", 1.0, &und.Beta})) return false;
+  if (und.Beta >= 1.0) {
+    const QString typed = BetaCombo->currentText().trimmed();
+    und.Beta = previousBeta;
+    WriteCombo(BetaCombo, previousBeta, CoupledDecimals);
+    ShowWarning(QStringLiteral("Electron velocity β: %1 is not below 1.\nAn electron cannot "
+                               "move as fast as light: enter a speed below 1, such as 0.99. "
+                               "The speed stays %2.")
+                    .arg(typed, BetaCombo->currentText()));
+    return false;
+  }
   if (!read({EnergyCombo, "Electron energy E (MeV)", EvPerMeV, &und.Energy})) return false;
   if (!read({PeriodCombo, "Undulator period λu (cm)", MPerCm, &und.PeriodLength})) return false;
   if (!read({KCombo, "K parameter", 1.0, &und.K})) return false;
@@ -256,10 +271,22 @@ void TUndulatorSetupDlg::WriteCombo(QComboBox* combo, double value, int decimals
 }
 
 void TUndulatorSetupDlg::ApplyChange(TUndulatorChange (*compute)(TUndulatorParams&)) {
+  const TUndulatorParams before = State.Presets.Undulator;
   if (!ReadAllCombos()) return;
   const TUndulatorChange change = compute(State.Presets.Undulator);
   if (!change.Status) {
     ShowWarning(QString::fromStdString(change.Status.Message()));
+    return;
+  }
+  // So high an energy that beta rounds to 1 in double precision (above
+  // about 5e7 MeV) would be a speed of light: refused, every value as before.
+  if (!(State.Presets.Undulator.Beta < 1.0)) {
+    const QString typed = EnergyCombo->currentText().trimmed();
+    State.Presets.Undulator = before;
+    WriteCombo(EnergyCombo, before.Energy / EvPerMeV, EnergyDecimals);
+    ShowWarning(QStringLiteral("Electron energy E (MeV): %1 is too high: the speed β would "
+                               "round to 1, the speed of light. The energy stays %2.")
+                    .arg(typed, EnergyCombo->currentText()));
     return;
   }
   switch (change.Changed) {

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "TWindowPlacement.h"
+
 namespace {
 
 QLabel* MakeLine(const QString& text, const char* name, int top, int height, QWidget* parent) {
@@ -24,6 +26,7 @@ TVersionDlg::TVersionDlg(TProgramState& /*state*/, QWidget* parent) : QDialog(pa
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   // Fixed size; QDialog centres it on the screen (or over its parent) when shown.
   setFixedSize(361, 253);
+  TWindowPlacement::Keep(this);
 
   auto* bevel = new QFrame(this);
   bevel->setObjectName("ButtonBand");

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "TProgramState.h"
+#include "TWindowPlacement.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state,
   setFixedSize(331, 124);
   // An explicit position also keeps QDialog from centring the window.
   move(203, 313);
+  TWindowPlacement::Keep(this);
 
   auto* slowLabel = new QLabel("Slow", this);
   slowLabel->setObjectName("LabelSlow");

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "ChartStyle.h"
 #include "FrameFromPlot.h"
@@ -10,6 +11,7 @@
 #include "TFrameComposer.h"
 #include "TPlotFrame.h"
 #include "TQtFieldPainter.h"
+#include "TWindowPlacement.h"
 #include "TZoomViewSetupDlg.h"
 
 namespace {
@@ -87,16 +89,26 @@ void TZoomView::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) LoadFromState();
 }
 
+void TZoomView::PlaceBottomLeft() {
+  // Bottom left of the screen's available area: the lower third of its
+  // height, half its width, frame included. move() places the frame; the
+  // client area is what is left inside the frame, whose widths are known
+  // only once the window is on screen, so this runs again right after each
+  // showing: the window has the same place and size at every showing.
+  const QRect area = TWindowPlacement::AvailableArea(this);
+  if (area.isEmpty()) return;
+  const QSize border = frameGeometry().size() - geometry().size();
+  const QRect frame(area.left(), area.bottom() + 1 - area.height() / 3, area.width() / 2,
+                    area.height() / 3);
+  resize(frame.size() - border);
+  move(frame.topLeft());
+}
+
 void TZoomView::LoadFromState() {
-  // Bottom left of the screen: the lower third of its height, half its
-  // width, frame included. move() places the frame; the client area is what
-  // is left inside the frame (its margins are known once the window exists).
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect s = screen->geometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
-    move(s.left(), s.top() + s.height() - s.height() / 3);
-    resize(s.width() / 2 - frame.width(), s.height() / 3 - frame.height());
-  }
+  PlaceBottomLeft();
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) PlaceBottomLeft();
+  });
   LayOutChart();
   SetChartScale(State.ZoomFactor);
   ZoomFactorLabel->setText(ZoomLabel(State.ZoomFactor));

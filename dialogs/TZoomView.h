@@ -57,6 +57,7 @@ class TZoomView : public QWidget {
 
  private:
   void LayOutChart();
+  void PlaceBottomLeft();
   // Multiplies the factor by `step` and shows the result.
   void Zoom(double step);
 

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "TWindowPlacement.h"
+
 TZoomViewSetupDlg::TZoomViewSetupDlg(TProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
@@ -9,6 +11,7 @@ TZoomViewSetupDlg::TZoomViewSetupDlg(TProgramState& state, QWidget* parent)
   setWindowTitle("Zoom View Setup Dialog");
   setObjectName("ZoomViewSetupDlg");
   setFixedSize(499, 171);
+  TWindowPlacement::Keep(this);
   ShowMessage = [this](const QString& text) { QMessageBox::information(this, QString(), text); };
 
   TrackingGroup = new QGroupBox("Tracking Mode", this);

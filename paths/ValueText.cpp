@@ -1,10 +1,14 @@
 #include "ValueText.h"
 
-#include <sstream>
+#include <charconv>
+#include <system_error>
 
 std::string ValueText(double Value) {
-  std::ostringstream Out;
-  Out.imbue(std::locale::classic());
-  Out << Value;
-  return Out.str();
+  // to_chars ignores the C library's locale, so the point stays a point
+  // whatever LC_NUMERIC the window toolkit has set.
+  char Buffer[64];
+  const auto [End, Ec] =
+      std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, 6);
+  if (Ec != std::errc()) return "?";
+  return std::string(Buffer, End);
 }

@@ -1,10 +1,14 @@
 #include "NumberText.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <system_error>
+
+// Every conversion here goes through std::from_chars / std::to_chars, which
+// never look at the C library's locale: QApplication switches LC_NUMERIC to
+// the user's locale, and strtod or printf would then read and write "0,900"
+// under a comma-decimal locale.
 
 namespace {
 
@@ -20,7 +24,7 @@ bool IsDigit(char c) {
 }
 
 // Accepts [sign] digits [. digits] [(e|E) [sign] digits] with at least one
-// mantissa digit; anything else is rejected before strtod sees it, so strtod's
+// mantissa digit; anything else is rejected before from_chars sees it, so its
 // own extensions (hex, inf, nan) never apply.
 bool IsDecimalNumber(const std::string& s) {
   size_t i = 0;
@@ -42,16 +46,41 @@ bool IsDecimalNumber(const std::string& s) {
   return i == s.size();
 }
 
+// A number from_chars found out of range is too small (it rounds to zero)
+// when its exponent is negative or its integer part has no digit but 0.
+bool IsUnderflow(const std::string& s) {
+  const auto e = s.find_first_of("eE");
+  if (e != std::string::npos) return e + 1 < s.size() && s[e + 1] == '-';
+  const std::string integerPart = s.substr(0, s.find('.'));
+  return integerPart.find_first_of("123456789") == std::string::npos;
+}
+
+// `value` written by to_chars in `format`; "" when it does not fit (which the
+// callers' ranges rule out).
+std::string ToChars(double value, std::chars_format format, int precision) {
+  char buffer[400];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  if (ec != std::errc()) return std::string();
+  return std::string(buffer, end);
+}
+
+std::string NonFinite(double value) {
+  return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+}
+
 }  // namespace
 
 std::optional<double> TextToFloat(const std::string& text) {
   const std::string s = Trim(text);
   if (!IsDecimalNumber(s)) return std::nullopt;
-  // strtod follows the C locale's decimal point, which is '.' unless the
-  // program changed it; we never call setlocale with LC_NUMERIC.
-  errno = 0;
-  const double value = std::strtod(s.c_str(), nullptr);
-  if (!std::isfinite(value)) return std::nullopt;
+  // from_chars takes no leading '+'.
+  const size_t start = s[0] == '+' ? 1 : 0;
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(s.data() + start, s.data() + s.size(), value);
+  if (ec == std::errc::result_out_of_range && IsUnderflow(s)) return s[0] == '-' ? -0.0 : 0.0;
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
   return value;
 }
 
@@ -63,35 +92,37 @@ std::optional<int32_t> TextToInt(const std::string& text) {
   for (size_t k = i; k < s.size(); ++k) {
     if (!IsDigit(s[k])) return std::nullopt;
   }
-  errno = 0;
-  const long long value = std::strtoll(s.c_str(), nullptr, 10);
-  if (errno == ERANGE || value < std::numeric_limits<int32_t>::min() ||
-      value > std::numeric_limits<int32_t>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<int32_t>(value);
+  const size_t start = s[0] == '+' ? 1 : 0;
+  int32_t value = 0;
+  const auto [end, ec] = std::from_chars(s.data() + start, s.data() + s.size(), value, 10);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
 }
 
 std::string FormatScientific(double value, int decimals) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
-  char buffer[64];
-  // printf writes at least two exponent digits and always the sign.
-  std::snprintf(buffer, sizeof buffer, "%.*E", decimals, value);
-  return buffer;
+  if (!std::isfinite(value)) return NonFinite(value);
+  // to_chars writes the exponent as printf does: its sign always, at least
+  // two digits; only the letter is made upper case.
+  std::string out = ToChars(value, std::chars_format::scientific, decimals);
+  if (const auto e = out.find('e'); e != std::string::npos) out[e] = 'E';
+  return out;
 }
 
 std::string FormatFixed(double value, int precision, int decimals) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
-  // Round to `precision` significant digits first: %.*e does exactly that.
-  char rounded[64];
-  std::snprintf(rounded, sizeof rounded, "%.*e", precision - 1, value);
-  const double r = std::strtod(rounded, nullptr);
+  if (!std::isfinite(value)) return NonFinite(value);
+  // Round to `precision` significant digits first: the scientific form with
+  // precision - 1 decimals does exactly that.
+  const std::string rounded = ToChars(value, std::chars_format::scientific, precision - 1);
+  double r = value;
+  if (std::from_chars(rounded.data(), rounded.data() + rounded.size(), r).ec != std::errc()) {
+    r = value;
+  }
   if (r != 0.0 && std::floor(std::log10(std::fabs(r))) + 1 > precision) {
     return FormatScientific(r, precision - 1);
   }
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, r);
-  std::string out = buffer;
-  if (out.find_first_not_of("-0.") == std::string::npos && out[0] == '-') out.erase(0, 1);
+  std::string out = ToChars(r, std::chars_format::fixed, decimals);
+  if (out.find_first_not_of("-0.") == std::string::npos && !out.empty() && out[0] == '-') {
+    out.erase(0, 1);
+  }
   return out;
 }

@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "TPresetPath.h"
 #include "TVector2D.h"
@@ -44,6 +46,7 @@ void TSimulationDriver::DragStep(TVector2D cursor) {
 
 TMoveOutcome TSimulationDriver::MoveParticle(std::optional<TVector2D> cursor) {
   ++State.PathIndex;
+  MovedSinceReset = true;
   const TTrajectoryKind mode = State.TrajectoryKind;
   if (mode == TTrajectoryKind::Mouse) {
     if (State.Drag.Active && cursor) DragStep(*cursor);
@@ -129,6 +132,7 @@ TVector2D TSimulationDriver::StartVelocity() const {
 
 TVector2D TSimulationDriver::Reset() {
   State.PathIndex = 0;
+  MovedSinceReset = false;
   const TVector2D start = StartPosition();
   // The sizes in the state always match the grid (they are only changed
   // together with it, by ChangeModelSize), so the reset cannot be refused.
@@ -155,11 +159,28 @@ TStatus TSimulationDriver::ChangeModelSize(int32_t PointsPerLine, int32_t LineCo
       !check) {
     return check;
   }
+  // The path table holds steps of speed x TimeStep, and TimeStep follows the
+  // points per line: a table sampled with the old step would play the
+  // particle at another speed than the one set. The current path is rebuilt
+  // for the new step first, so that a path the new step cannot play refuses
+  // the size before anything has changed.
+  const double newTimeStep = TProgramState::FieldLineLength / static_cast<double>(PointsPerLine);
+  TPathGeneration rebuilt;
+  const bool onPath = IsPresetKind(State.TrajectoryKind);
+  if (onPath) {
+    if (TStatus built = BuildPresetPath(rebuilt, State.TrajectoryKind, State.Presets, newTimeStep);
+        !built) {
+      return TStatus::Error("The current trajectory cannot be played with " +
+                            std::to_string(PointsPerLine) +
+                            " points per field line: " + built.Message());
+    }
+  }
   if (TStatus alloc =
           State.Field.AllocateGrid(PointsPerLine, LineCount, TProgramState::FieldLineLength);
       !alloc) {
     return alloc;
   }
+  if (onPath) State.Trajectory.Path = std::move(rebuilt.Path);
   State.PointsPerLine = PointsPerLine;
   State.LineCount = LineCount;
   State.NodeInterval = NodeInterval;
@@ -197,6 +218,9 @@ TVector2D TSimulationDriver::PlayedVelocity(int32_t k) const {
 }
 
 TVector2D TSimulationDriver::Acceleration() const {
+  // The reset leaves the field of a charge at rest or in uniform motion, and
+  // that is what the plot shows until the next tick: nothing radiates yet.
+  if (!MovedSinceReset) return TVector2D{};
   const TTrajectoryKind mode = State.TrajectoryKind;
   if (mode == TTrajectoryKind::Mouse) return MouseAcceleration;
   if (!HasPlayableEntry(State.Trajectory.Path)) return TVector2D{};

@@ -56,15 +56,19 @@ class TSimulationDriver {
   TStatus SelectTrajectory(TTrajectoryKind kind);
 
   // New grid sizes: checked first, then stored and allocated; the caller
-  // resets next. A refusal leaves sizes, grid and field as they were.
+  // resets next. The time step follows the points per line, so the path of
+  // a preset trajectory is sampled anew with it (the particle keeps the
+  // speed set in its dialog). A refusal, of the sizes or of the path at the
+  // new step, leaves sizes, grid, path and field as they were.
   TStatus ChangeModelSize(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval);
 
   // The particle's velocity now, a fraction of the wave speed.
   TVector2D Velocity() const;
 
   // Its acceleration now, change of Velocity() per unit time (TimeStep per
-  // tick). On a preset path: the central difference of the velocities that
-  // the ticks before and after this one play from the table, following the
+  // tick); zero from a reset until the next tick, as the field of the reset
+  // is that of a charge at rest or in uniform motion. On a preset path: the central difference of
+  // the velocities that the ticks before and after this one play from the table, following the
   // mode's end-of-path rule. With the mouse: the change of the averaged
   // velocity since the previous tick.
   TVector2D Acceleration() const;
@@ -76,6 +80,7 @@ class TSimulationDriver {
   void DragStep(TVector2D cursor);
 
   TProgramState& State;
-  TVector2D MouseVelocity;      // averaged velocity of the last mouse-mode tick
-  TVector2D MouseAcceleration;  // its change since the tick before, per unit time
+  TVector2D MouseVelocity;       // averaged velocity of the last mouse-mode tick
+  TVector2D MouseAcceleration;   // its change since the tick before, per unit time
+  bool MovedSinceReset = false;  // a tick has moved the particle since the last reset
 };

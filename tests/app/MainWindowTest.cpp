@@ -10,8 +10,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
 #include "TFieldLayerable.h"
 #include "TMainWindow.h"
+#include "TOptionTable.h"
+#include "TPatternWindow.h"
 #include "TZoomView.h"
 #include "TestWindow.h"
 
@@ -112,7 +118,7 @@ class MainWindowTest : public QObject {
         {"CircleAction", "Circle", true, false, true},
         {"UndulatorAction", "Undulator", true, false, true},
         {"RacetrackAction", "Racetrack", true, false, true},
-        {"BendingAction", "Bending Manet", true, false, true},
+        {"BendingAction", "Bending Magnet", true, false, true},
         {"LargeModelAction", "Large", true, false, true},
         {"MediumModelAction", "Medium", true, true, true},
         {"SmallModelAction", "Small", true, false, true},
@@ -464,6 +470,155 @@ class MainWindowTest : public QObject {
     const QPointF centre(zoom->FieldChart->xAxis->coordToPixel(0.0),
                          zoom->FieldChart->yAxis->coordToPixel(0.0));
     QCOMPARE(Pixel(picture, centre), QColor(0, 0, 255));
+  }
+
+  // A press within the drawn disc plus a few pixels of slack grabs the
+  // particle; farther away it starts a zoom rectangle instead.
+  void theChargeIsGrabbedWithinTheDiscAndSomeSlack() {
+    Form->OnPause();
+    TFieldChart* chart = Form->FieldChart;
+    const QPoint marker = chart->ModelToPixel(TVector2D{}).toPoint();
+    struct Case {
+      QPoint offset;
+      bool grabs;
+    };
+    const Case cases[] = {{{0, 0}, true},   {{7, 0}, true},    {{10, 0}, true},
+                          {{0, -10}, true}, {{-8, 8}, true},   {{12, 0}, true},
+                          {{15, 0}, false}, {{11, 11}, false}, {{30, 0}, false}};
+    for (const Case& c : cases) {
+      QTest::mousePress(chart, Qt::LeftButton, {}, marker + c.offset);
+      QVERIFY2(State->Drag.Active == c.grabs,
+               qPrintable(QString("press at (%1, %2)").arg(c.offset.x()).arg(c.offset.y())));
+      QTest::mouseRelease(chart, Qt::LeftButton, {}, marker + c.offset);
+      QVERIFY(!State->Drag.Active);
+      QTest::qWait(QApplication::doubleClickInterval() + 10);  // no double click
+    }
+  }
+
+  // Dragged onto the menu bar or beyond the window, the particle stops at the
+  // edge of the frame the chart shows, and stays there after the release.
+  void aDraggedChargeStaysInsideTheVisibleFrame() {
+    Form->OnPause();
+    TFieldChart* chart = Form->FieldChart;
+    struct Case {
+      QPoint cursor;  // chart pixels
+      double x, y;    // where the particle ends, -1/+1: at that edge, 0: inside
+    };
+    const Case cases[] = {{{-60, -50}, -1, +1},
+                          {{chart->width() / 2, -30}, 0, +1},
+                          {{chart->width() + 500, chart->height() + 500}, +1, -1}};
+    for (const Case& c : cases) {
+      Form->OnReset();
+      const QPoint marker = chart->ModelToPixel(TVector2D{}).toPoint();
+      QTest::mousePress(chart, Qt::LeftButton, {}, marker);
+      QVERIFY(State->Drag.Active);
+      Form->CursorPos = [&c] { return c.cursor; };
+      for (int t = 0; t < 600; ++t) Form->OnTick();
+      QTest::mouseRelease(chart, Qt::LeftButton, {}, c.cursor);
+      Form->OnTick();
+      const QCPRange x = chart->xAxis->range();
+      const QCPRange y = chart->yAxis->range();
+      const TVector2D pos = State->Field.Pos;
+      QVERIFY2(x.contains(pos.X) && y.contains(pos.Y),
+               qPrintable(QString("particle at (%1, %2)").arg(pos.X).arg(pos.Y)));
+      if (c.x != 0) QVERIFY(std::fabs(pos.X - (c.x < 0 ? x.lower : x.upper)) < 1e-3);
+      if (c.y != 0) QVERIFY(std::fabs(pos.Y - (c.y < 0 ? y.lower : y.upper)) < 1e-3);
+      QTest::qWait(QApplication::doubleClickInterval() + 10);
+    }
+  }
+
+  // The right button pans, in any direction, and nothing else: no zoom
+  // rectangle, no return to the full frame, no grab of the particle.
+  void theRightButtonPansAndNothingElse() {
+    Form->OnPause();
+    TFieldChart* chart = Form->FieldChart;
+    struct Case {
+      QPoint from, to;
+    };
+    const QPoint marker = chart->ModelToPixel(TVector2D{}).toPoint();
+    const Case cases[] = {{marker + QPoint(100, 80), marker + QPoint(300, 200)},  // down right
+                          {marker + QPoint(200, 150), marker + QPoint(40, 30)},   // up left
+                          {marker, marker + QPoint(-120, 60)}};                   // on the charge
+    for (const Case& c : cases) {
+      Form->FitToWindow();
+      const QCPRange x0 = chart->xAxis->range(), y0 = chart->yAxis->range();
+      const TVector2D from = chart->PixelToModel(c.from), to = chart->PixelToModel(c.to);
+      QTest::mousePress(chart, Qt::RightButton, {}, c.from);
+      QVERIFY(!State->Drag.Active);
+      QTest::mouseMove(chart, (c.from + c.to) / 2);
+      QTest::mouseMove(chart, c.to);
+      QVERIFY(!chart->selectionRect()->isActive());
+      QTest::mouseRelease(chart, Qt::RightButton, {}, c.to);
+      QCoreApplication::processEvents();
+      // The view moved with the mouse and kept its size.
+      QVERIFY(std::fabs(chart->xAxis->range().size() - x0.size()) < 1e-9);
+      QVERIFY(std::fabs(chart->yAxis->range().size() - y0.size()) < 1e-9);
+      QVERIFY(std::fabs(chart->xAxis->range().lower - (x0.lower - (to.X - from.X))) < 1e-9);
+      QVERIFY(std::fabs(chart->yAxis->range().lower - (y0.lower - (to.Y - from.Y))) < 1e-9);
+      QVERIFY(!State->Drag.Active);
+      QTest::qWait(QApplication::doubleClickInterval() + 10);
+    }
+    // The left button still zooms afterwards.
+    Form->FitToWindow();
+    QTest::mousePress(chart, Qt::LeftButton, {}, marker + QPoint(60, 40));
+    QTest::mouseMove(chart, marker + QPoint(200, 150));
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, marker + QPoint(200, 150));
+    QVERIFY(chart->xAxis->range().size() < 1.0);
+  }
+
+  // After a reset, paused or not, the pattern shows what the plot shows: a
+  // charge at rest (or in uniform motion) radiates nothing.
+  void thePatternFollowsAResetWhilePaused() {
+    AnswerNextDialog(true);
+    Form->Menu->CircleAction->trigger();
+    Form->Menu->PowerPatternAction->trigger();
+    TPatternWindow* pattern = Form->PatternWindow;
+    QVERIFY(pattern->isVisible());
+    for (int t = 0; t < 5; ++t) Form->OnTick();
+    QVERIFY(!pattern->Pattern.Empty);  // a lobe while circling
+    Form->OnPause();
+    Form->Menu->ResetAction->trigger();
+    QVERIFY(pattern->Pattern.Empty);
+    QCOMPARE(pattern->Pattern.Beta, 0.0);
+    QVERIFY(pattern->LabelPattern->text().contains("no acceleration"));
+    // The undulator starts in uniform motion: its speed, no lobe.
+    AnswerNextDialog(true);
+    Form->Menu->UndulatorAction->trigger();
+    QVERIFY(pattern->Pattern.Empty);
+    QCOMPARE(pattern->Pattern.Beta, State->Presets.Undulator.Beta);
+  }
+
+  // No misspelling and no placeholder caption in anything the user reads:
+  // menus, window captions, labels, buttons, the help text.
+  void whatTheUserReadsIsSpelledRight() {
+    QStringList texts;
+    for (QAction* action : Form->findChildren<QAction*>()) texts << action->text();
+    for (QWidget* widget : Form->findChildren<QWidget*>()) {
+      if (widget->isWindow()) {
+        texts << widget->windowTitle();
+        QVERIFY2(widget->windowTitle() != "Dialog", widget->metaObject()->className());
+      }
+      if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+      if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+    }
+    texts << QString::fromStdString(TOptionTable::HelpText());
+    QVERIFY(texts.size() > 100);
+    for (const char* wrong :
+         {"Manet", "Diople", "veolocity", "File Lines", "Resulution", "Abberation"}) {
+      for (const QString& text : texts) {
+        QVERIFY2(!text.contains(QLatin1String(wrong), Qt::CaseInsensitive), qPrintable(text));
+      }
+    }
+    // The windows that were called "Dialog" have their purpose as caption.
+    QCOMPARE(Form->Menu->BendingAction->text(), QString("Bending Magnet"));
+    QStringList captions;
+    for (QWidget* widget : Form->findChildren<QWidget*>()) {
+      if (widget->isWindow()) captions << widget->windowTitle();
+    }
+    for (const char* caption : {"Racetrack", "Bending Magnet", "Physical Model"}) {
+      QVERIFY2(captions.contains(caption), caption);
+    }
   }
 };
 

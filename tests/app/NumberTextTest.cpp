@@ -1,22 +1,50 @@
-// Text conversions of the dialogs: strict parsing, fixed and scientific output.
+// Text conversions of the dialogs: strict parsing, fixed and scientific
+// output, the same in every locale of the C library.
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 #include "NumberText.h"
 
 namespace {
 
-TEST(NumberText, TextToFloatAcceptsDecimalNumbersOnly) {
+// Switches the C library to a locale whose decimal separator is a comma, as
+// QApplication does for a German or French user, and back at the end.
+class CommaLocale {
+ public:
+  CommaLocale() {
+    Previous = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+      if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
+        Name = name;
+        return;
+      }
+    }
+    std::setlocale(LC_ALL, Previous.c_str());
+  }
+  ~CommaLocale() { std::setlocale(LC_ALL, Previous.c_str()); }
+  CommaLocale(const CommaLocale&) = delete;
+  CommaLocale& operator=(const CommaLocale&) = delete;
+
+  std::string Name;  // empty when no comma locale is installed
+
+ private:
+  std::string Previous;
+};
+
+void ExpectDecimalNumbersOnly() {
   struct Case {
     const char* text;
     bool ok;
     double value;
   };
   const Case cases[] = {
-      {"0.9", true, 0.9}, {" -0.5 ", true, -0.5}, {"45", true, 45.0}, {"1e-3", true, 1e-3},
-      {"+2.", true, 2.0}, {".5", true, 0.5},      {"0..3", false, 0}, {"", false, 0},
-      {" ", false, 0},    {"abc", false, 0},      {"0.5x", false, 0}, {"inf", false, 0},
-      {"nan", false, 0},  {"0x10", false, 0},     {"1e", false, 0},   {"1e999", false, 0},
-      {"0,5", false, 0},  {"-", false, 0},
+      {"0.9", true, 0.9}, {" -0.5 ", true, -0.5}, {"45", true, 45.0},    {"1e-3", true, 1e-3},
+      {"+2.", true, 2.0}, {".5", true, 0.5},      {"0..3", false, 0},    {"", false, 0},
+      {" ", false, 0},    {"abc", false, 0},      {"0.5x", false, 0},    {"inf", false, 0},
+      {"nan", false, 0},  {"0x10", false, 0},     {"1e", false, 0},      {"1e999", false, 0},
+      {"0,5", false, 0},  {"-", false, 0},        {"1e-400", true, 0.0},
   };
   for (const Case& c : cases) {
     const auto value = TextToFloat(c.text);
@@ -27,7 +55,7 @@ TEST(NumberText, TextToFloatAcceptsDecimalNumbersOnly) {
   }
 }
 
-TEST(NumberText, TextToIntAcceptsDecimalIntegersInRange) {
+void ExpectDecimalIntegersInRange() {
   struct Case {
     const char* text;
     bool ok;
@@ -53,7 +81,7 @@ TEST(NumberText, TextToIntAcceptsDecimalIntegersInRange) {
   }
 }
 
-TEST(NumberText, FixedFormatRoundsToSignificantDigitsThenPrintsTheDecimals) {
+void ExpectFixedFormat() {
   struct Case {
     double value;
     int precision, decimals;
@@ -72,11 +100,39 @@ TEST(NumberText, FixedFormatRoundsToSignificantDigitsThenPrintsTheDecimals) {
   }
 }
 
-TEST(NumberText, ScientificFormatHasOneDigitTwoDecimalsAndASignedExponent) {
+void ExpectScientificFormat() {
   EXPECT_EQ(FormatScientific(14500.0, 2), "1.45E+04");
   EXPECT_EQ(FormatScientific(0.00991, 2), "9.91E-03");
   EXPECT_EQ(FormatScientific(0.311, 2), "3.11E-01");
   EXPECT_EQ(FormatScientific(-2.0, 2), "-2.00E+00");
+}
+
+TEST(NumberText, TextToFloatAcceptsDecimalNumbersOnly) {
+  ExpectDecimalNumbersOnly();
+}
+
+TEST(NumberText, TextToIntAcceptsDecimalIntegersInRange) {
+  ExpectDecimalIntegersInRange();
+}
+
+TEST(NumberText, FixedFormatRoundsToSignificantDigitsThenPrintsTheDecimals) {
+  ExpectFixedFormat();
+}
+
+TEST(NumberText, ScientificFormatHasOneDigitTwoDecimalsAndASignedExponent) {
+  ExpectScientificFormat();
+}
+
+// The window toolkit puts the C library into the user's locale; the texts
+// of the dialogs keep their decimal point there too.
+TEST(NumberText, EveryConversionKeepsThePointUnderACommaLocale) {
+  const CommaLocale comma;
+  if (comma.Name.empty()) GTEST_SKIP() << "no comma-decimal locale (de_DE or fr_FR) is installed";
+  SCOPED_TRACE(comma.Name);
+  ExpectDecimalNumbersOnly();
+  ExpectDecimalIntegersInRange();
+  ExpectFixedFormat();
+  ExpectScientificFormat();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "TSimulationDriver.h"
 
@@ -162,17 +163,55 @@ TEST_F(Driver, ARefusedTrajectoryChangesNeitherModeNorPathNorField) {
   EXPECT_EQ(sim().Node(10, 2).X, x0);
 }
 
-TEST_F(Driver, AModelSizeChangeKeepsThePathTableAndItsStepLength) {
+// The time step follows the points per line; the path is sampled anew with
+// it, so that each tick still covers speed x TimeStep and the particle keeps
+// the speed set for it (Large halves the step, Small doubles it).
+TEST_F(Driver, AModelSizeChangeResamplesThePathAtTheNewTimeStep) {
+  struct Case {
+    TTrajectoryKind kind;
+    int32_t points, lines, interval;
+  };
+  const Case cases[] = {{TTrajectoryKind::Circle, 400, 60, 20},
+                        {TTrajectoryKind::Circle, 100, 20, 10},
+                        {TTrajectoryKind::Racetrack, 400, 60, 20},
+                        {TTrajectoryKind::Line, 100, 20, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(TrajectoryKindName(c.kind) + std::string(" ") + std::to_string(c.points));
+    ASSERT_TRUE(driver.ChangeModelSize(200, 40, 5).IsOk());
+    Select(c.kind);
+    const double speed = path().Steps[1].Speed;
+    ASSERT_TRUE(driver.ChangeModelSize(c.points, c.lines, c.interval).IsOk());
+    driver.Reset();
+    EXPECT_EQ(state.PointsPerLine, c.points);
+    EXPECT_DOUBLE_EQ(sim().TimeStep, 2.0 / c.points);
+    EXPECT_EQ(sim().Pos.X, path().Steps[0].X);
+    EXPECT_EQ(sim().Pos.Y, path().Steps[0].Y);
+    // Every played tick moves the particle by its speed x TimeStep (a chord
+    // of the path, so a little less on the bends).
+    for (int t = 0; t < 20; ++t) {
+      const TVector2D before = sim().Pos;
+      driver.Tick();
+      const double moved = std::hypot(sim().Pos.X - before.X, sim().Pos.Y - before.Y);
+      EXPECT_NEAR(moved / sim().TimeStep, speed, 0.01 * speed) << "tick " << t;
+      EXPECT_DOUBLE_EQ(sim().Beta, speed);
+    }
+  }
+}
+
+// A path that the new step cannot play (a circle shorter than one step)
+// refuses the size: sizes, grid, step and path stay as they were.
+TEST_F(Driver, AModelSizeWhoseStepThePathCannotPlayIsRefused) {
+  state.Presets.Circle.Radius = 0.01;
   Select(TTrajectoryKind::Circle);
   const TPath before = path();
-  ASSERT_TRUE(driver.ChangeModelSize(100, 20, 10).IsOk());
-  driver.Reset();
-  EXPECT_EQ(state.PointsPerLine, 100);
-  EXPECT_EQ(state.LineCount, 20);
-  EXPECT_EQ(state.NodeInterval, 10);
-  EXPECT_DOUBLE_EQ(sim().TimeStep, 0.02);
+  const TStatus refused = driver.ChangeModelSize(2, 40, 1);
+  ASSERT_FALSE(refused.IsOk());
+  EXPECT_NE(refused.Message().find("trajectory"), std::string::npos) << refused.Message();
+  EXPECT_EQ(state.PointsPerLine, 200);
+  EXPECT_EQ(sim().GridPointsPerLine(), 200);
+  EXPECT_DOUBLE_EQ(sim().TimeStep, 0.01);
   EXPECT_EQ(path().StepCount, before.StepCount);
-  EXPECT_EQ(path().Steps[3].X, before.Steps[3].X);
+  EXPECT_EQ(path().Steps[1].X, before.Steps[1].X);
 }
 
 TEST_F(Driver, ARefusedModelSizeKeepsSizesAndGrid) {
@@ -214,6 +253,27 @@ TEST_F(Driver, TheCirclesAccelerationIsCentripetalFromThePathTable) {
   }
   const double meanRadius = radiusSum / turn;
   EXPECT_NEAR(sum / turn, 0.81 / meanRadius, 0.01 * 0.81 / meanRadius);
+}
+
+// A reset leaves the field of a charge at rest or in uniform motion, and
+// that is what is shown until the next tick: no acceleration, in every mode.
+TEST_F(Driver, NothingAcceleratesFromAResetUntilTheNextTick) {
+  Select(TTrajectoryKind::Circle);
+  for (int t = 0; t < 7; ++t) driver.Tick();
+  const double circling = 0.9 * 0.9 / 0.2;  // v^2 / R
+  EXPECT_NEAR(std::hypot(driver.Acceleration().X, driver.Acceleration().Y), circling,
+              0.05 * circling);
+  driver.Reset();
+  EXPECT_EQ(driver.Acceleration().X, 0.0);
+  EXPECT_EQ(driver.Acceleration().Y, 0.0);
+  driver.Tick();
+  EXPECT_NEAR(std::hypot(driver.Acceleration().X, driver.Acceleration().Y), circling,
+              0.05 * circling);
+  // The undulator starts in uniform motion at its speed.
+  Select(TTrajectoryKind::Undulator);
+  EXPECT_DOUBLE_EQ(driver.Velocity().X, state.Presets.Undulator.Beta);
+  EXPECT_EQ(driver.Acceleration().X, 0.0);
+  EXPECT_EQ(driver.Acceleration().Y, 0.0);
 }
 
 TEST_F(Driver, ALineAcceleratesOnlyWhereItStops) {

@@ -2,6 +2,7 @@
 // their controls: text typed into the combo boxes, buttons clicked, and the
 // program state read back.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 #include "TModelSizeDlg.h"
 #include "TPhysicalModelDlg.h"
@@ -66,6 +68,18 @@ void TypeInto(QComboBox* box, const QString& text) {
   QTest::keyClicks(box->lineEdit(), text);
 }
 
+// Types into a combo box of an active dialog with the keyboard focus in it,
+// where a completer (if there were one) would complete the text.
+void TypeWithFocus(QDialog& dialog, QComboBox* box, const QString& text) {
+  dialog.show();
+  dialog.activateWindow();
+  QApplication::setActiveWindow(&dialog);
+  box->lineEdit()->setFocus();
+  box->lineEdit()->selectAll();
+  QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+  QTest::keyClicks(box->lineEdit(), text);
+}
+
 void Click(QWidget& dialog, const char* buttonName) {
   QTest::mouseClick(Find<QPushButton>(dialog, buttonName), Qt::LeftButton);
 }
@@ -89,6 +103,9 @@ class SettingsDialogsTest : public QObject {
   void PlotResolutionSetDefault_data();
   void PlotResolutionSetDefault();
   void PlotResolutionCancelKeepsClampedValue();
+
+  void TypedNumbersAreNotCompletedFromTheList_data();
+  void TypedNumbersAreNotCompletedFromTheList();
 
   void PhysicalModelShowsFlags_data();
   void PhysicalModelShowsFlags();
@@ -318,6 +335,64 @@ void SettingsDialogsTest::PlotResolutionCancelKeepsClampedValue() {
   QCOMPARE(state.MaxPiecePx, 10);  // the clamped value, not the 40 from before
 }
 
+// What the user types is what is stored: the lists hold "50", "500", "10",
+// ... but a typed 5 or 1 stays 5 or 1 (and then meets the dialog's rules).
+void SettingsDialogsTest::TypedNumbersAreNotCompletedFromTheList_data() {
+  QTest::addColumn<QString>("dialog");
+  QTest::addColumn<QString>("combo");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("stored");
+
+  QTest::newRow("resolution 5, clamped") << "resolution"
+                                         << "ResolutionCombo"
+                                         << "5" << 10;
+  QTest::newRow("resolution 2, clamped") << "resolution"
+                                         << "ResolutionCombo"
+                                         << "2" << 10;
+  QTest::newRow("points per line 5") << "size"
+                                     << "PointsPerLineCombo"
+                                     << "5" << 5;
+  QTest::newRow("points per line 20") << "size"
+                                      << "PointsPerLineCombo"
+                                      << "20" << 20;
+  QTest::newRow("field lines 1") << "size"
+                                 << "LineCountCombo"
+                                 << "1" << 1;
+  QTest::newRow("field lines 5") << "size"
+                                 << "LineCountCombo"
+                                 << "5" << 5;
+}
+
+void SettingsDialogsTest::TypedNumbersAreNotCompletedFromTheList() {
+  QFETCH(QString, dialog);
+  QFETCH(QString, combo);
+  QFETCH(QString, typed);
+  QFETCH(int, stored);
+
+  TProgramState state;
+  state.MaxPiecePx = 30;
+  std::unique_ptr<QDialog> form;
+  if (dialog == "resolution") {
+    form = std::make_unique<TPlotResolutionDlg>(state);
+  } else {
+    form = std::make_unique<TModelSizeDlg>(state);
+  }
+  form->open();
+  auto* box = Find<QComboBox>(*form, combo.toLatin1().constData());
+  TypeWithFocus(*form, box, typed);
+  QCOMPARE(box->currentText(), typed);
+  TMessageBoxCatcher boxes;
+  Click(*form, "OkButton");
+  QVERIFY(boxes.Seen.isEmpty());
+  if (dialog == "resolution") {
+    QCOMPARE(state.MaxPiecePx, stored);
+  } else if (combo == "PointsPerLineCombo") {
+    QCOMPARE(state.CustomSize.PointsPerLine, stored);
+  } else {
+    QCOMPARE(state.CustomSize.LineCount, stored);
+  }
+}
+
 void SettingsDialogsTest::PhysicalModelShowsFlags_data() {
   QTest::addColumn<bool>("aberration");
   QTest::addColumn<bool>("track");
@@ -333,7 +408,7 @@ void SettingsDialogsTest::PhysicalModelShowsFlags() {
 
   TProgramState state;
   TPhysicalModelDlg dialog(state);
-  QCOMPARE(dialog.windowTitle(), QString("Dialog"));
+  QCOMPARE(dialog.windowTitle(), QString("Physical Model"));
   // Shown once with the opposite flags, so that the controls must be refilled.
   state.LightAberration = !aberration;
   state.TrackEmissionPoint = !track;
@@ -342,7 +417,7 @@ void SettingsDialogsTest::PhysicalModelShowsFlags() {
   state.LightAberration = aberration;
   state.TrackEmissionPoint = track;
   dialog.open();
-  QCOMPARE(Find<QCheckBox>(dialog, "LightAbberationCheck")->isChecked(), aberration);
+  QCOMPARE(Find<QCheckBox>(dialog, "LightAberrationCheck")->isChecked(), aberration);
   QCOMPARE(Find<QCheckBox>(dialog, "TrackEmissionPointCheck")->isChecked(), track);
   // OK without touching anything stores what was shown.
   Click(dialog, "OkButton");
@@ -354,7 +429,7 @@ void SettingsDialogsTest::PhysicalModelOkStoresAndReopens() {
   TProgramState state;  // both flags on
   TPhysicalModelDlg dialog(state);
   dialog.open();
-  auto* aberration = Find<QCheckBox>(dialog, "LightAbberationCheck");
+  auto* aberration = Find<QCheckBox>(dialog, "LightAberrationCheck");
   auto* track = Find<QCheckBox>(dialog, "TrackEmissionPointCheck");
   // Space toggles a focused check box; a click at the box's centre could land
   // right of its text, which does not toggle it.
@@ -378,7 +453,7 @@ void SettingsDialogsTest::PhysicalModelDefaultIsOnScreenOnly() {
   dialog.open();
   Click(dialog, "DefaultButton");
   QVERIFY(dialog.isVisible());
-  QVERIFY(Find<QCheckBox>(dialog, "LightAbberationCheck")->isChecked());
+  QVERIFY(Find<QCheckBox>(dialog, "LightAberrationCheck")->isChecked());
   QVERIFY(Find<QCheckBox>(dialog, "TrackEmissionPointCheck")->isChecked());
   QVERIFY(!state.LightAberration);
   QVERIFY(!state.TrackEmissionPoint);

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <clocale>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "TBendingDlg.h"
@@ -185,6 +187,9 @@ class TrajectoryDialogsTest : public QObject {
   void cancelChangesNothing();
   void circleRefusesZeroRadius_data();
   void circleRefusesZeroRadius();
+  void speedsOfOneOrMoreAreRefused_data();
+  void speedsOfOneOrMoreAreRefused();
+  void textsKeepTheDecimalPointUnderACommaLocale();
 };
 
 // Captions, client sizes, labels, combo names and item lists, exactly.
@@ -199,33 +204,33 @@ void TrajectoryDialogsTest::formDescription_data() {
   const QStringList ten = {"0.5",  "0.6",  "0.7",  "0.8",   "0.9",
                            "0.95", "0.98", "0.99", "0.995", "0.999"};
   QTest::newRow("line") << int(Line) << "Line Trajectory Setup" << QSize(484, 163)
-                        << QStringList{"Particle Velocity/wave veolocity",
+                        << QStringList{"Particle Velocity/wave velocity",
                                        "Start Position  x: ", "Stop Position x;"}
                         << QStringList{"VelocityCombo", "StartCombo", "StopCombo"}
                         << QList<QStringList>{ten,
                                               {"-1.0", "-0.8", "-0.5"},
                                               {"0.3", "0.5", "0.8", "1.0", "1.5", "2.0", ""}};
   QTest::newRow("circle") << int(Circle) << "Circle Trajectory Setup" << QSize(443, 160)
-                          << QStringList{"Particle Velocity/wave veolocity", "Circle Radius"}
+                          << QStringList{"Particle Velocity/wave velocity", "Circle Radius"}
                           << QStringList{"VelocityCombo", "RadiusCombo"}
                           << QList<QStringList>{ten,
                                                 {"0.01", "0.02", "0.05", "0.1", "0.2", "0.3", "0.4",
                                                  "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"}};
-  QTest::newRow("dipole") << int(Dipole) << "Diople Oscillation" << QSize(443, 156)
-                          << QStringList{"Maximum Velocity/wave veolocity",
+  QTest::newRow("dipole") << int(Dipole) << "Dipole Oscillation" << QSize(443, 156)
+                          << QStringList{"Maximum Velocity/wave velocity",
                                          "Oscillation Amplitude : 2A"}
                           << QStringList{"VelocityCombo", "AmplitudeCombo"}
                           << QList<QStringList>{ten, {"0.1", "0.2", "0.3", "0.4", "0.5"}};
-  QTest::newRow("racetrack") << int(Racetrack) << "Dialog" << QSize(354, 165)
-                             << QStringList{"Particle Velocity/wave veolocity",
-                                            "Bending Radius (m)", "Straight Section (m)"}
+  QTest::newRow("racetrack") << int(Racetrack) << "Racetrack" << QSize(354, 165)
+                             << QStringList{"Particle Velocity/wave velocity", "Bending Radius (m)",
+                                            "Straight Section (m)"}
                              << QStringList{"VelocityCombo", "RadiusCombo", "StraightCombo"}
                              << QList<QStringList>{
                                     {"0.5", "0.6", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"},
                                     {"0.05", "0.1", "0.2", "0..3", ""},
                                     {"0.05", "0.1", "0.2", "0.3", ""}};
-  QTest::newRow("bending") << int(Bending) << "Dialog" << QSize(354, 165)
-                           << QStringList{"Particle Velocity/wave veolocity", "Bending Radius (m)",
+  QTest::newRow("bending") << int(Bending) << "Bending Magnet" << QSize(354, 165)
+                           << QStringList{"Particle Velocity/wave velocity", "Bending Radius (m)",
                                           "Bending Angle (degree)"}
                            << QStringList{"VelocityCombo", "RadiusCombo", "AngleCombo"}
                            << QList<QStringList>{
@@ -300,9 +305,14 @@ void TrajectoryDialogsTest::formShowFormatsStoredValues_data() {
   QTest::newRow("rounding") << int(Dipole) << QStringList{"VelocityCombo", "AmplitudeCombo"}
                             << QStringList{"0.010", "1.23457E+06"}
                             << QList<double>{0.00991, 1234567.0};
+  // A speed below 1 that three decimals would round to 1.000 keeps its
+  // digits, so that OK does not refuse what the dialog itself showed.
   QTest::newRow("rounding up, negative")
       << int(Circle) << QStringList{"VelocityCombo", "RadiusCombo"}
-      << QStringList{"1.000", "-123456.000"} << QList<double>{0.9999996, -123456.0};
+      << QStringList{"0.9999996", "-123456.000"} << QList<double>{0.9999996, -123456.0};
+  QTest::newRow("rounding up a radius")
+      << int(Circle) << QStringList{"VelocityCombo", "RadiusCombo"} << QStringList{"0.500", "1.000"}
+      << QList<double>{0.5, 0.9999996};
 }
 
 void TrajectoryDialogsTest::formShowFormatsStoredValues() {
@@ -435,6 +445,84 @@ void TrajectoryDialogsTest::circleRefusesZeroRadius() {
   QCOMPARE(dlg.result(), result);
   QCOMPARE(state.Presets.Circle.Velocity, velocity.toDouble());
   QCOMPARE(state.Presets.Circle.Radius, radius.toDouble());
+}
+
+// A speed of 1 or more (the wave speed) is refused with a message naming the
+// field; nothing is stored, the stored speed goes back into the combo and the
+// dialog stays open for a correction.
+void TrajectoryDialogsTest::speedsOfOneOrMoreAreRefused_data() {
+  QTest::addColumn<int>("dialog");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shownAgain");  // the stored speed, as the dialog shows it
+
+  QTest::newRow("line, 1") << int(Line) << "1"
+                           << "0.800";
+  QTest::newRow("circle, 1.5") << int(Circle) << "1.5"
+                               << "0.900";
+  QTest::newRow("dipole, 1.000") << int(Dipole) << "1.000"
+                                 << "0.900";
+  QTest::newRow("racetrack, 1e3") << int(Racetrack) << "1e3"
+                                  << "0.800";
+  QTest::newRow("bending, 2") << int(Bending) << " 2 "
+                              << "0.900";
+}
+
+void TrajectoryDialogsTest::speedsOfOneOrMoreAreRefused() {
+  QFETCH(int, dialog);
+  QFETCH(QString, typed);
+  QFETCH(QString, shownAgain);
+
+  TProgramState state;
+  const std::vector<double> before = Snapshot(state);
+  auto dlg = Make(dialog, state);
+  QStringList warnings;
+  static_cast<TTrajectorySetupDlg*>(dlg.get())->ShowWarning = [&](const QString& text) {
+    warnings << text;
+  };
+  dlg->show();
+  // Every other row changed too: none of it is stored.
+  for (QComboBox* combo : dlg->findChildren<QComboBox*>()) Type(combo, "0.25");
+  Type(Combo(*dlg, "VelocityCombo"), typed);
+  Click(*dlg, "OkButton");
+
+  QCOMPARE(warnings.size(), 1);
+  QVERIFY2(warnings[0].contains("velocity"), qPrintable(warnings[0]));
+  QVERIFY2(warnings[0].contains(typed.trimmed() + " is not below 1"), qPrintable(warnings[0]));
+  QVERIFY(dlg->isVisible());
+  QVERIFY(Snapshot(state) == before);
+  QCOMPARE(Combo(*dlg, "VelocityCombo")->currentText(), shownAgain);
+
+  // Corrected, OK goes through.
+  Choose(Combo(*dlg, "VelocityCombo"), "0.99");
+  Click(*dlg, "OkButton");
+  QVERIFY(!dlg->isVisible());
+  QCOMPARE(warnings.size(), 1);
+}
+
+// QApplication puts the C library into the user's locale; a German user
+// still sees and types decimal points, and the items convert.
+void TrajectoryDialogsTest::textsKeepTheDecimalPointUnderACommaLocale() {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) QSKIP("the locale de_DE.UTF-8 is not installed");
+  TProgramState state;
+  state.Presets.Circle.Radius = 0.35;
+  TCircleTrjDlg dlg(state);
+  dlg.show();
+  const QString velocity = Combo(dlg, "VelocityCombo")->currentText();
+  const QString radius = Combo(dlg, "RadiusCombo")->currentText();
+  QVERIFY(Choose(Combo(dlg, "VelocityCombo"), "0.95"));
+  Type(Combo(dlg, "RadiusCombo"), "0.125");
+  Click(dlg, "OkButton");
+  const double storedVelocity = state.Presets.Circle.Velocity;
+  const double storedRadius = state.Presets.Circle.Radius;
+  const int result = dlg.result();
+  std::setlocale(LC_ALL, previous.c_str());
+
+  QCOMPARE(velocity, QString("0.900"));
+  QCOMPARE(radius, QString("0.350"));
+  QCOMPARE(result, int(QDialog::Accepted));
+  QCOMPARE(storedVelocity, 0.95);
+  QCOMPARE(storedRadius, 0.125);
 }
 
 QTEST_MAIN(TrajectoryDialogsTest)

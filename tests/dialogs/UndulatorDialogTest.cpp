@@ -146,6 +146,8 @@ class UndulatorDialogTest : public QObject {
   void unconvertibleTextWarnsAndKeepsLaterValues();
   void undefinedFormulaWarnsAndKeepsEarlierResults_data();
   void undefinedFormulaWarnsAndKeepsEarlierResults();
+  void speedsOfLightAndAboveAreRefused_data();
+  void speedsOfLightAndAboveAreRefused();
   void okWarnsInABoxAndStillAccepts();
 };
 
@@ -515,13 +517,10 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults_data() {
   QTest::addColumn<QStringList>("names");  // texts that must not have changed
   QTest::addColumn<QStringList>("texts");
 
-  QTest::newRow("beta 1") << QList<TAction>{{"type", "BetaCombo", "1"}} << "less than 1"
-                          << QStringList{"EnergyCombo", "LabelGamma", "LabelAmplitude"}
-                          << QStringList{"0.66", "10.0 ", "9.91E-3"};
-  QTest::newRow("beta 1.5 after a good change")
-      << QList<TAction>{{"choose", "BetaCombo", "0.8"}, {"type", "BetaCombo", "1.5"}}
-      << "less than 1" << QStringList{"EnergyCombo", "LabelGamma", "LabelAmplitude"}
-      << QStringList{"0.34", "1.67", "1.91E-02"};
+  QTest::newRow("negative beta") << QList<TAction>{{"paste", "BetaCombo", "-0.5"}}
+                                 << "at least 0 and less than 1"
+                                 << QStringList{"EnergyCombo", "LabelGamma", "LabelAmplitude"}
+                                 << QStringList{"0.66", "10.0 ", "9.91E-3"};
   QTest::newRow("negative energy")
       << QList<TAction>{{"type", "EnergyCombo", "-1"}} << "energy must be 0 MeV or more"
       << QStringList{"BetaCombo", "LabelGamma"} << QStringList{"0.95", "10.0 "};
@@ -562,6 +561,67 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults() {
   // gamma: 80000 / 511000 + 1.
   QCOMPARE(LabelText(dlg, "LabelGamma"), QString("1.16"));
   VerifyAllFinite(state, dlg);
+}
+
+// A speed of light or more is refused before anything is stored: the speed
+// that was stored stays and goes back into the combo, nothing derived
+// changes, and OK keeps it too.
+void UndulatorDialogTest::speedsOfLightAndAboveAreRefused_data() {
+  QTest::addColumn<QList<TAction>>("actions");
+  QTest::addColumn<QString>("reason");
+  QTest::addColumn<double>("beta");  // stored afterwards
+  QTest::addColumn<QString>("betaText");
+
+  QTest::newRow("beta 1 typed") << QList<TAction>{{"type", "BetaCombo", "1"}}
+                                << "Electron velocity β: 1 is not below 1" << 0.95 << "0.950000";
+  QTest::newRow("beta 1.5 after a good change")
+      << QList<TAction>{{"choose", "BetaCombo", "0.8"}, {"paste", "BetaCombo", "1.5"}}
+      << "Electron velocity β: 1.5 is not below 1" << 0.8 << "0.800000";
+  QTest::newRow("beta 1e3") << QList<TAction>{{"paste", "BetaCombo", "1e3"}} << "not below 1"
+                            << 0.95 << "0.950000";
+  // gamma of 2e9: beta rounds to exactly 1 in double precision.
+  QTest::newRow("energy whose beta rounds to 1")
+      << QList<TAction>{{"choose", "BetaCombo", "0.9"}, {"paste", "EnergyCombo", "1e9"}}
+      << "would round to 1" << 0.9 << "0.9";
+}
+
+void UndulatorDialogTest::speedsOfLightAndAboveAreRefused() {
+  QFETCH(QList<TAction>, actions);
+  QFETCH(QString, reason);
+  QFETCH(double, beta);
+  QFETCH(QString, betaText);
+
+  TProgramState state;
+  state.Presets.Undulator.Beta = 0.95;  // what the combo shows at first
+  TRecordingUndulatorDlg dlg(state);
+  dlg.show();
+  for (const TAction& a : actions.mid(0, actions.size() - 1)) Perform(dlg, a);
+  dlg.Warnings.clear();
+  const std::vector<double> before = Snapshot(state);
+  const QStringList textsBefore = AllTexts(dlg);
+  const TAction& refused = actions.last();  // its text does not stay
+  QComboBox* combo = Combo(dlg, refused.Combo.toLatin1().constData());
+  if (refused.Verb == "paste") {
+    Paste(combo, refused.Text);
+  } else {
+    Type(combo, refused.Text);
+  }
+
+  QCOMPARE(dlg.Warnings.size(), 1);
+  QVERIFY2(dlg.Warnings[0].contains(reason), qPrintable(dlg.Warnings[0]));
+  QCOMPARE(state.Presets.Undulator.Beta, beta);
+  QCOMPARE(TextOf(dlg, "BetaCombo"), betaText);
+  QVERIFY(Snapshot(state) == before);
+  QCOMPARE(AllTexts(dlg).mid(2), textsBefore.mid(2));  // lambda_u .. a unchanged
+  QVERIFY(dlg.isVisible());
+
+  // OK with a speed of 1 set behind the handlers' back: refused as well.
+  dlg.Warnings.clear();
+  Combo(dlg, "BetaCombo")->setEditText("1.000");
+  Click(dlg, "OkButton");
+  QCOMPARE(dlg.Warnings.size(), 1);
+  QVERIFY2(dlg.Warnings[0].contains("not below 1"), qPrintable(dlg.Warnings[0]));
+  QCOMPARE(state.Presets.Undulator.Beta, beta);
 }
 
 // Through the real warning box: OK with a text that does not convert tells

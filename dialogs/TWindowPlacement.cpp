@@ -1,0 +1,67 @@
+#include "TWindowPlacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+TWindowPlacement::TWindowPlacement(QWidget* window) : QObject(window), Window(window) {
+  window->installEventFilter(this);
+}
+
+void TWindowPlacement::Keep(QWidget* window) {
+  new TWindowPlacement(window);
+}
+
+QRect TWindowPlacement::AvailableArea(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+void TWindowPlacement::FitOnScreen(QWidget* window) {
+  const QRect area = AvailableArea(window);
+  if (area.isEmpty()) return;
+  QRect frame = window->frameGeometry();
+  // Frame widths around the client area, pixels (0 before the window manager
+  // has framed the window).
+  const QSize border = frame.size() - window->geometry().size();
+  if (frame.width() > area.width() || frame.height() > area.height()) {
+    const QSize fitting = (area.size() - border)
+                              .boundedTo(window->size())
+                              .expandedTo(window->minimumSize())
+                              .boundedTo(window->maximumSize());
+    if (fitting != window->size()) window->resize(fitting);
+    frame = window->frameGeometry();
+  }
+  const int x = std::clamp(frame.left(), area.left(),
+                           std::max(area.left(), area.right() + 1 - frame.width()));
+  const int y =
+      std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+  if (QPoint(x, y) != frame.topLeft()) window->move(x, y);  // move() places the frame
+}
+
+bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != Window) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Hide:
+      if (!event->spontaneous()) HiddenAt = Window->pos();
+      break;
+    case QEvent::Show:
+      if (event->spontaneous()) break;
+      // Back where it was: some window managers would otherwise put the
+      // client area where the frame was, a title bar lower every time.
+      if (HiddenAt) Window->move(*HiddenAt);
+      FitOnScreen(Window);
+      QTimer::singleShot(0, Window, [window = QPointer<QWidget>(Window)] {
+        if (window && window->isVisible()) FitOnScreen(window);
+      });
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}

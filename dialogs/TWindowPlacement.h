@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+class QWidget;
+
+// Keeps a top-level window where the user can reach it: its frame (title
+// bar included) inside the available area of its screen, and, from its
+// second showing on, at the place it had when it was last hidden. Window
+// managers report the frame only once a window is on screen, so the fit is
+// made again right after every showing, when the frame is known.
+class TWindowPlacement : public QObject {
+  Q_OBJECT
+
+ public:
+  // Watches `window` from now on; the placement belongs to the window.
+  static void Keep(QWidget* window);
+
+  // The area of the window's screen that windows may use (without task bars
+  // and panels); empty when there is no screen.
+  static QRect AvailableArea(const QWidget* window);
+
+  // Moves the window, and shrinks it when it is resizable and too large, so
+  // that its frame lies inside AvailableArea.
+  static void FitOnScreen(QWidget* window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit TWindowPlacement(QWidget* window);
+
+  QWidget* Window;
+  std::optional<QPoint> HiddenAt;  // frame position at the last hide
+};
