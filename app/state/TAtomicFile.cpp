@@ -11,8 +11,13 @@ TStatus TAtomicFile::Write(const std::string& Path,
   // Same folder, so the rename cannot cross file systems; the process id
   // keeps two runs writing the same target apart.
   const fs::path target(Path);
-  const fs::path part = target.parent_path() /
-                        ("." + target.filename().string() + ".part" + std::to_string(::getpid()));
+  // Appended piece by piece: GCC 12's -O3 reports a false -Wrestrict on
+  // "." + std::string.
+  std::string partName = ".";
+  partName += target.filename().string();
+  partName += ".part";
+  partName += std::to_string(::getpid());
+  const fs::path part = target.parent_path() / partName;
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     if (!out) return TStatus::Error("Cannot create " + part.string() + ".");
