@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "TFieldLayerable.h"
 #include "TFrameComposer.h"
+#include "TFramePlot.h"
 #include "TQtFieldPainter.h"
 #include "TZoomViewSetupDlg.h"
 
@@ -43,7 +44,7 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
   ButtonBand->setFrameShape(QFrame::HLine);
   ButtonBand->setFrameShadow(QFrame::Sunken);
 
-  FieldChart = new QCustomPlot(this);
+  FieldChart = new TFramePlot(this);
   FieldChart->setObjectName("FieldChart");
   SetFieldChart(*FieldChart);
   FieldChart->setInteractions(QCP::Interactions());  // no mouse zooming here
