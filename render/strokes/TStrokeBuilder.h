@@ -75,10 +75,11 @@ class TStrokeBuilder {
     AddColumns(Sim, PointsPerLine, LineCount, &FieldLines, &Wavefronts);
   }
 
-  // Grids of at least this many nodes are worth a second thread: below it,
-  // starting and joining the thread costs more than the half it builds.
-  // Measured on a two-core machine: about break-even at the large preset
-  // (400 x 40), 1.7 times faster at 2000 x 200.
+  // Grids of at least this many nodes get a second thread: below it,
+  // starting and joining the thread costs about what the half it builds
+  // saves (bench_render's BM_StrokeThreads; on a loaded two-core machine the
+  // main thread's share halves at 2000 x 200, and the wall time gains what
+  // the second core is free to give).
   static constexpr int64_t TwoThreadNodes = 40000;
 
   // True when the grid of PointsPerLine x LineCount is built on two threads.
