@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -149,14 +150,15 @@ TEST(FrameComposer, SizesThatDoNotMatchTheGridLeaveTheLayersEmpty) {
 // one turn in 40 ticks) for PointsPerLine ticks, so that many segments are
 // interpolated as arcs and some leave the chart.
 TFieldSimulation CirclingField(int32_t PointsPerLine, int32_t LineCount) {
-  TFieldSimulation sim = StaticField(PointsPerLine, LineCount, 3);
+  const int32_t interval = std::min(3, PointsPerLine);
+  TFieldSimulation sim = StaticField(PointsPerLine, LineCount, interval);
   for (int32_t t = 0; t < PointsPerLine; ++t) {
     const double phase = 6.283185307179586 * t / 40.0;
     sim.Pos = TVector2D{0.3 * std::cos(phase), 0.3 * std::sin(phase)};
     sim.Beta = 0.9;
     sim.BetaDir = TVector2D{-std::sin(phase), std::cos(phase)};
     sim.ComputeEmitDirections(LineCount, true);
-    sim.Advance(PointsPerLine, LineCount, 3, true);
+    sim.Advance(PointsPerLine, LineCount, interval, true);
   }
   return sim;
 }
