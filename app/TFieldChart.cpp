@@ -11,7 +11,7 @@
 #include "TQtFieldPainter.h"
 
 TFieldChart::TFieldChart(const TProgramState& state, QWidget* parent)
-    : QCustomPlot(parent), State(state) {
+    : TFramePlot(parent), State(state) {
   SetFieldChart(*this);
   xAxis->setLabel("X");
   yAxis->setLabel("y");

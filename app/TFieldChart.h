@@ -1,11 +1,10 @@
 #pragma once
 
-#include <qcustomplot.h>
-
 #include <QImage>
 #include <functional>
 
 #include "TDisplayList.h"
+#include "TFramePlot.h"
 #include "TVector2D.h"
 
 class TFieldLayerable;
@@ -16,13 +15,14 @@ struct TProgramState;
 // so that one model unit has the same length on both axes and wavefronts are
 // round. It holds the particle marker (ParticleMarker) and a top layer on which the
 // field is drawn after every repaint. Every conversion between pixels and
-// model coordinates goes through its two axes.
+// model coordinates goes through its two axes. The chart is composed in one
+// opaque buffer (TFramePlot), into which the field is rasterized in place.
 //
 // Mouse: a left press on or near the marker starts a drag instead of a zoom;
 // a rectangle dragged down and to the right zooms into it, one dragged up and
 // to the left returns to the full frame; the right button pans and does
 // nothing else (no rectangle, no grab).
-class TFieldChart : public QCustomPlot {
+class TFieldChart : public TFramePlot {
   Q_OBJECT
  public:
   // Marker: a red circle of 14 pixels with a pink fill.

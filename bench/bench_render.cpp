@@ -240,6 +240,32 @@ void BM_TickAndFrameLiteral(benchmark::State& State) {
   }
 }
 
+// The stroke building alone (field lines and wavefronts of the frame above),
+// on one thread (arg 0) and on two (arg 1), for the sizes where the second
+// thread starts to pay and where it matters.
+void BM_StrokeThreads(benchmark::State& State) {
+  const auto isize = static_cast<int32_t>(State.range(0));
+  const auto jsize = static_cast<int32_t>(State.range(1));
+  const bool two = State.range(2) != 0;
+  TScenario& s = Scenario(isize, jsize);
+  TDisplayList list;
+  for (auto _ : State) {
+    TFrameComposer::ComposeMainFrame(s.Sim, s.Path, isize, jsize, ChartFrame(),
+                                     TLayerSwitches{true, true, false, false}, list, two);
+    benchmark::DoNotOptimize(list.Layers.data());
+  }
+  State.SetLabel(two ? "two threads" : "one thread");
+}
+
+BENCHMARK(BM_StrokeThreads)
+    ->ArgsProduct({{200, 400, 2000}, {40}, {0, 1}})
+    ->Args({2000, 200, 0})
+    ->Args({2000, 200, 1})
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Large preset and the largest model size.
 BENCHMARK(BM_TickAndFrameOurs)
     ->Args({400, 40})
@@ -271,6 +297,16 @@ class MedianReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
+    if (const auto threads = Medians.find("BM_StrokeThreads"); threads != Medians.end()) {
+      for (const auto& [args, one] : threads->second) {
+        if (args.size() < 2 || args.substr(args.size() - 2) != "/0") continue;
+        const auto two = threads->second.find(args.substr(0, args.size() - 1) + "1");
+        if (two == threads->second.end()) continue;
+        std::printf("strokes %s (medians, ms real): one thread %.2f, two threads %.2f; %.2fx\n",
+                    args.substr(0, args.size() - 2).c_str(), one.Real, two->second.Real,
+                    one.Real / two->second.Real);
+      }
+    }
     const auto ours = Medians.find("BM_TickAndFrameOurs");
     const auto literal = Medians.find("BM_TickAndFrameLiteral");
     if (ours == Medians.end() || literal == Medians.end()) return;

@@ -1,47 +1,260 @@
-// The whole window tick: simulation, field drawing on the 1920 x 1080 main
-// chart and the zoomed view, with and without the power pattern window
-// following the particle. The two figures of one run show what the pattern
-// adds to a tick.
+// The whole window tick against the frame floor, in one run:
+//
+// - Floor: fill a 1920 x 1080 image and present it through a widget's paint
+//   event (update, then the event loop), no simulation: the least any frame
+//   of that size can cost.
+// - Window tick: OnTick and the repaints it asks for (main chart, zoomed view,
+//   pattern window when shown), at the default model (200 x 40, circle, field
+//   lines on) and at 2000 x 200 with every layer on and the zoomed view and
+//   pattern window shown.
+// - Tick+frame: the same model's driver tick plus the main frame composed and
+//   rasterized into a 1920 x 1080 image without any window: what bench_render
+//   measures, here in the same run so the ratios share the machine's load.
+//
+// Repetitions run interleaved in random order; main() prints each window tick
+// as a ratio of the floor and of the tick+frame, from the medians. The
+// resident memory of the window is soak_window's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "BenchSupport.h"
+#include "TFrameComposer.h"
 #include "TMainWindow.h"
 #include "TPatternWindow.h"
+#include "TRasterCanvas.h"
 #include "TZoomView.h"
 
 namespace {
 
-void BM_WindowTick(benchmark::State& state) {
-  const bool pattern = state.range(0) != 0;
-  TProgramState program;
-  TMainWindow form(program);
+constexpr int ChartWidth = 1920;
+constexpr int ChartHeight = 1080;
+
+// The two models: the default, and the largest with everything on screen.
+enum TScene : int64_t { DefaultModel = 0, LargestModel = 1 };
+
+// Selects the circle, sizes the model and switches the layers; the caller
+// resets, then StartField runs the field until kinks fill the grid.
+void SetUpScene(TProgramState& Program, TSimulationDriver& Driver, TScene Scene) {
+  if (Scene == LargestModel) {
+    Require(Driver.ChangeModelSize(2000, 200, 20));
+    Program.Layers = TLayerSwitches{true, true, true, true};
+  } else {
+    Require(Driver.ChangeModelSize(Program.PointsPerLine, Program.LineCount, Program.NodeInterval));
+  }
+  Require(Driver.SelectTrajectory(TTrajectoryKind::Circle));
+}
+
+void StartField(const TProgramState& Program, TSimulationDriver& Driver) {
+  for (int32_t t = 0; t < Program.PointsPerLine; ++t) static_cast<void>(Driver.Tick());
+}
+
+// A widget that shows one image, as the chart shows its buffer.
+class TFloorWidget : public QWidget {
+ public:
+  QImage Picture{ChartWidth, ChartHeight, QImage::Format_RGB32};
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(event->rect(), Picture, event->rect());
+  }
+};
+
+void BM_Floor(benchmark::State& state) {
+  TFloorWidget widget;
+  widget.setAttribute(Qt::WA_OpaquePaintEvent);
+  widget.resize(ChartWidth, ChartHeight);
+  widget.show();
+  QCoreApplication::processEvents();
+  uint32_t shade = 0;
+  for (auto _ : state) {
+    widget.Picture.fill(QColor::fromRgb(0xFF000000u | (++shade & 0xFF)));
+    widget.update();
+    QCoreApplication::processEvents();
+  }
+}
+
+// A window per scene, started once and shared by the repetitions (starting
+// the largest model costs 2000 ticks).
+struct TWindowScene {
+  TProgramState Program;
+  TMainWindow Form{Program};
+};
+
+// Closed before the application object goes.
+std::map<TScene, std::unique_ptr<TWindowScene>> StartedWindows;
+
+TWindowScene& WindowScene(TScene Scene) {
+  std::unique_ptr<TWindowScene>& slot = StartedWindows[Scene];
+  if (slot) return *slot;
+  slot = std::make_unique<TWindowScene>();
+  TMainWindow& form = slot->Form;
   form.CreateRemainingDialogs();
-  form.resize(1920, 1080 + 34 + form.menuBar()->sizeHint().height());
+  form.resize(ChartWidth, ChartHeight + 34 + form.menuBar()->sizeHint().height());
   form.show();
   form.OnPause();  // ticks are driven here
-  Require(form.Driver.SelectTrajectory(TTrajectoryKind::Circle));
+  SetUpScene(slot->Program, form.Driver, Scene);
   form.OnReset();
-  if (pattern) form.OnShowPowerPattern();
+  StartField(slot->Program, form.Driver);
+  if (Scene == LargestModel) {
+    form.ZoomView->show();
+    form.OnShowPowerPattern();
+    QCoreApplication::processEvents();
+    // The zoomed view as it opens on a 1920 x 1080 screen: half its width,
+    // a third of its height.
+    form.ZoomView->resize(ChartWidth / 2, ChartHeight / 3);
+  }
+  form.OnTick();
   QCoreApplication::processEvents();
+  return *slot;
+}
+
+void BM_WindowTick(benchmark::State& state) {
+  TMainWindow& form = WindowScene(static_cast<TScene>(state.range(0))).Form;
+  if (form.FieldChart->width() != ChartWidth || form.FieldChart->height() != ChartHeight) {
+    state.SkipWithError("the main chart is not 1920 x 1080");
+    return;
+  }
   for (auto _ : state) {
     form.OnTick();
     // Paint everything the tick asked for: main chart, zoomed view, pattern.
     QCoreApplication::processEvents();
   }
-  state.SetLabel(pattern ? "with power pattern" : "without power pattern");
+  state.counters["paint_buffers"] = form.FieldChart->PaintBufferCount();
 }
 
-BENCHMARK(BM_WindowTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+struct TFrameScene {
+  TProgramState Program;
+  TSimulationDriver Driver{Program};
+  TDisplayList List;
+  QImage Image{ChartWidth, ChartHeight, QImage::Format_RGB32};
+};
+
+TFrameScene& FrameScene(TScene Scene) {
+  static std::map<TScene, std::unique_ptr<TFrameScene>> started;
+  std::unique_ptr<TFrameScene>& slot = started[Scene];
+  if (slot) return *slot;
+  slot = std::make_unique<TFrameScene>();
+  slot->Program.AspectRatio = static_cast<double>(ChartHeight) / ChartWidth;
+  SetUpScene(slot->Program, slot->Driver, Scene);
+  static_cast<void>(slot->Driver.Reset());
+  StartField(slot->Program, slot->Driver);
+  return *slot;
+}
+
+void BM_TickAndFrame(benchmark::State& state) {
+  TFrameScene& s = FrameScene(static_cast<TScene>(state.range(0)));
+  TPlotFrame frame;
+  frame.XAxis = TAxisMap{ChartWidth / 2.0, ChartWidth / 2.0};    // -1 at 0, +1 at 1920
+  frame.YAxis = TAxisMap{ChartHeight / 2.0, -ChartWidth / 2.0};  // equal scales, y upward
+  frame.Bounds = TPixelRect{0, 0, ChartWidth - 1, ChartHeight - 1};
+  frame.MaxPiecePx = s.Program.MaxPiecePx;
+  for (auto _ : state) {
+    static_cast<void>(s.Driver.Tick());
+    TFrameComposer::ComposeMainFrame(s.Program.Field, s.Program.Trajectory.Path,
+                                     s.Program.PointsPerLine, s.Program.LineCount, frame,
+                                     ShownLayers(s.Program), s.List);
+    s.Image.fill(Qt::black);
+    TRasterCanvas canvas(reinterpret_cast<uint32_t*>(s.Image.bits()), s.Image.width(),
+                         s.Image.height(), static_cast<int32_t>(s.Image.bytesPerLine() / 4));
+    canvas.Draw(s.List);
+    benchmark::DoNotOptimize(s.Image.constBits());
+  }
+}
+
+// A third scene, the largest model with Thomas precession on, belongs here
+// once the driver has that switch.
+BENCHMARK(BM_Floor)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime()->MinTime(0.3)->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_WindowTick)
+    ->Arg(DefaultModel)
+    ->Arg(LargestModel)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->MinTime(0.3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAndFrame)
+    ->Arg(DefaultModel)
+    ->Arg(LargestModel)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->MinTime(0.3)
+    ->Unit(benchmark::kMillisecond);
+
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& Runs) override {
+    for (const Run& run : Runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        Medians[run.run_name.function_name][run.run_name.args] =
+            TTimes{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      }
+    }
+    ConsoleReporter::ReportRuns(Runs);
+  }
+
+  void PrintRatios() const {
+    const TTimes* floor = Find("BM_Floor", "");
+    if (floor == nullptr) return;
+    std::printf("floor (median): %.3f ms real, %.3f ms cpu\n", floor->Real, floor->Cpu);
+    for (const char* scene : {"0", "1"}) {
+      const TTimes* window = Find("BM_WindowTick", scene);
+      const TTimes* frame = Find("BM_TickAndFrame", scene);
+      if (window == nullptr || frame == nullptr) continue;
+      std::printf(
+          "%s: window tick %.3f ms real (%.2fx floor), tick+frame %.3f ms real; "
+          "window / (floor + tick+frame) %.2f; (window - floor) / tick+frame %.2f; "
+          "cpu: window %.3f ms (%.2fx floor cpu)\n",
+          std::string(scene) == "0" ? "default 200 x 40" : "2000 x 200, all layers, all windows",
+          window->Real, window->Real / floor->Real, frame->Real,
+          window->Real / (floor->Real + frame->Real), (window->Real - floor->Real) / frame->Real,
+          window->Cpu, window->Cpu / floor->Cpu);
+    }
+  }
+
+ private:
+  struct TTimes {
+    double Real = 0.0;
+    double Cpu = 0.0;
+  };
+  const TTimes* Find(const std::string& Function, const std::string& Args) const {
+    const auto f = Medians.find(Function);
+    if (f == Medians.end()) return nullptr;
+    const auto a = f->second.find(Args);
+    return a == f->second.end() ? nullptr : &a->second;
+  }
+  std::map<std::string, std::map<std::string, TTimes>> Medians;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  argc = static_cast<int>(args.size());
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  StartedWindows.clear();
   benchmark::Shutdown();
   return 0;
 }

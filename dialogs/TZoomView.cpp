@@ -9,6 +9,7 @@
 #include "NumberText.h"
 #include "TFieldLayerable.h"
 #include "TFrameComposer.h"
+#include "TFramePlot.h"
 #include "TPlotFrame.h"
 #include "TQtFieldPainter.h"
 #include "TWindowPlacement.h"
@@ -46,7 +47,7 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
   ButtonBand->setFrameShape(QFrame::HLine);
   ButtonBand->setFrameShadow(QFrame::Sunken);
 
-  FieldChart = new QCustomPlot(this);
+  FieldChart = new TFramePlot(this);
   FieldChart->setObjectName("FieldChart");
   SetFieldChart(*FieldChart);
   FieldChart->setInteractions(QCP::Interactions());  // no mouse zooming here

@@ -7,10 +7,12 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "TRasterCanvas.h"
 
@@ -106,10 +108,54 @@ void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, Q
   Painter.drawImage(QPoint(0, 0), Scratch);
 }
 
+bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter) {
+  QPaintDevice* device = Painter.device();
+  if (device == nullptr || device->devType() != QInternal::Image) return false;
+  auto& image = *static_cast<QImage*>(device);
+  if (image.format() != QImage::Format_RGB32 &&
+      image.format() != QImage::Format_ARGB32_Premultiplied) {
+    return false;
+  }
+  if (image.devicePixelRatio() != 1.0 || !Painter.transform().isIdentity() ||
+      Painter.opacity() != 1.0 ||
+      Painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return false;
+  }
+  // The rows the clip leaves out must come out unchanged. QCustomPlot clips
+  // a layer to its viewport moved up one pixel, which leaves out the bottom
+  // row: such rows are saved and put back after drawing.
+  QRect drawn = image.rect();
+  if (Painter.hasClipping()) {
+    const QRegion clip = Painter.clipRegion();
+    if (clip.rectCount() != 1) return false;
+    drawn &= clip.boundingRect();
+    if (drawn.isEmpty()) return true;
+    if (drawn.left() != 0 || drawn.width() != image.width()) return false;
+  }
+  const auto rowBytes = static_cast<size_t>(image.bytesPerLine());
+  std::vector<int> outside;
+  for (int y = 0; y < image.height(); ++y) {
+    if (y < drawn.top() || y > drawn.bottom()) outside.push_back(y);
+  }
+  std::vector<uchar> kept(outside.size() * rowBytes);
+  for (size_t k = 0; k < outside.size(); ++k) {
+    const uchar* row = image.constScanLine(outside[k]);
+    std::copy(row, row + rowBytes, kept.begin() + static_cast<std::ptrdiff_t>(k * rowBytes));
+  }
+  TRasterCanvas canvas(reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
+                       static_cast<int32_t>(rowBytes / 4));
+  canvas.Draw(List);
+  for (size_t k = 0; k < outside.size(); ++k) {
+    const auto from = kept.begin() + static_cast<std::ptrdiff_t>(k * rowBytes);
+    std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes), image.scanLine(outside[k]));
+  }
+  return true;
+}
+
 void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter, bool FastRaster,
                             QImage& Scratch) {
   if (FastRaster) {
-    PaintRaster(List, Painter, Scratch);
+    if (!PaintInPlace(List, Painter)) PaintRaster(List, Painter, Scratch);
   } else {
     Paint(List, Painter);
   }

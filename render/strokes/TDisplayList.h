@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TDrawLayer.h"
+#include "TStroke.h"
 
 // The drawing of one frame, layer by layer, for any backend to paint.
 //
@@ -14,6 +15,12 @@ class TDisplayList {
  public:
   // The layers of the current frame, in drawing order.
   std::vector<TDrawLayer> Layers;
+
+  // Where a second thread builds its half of the stroke layers (see
+  // TStrokeBuilder::AddColumnsOnThreads); kept with the frame so that it too
+  // is allocated once.
+  std::vector<TStroke> SecondHalfFieldLines;
+  std::vector<TStroke> SecondHalfWavefronts;
 
   // Empties the frame, keeping every layer's storage for the next one.
   void Clear();

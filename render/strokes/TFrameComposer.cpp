@@ -7,7 +7,7 @@
 void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path,
                                       int32_t PointsPerLine, int32_t LineCount,
                                       const TPlotFrame& Frame, TLayerSwitches Switches,
-                                      TDisplayList& Out) {
+                                      TDisplayList& Out, std::optional<bool> TwoThreads) {
   Out.Clear();
   const TStrokeBuilder builder(Frame);
   // Both stroke layers are begun before they are filled, so that they can be
@@ -30,14 +30,13 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
     wavefronts = Out.Layers.size();
     Out.Begin(TLayerKind::Strokes, WavefrontPen);
   }
-  if (fieldLines != none && wavefronts != none) {
-    builder.AddFieldLinesAndWavefronts(Sim, PointsPerLine, LineCount,
-                                       Out.Layers[fieldLines].Strokes,
-                                       Out.Layers[wavefronts].Strokes);
-  } else if (fieldLines != none) {
-    builder.AddFieldLines(Sim, PointsPerLine, LineCount, Out.Layers[fieldLines].Strokes);
-  } else if (wavefronts != none) {
-    builder.AddWavefronts(Sim, PointsPerLine, LineCount, Out.Layers[wavefronts].Strokes);
+  if (fieldLines != none || wavefronts != none) {
+    builder.AddColumnsOnThreads(
+        Sim, PointsPerLine, LineCount,
+        fieldLines != none ? &Out.Layers[fieldLines].Strokes : nullptr,
+        wavefronts != none ? &Out.Layers[wavefronts].Strokes : nullptr,
+        TwoThreads.value_or(TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount)),
+        Out.SecondHalfFieldLines, Out.SecondHalfWavefronts);
   }
   if (Switches.ShowNodePoints) {
     builder.AddNodePoints(Sim, PointsPerLine, LineCount,
@@ -55,8 +54,10 @@ void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t Point
   const TStrokeBuilder builder(Frame);
   Out.Begin(TLayerKind::Strokes, FieldLinePen);
   Out.Begin(TLayerKind::Strokes, WavefrontPen);
-  builder.AddFieldLinesAndWavefronts(Sim, PointsPerLine, LineCount, Out.Layers[0].Strokes,
-                                     Out.Layers[1].Strokes);
+  builder.AddColumnsOnThreads(Sim, PointsPerLine, LineCount, &Out.Layers[0].Strokes,
+                              &Out.Layers[1].Strokes,
+                              TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount),
+                              Out.SecondHalfFieldLines, Out.SecondHalfWavefronts);
   Out.Begin(TLayerKind::Disc, DiscPen, DiscBrush)
       .Points.push_back(TPixelPoint{Frame.XAxis.ToPixel(0.0), Frame.YAxis.ToPixel(0.0)});
 }

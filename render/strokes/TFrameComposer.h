@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "TDisplayList.h"
 #include "TFieldSimulation.h"
@@ -24,10 +25,14 @@ class TFrameComposer {
   // its own entry, in this order: field lines, then the charge disc at the
   // pixel of node (0, 0), both with ShowEFieldLines; wavefronts; node points;
   // the trajectory. A layer that is on but has nothing to draw is still
-  // there, empty, so the layers depend on the switches alone.
+  // there, empty, so the layers depend on the switches alone. The stroke
+  // layers are built on two threads when TwoThreads says so, by default when
+  // the grid is large enough to gain (TStrokeBuilder::UsesTwoThreads); the
+  // list is the same either way.
   static void ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path,
                                int32_t PointsPerLine, int32_t LineCount, const TPlotFrame& Frame,
-                               TLayerSwitches Switches, TDisplayList& Out);
+                               TLayerSwitches Switches, TDisplayList& Out,
+                               std::optional<bool> TwoThreads = std::nullopt);
 
   // The zoomed view (Frame.Origin = the particle position Pos): field lines
   // without the disc, wavefronts, then the disc at the pixel of chart value

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include "Constants.h"
+#include <thread>
 
-namespace {}  // namespace
+#include "Constants.h"
 
 TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
     : PlotFrame(Frame),
@@ -109,14 +109,15 @@ namespace {
 constexpr int32_t RowRun = 256;
 }  // namespace
 
-void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine,
-                                int32_t LineCount, std::vector<TStroke>* FieldLines,
-                                std::vector<TStroke>* Wavefronts) const {
+void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                    int32_t LineCount, int32_t FirstColumn, int32_t EndColumn,
+                                    std::vector<TStroke>* FieldLines,
+                                    std::vector<TStroke>* Wavefronts) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
   TPixelPoint pixels[RowRun];
   int32_t marked[RowRun];
   const int32_t reach = Reach;
-  for (int32_t j = 0; j < LineCount; ++j) {
+  for (int32_t j = std::max(FirstColumn, 0); j < std::min(EndColumn, LineCount); ++j) {
     TPixelPoint a = Pixel(Sim.NodePos(0, j));
     for (int32_t first = 1; first < PointsPerLine; first += RowRun) {
       const int32_t count = std::min(RowRun, PointsPerLine - first);
@@ -164,6 +165,35 @@ void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLi
       const TPixelPoint farEnd = Pixel(Sim.NodePos(PointsPerLine, j));
       FieldLines->push_back(TStroke{a.X, a.Y, farEnd.X, farEnd.Y});
     }
+  }
+}
+
+void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                         int32_t LineCount, std::vector<TStroke>* FieldLines,
+                                         std::vector<TStroke>* Wavefronts, bool TwoThreads,
+                                         std::vector<TStroke>& SecondLines,
+                                         std::vector<TStroke>& SecondFronts) const {
+  if (!TwoThreads || LineCount < 2) {
+    AddColumns(Sim, PointsPerLine, LineCount, FieldLines, Wavefronts);
+    return;
+  }
+  // The builder and the grid are only read; each thread writes its own
+  // vectors.
+  const int32_t middle = LineCount / 2;
+  SecondLines.clear();
+  SecondFronts.clear();
+  std::vector<TStroke>* secondLines = FieldLines != nullptr ? &SecondLines : nullptr;
+  std::vector<TStroke>* secondFronts = Wavefronts != nullptr ? &SecondFronts : nullptr;
+  std::thread second([&] {
+    AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, secondLines, secondFronts);
+  });
+  AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, FieldLines, Wavefronts);
+  second.join();
+  if (FieldLines != nullptr) {
+    FieldLines->insert(FieldLines->end(), SecondLines.begin(), SecondLines.end());
+  }
+  if (Wavefronts != nullptr) {
+    Wavefronts->insert(Wavefronts->end(), SecondFronts.begin(), SecondFronts.end());
   }
 }
 

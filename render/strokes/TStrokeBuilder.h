@@ -75,6 +75,30 @@ class TStrokeBuilder {
     AddColumns(Sim, PointsPerLine, LineCount, &FieldLines, &Wavefronts);
   }
 
+  // Grids of at least this many nodes get a second thread: below it,
+  // starting and joining the thread costs about what the half it builds
+  // saves (bench_render's BM_StrokeThreads; on a loaded two-core machine the
+  // main thread's share halves at 2000 x 200, and the wall time gains what
+  // the second core is free to give).
+  static constexpr int64_t TwoThreadNodes = 40000;
+
+  // True when the grid of PointsPerLine x LineCount is built on two threads.
+  static bool UsesTwoThreads(int32_t PointsPerLine, int32_t LineCount) {
+    return static_cast<int64_t>(PointsPerLine) * LineCount >= TwoThreadNodes;
+  }
+
+  // AddColumns' strokes (FieldLines or Wavefronts null to leave that layer
+  // out), built on two threads when TwoThreads: the first half of the
+  // columns on this thread into the output, the second half on another into
+  // SecondLines and SecondFronts (the caller keeps them from frame to frame,
+  // like the layers), then appended. Columns are independent and each half keeps the
+  // column order, so the output is the same, stroke for stroke and in the
+  // same order, as on one thread.
+  void AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
+                           std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts,
+                           bool TwoThreads, std::vector<TStroke>& SecondLines,
+                           std::vector<TStroke>& SecondFronts) const;
+
   // Node points: the pixel of every marked node of rows 1..PointsPerLine-1, columns
   // 0..LineCount-1, column by column.
   void AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
@@ -124,9 +148,15 @@ class TStrokeBuilder {
   }
 
   // Field lines into FieldLines and wavefronts into Wavefronts, either of
-  // them null to leave that layer out, column by column.
+  // them null to leave that layer out, column by column: all columns, or
+  // those of FirstColumn..EndColumn-1.
   void AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                  std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts) const;
+                  std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts) const {
+    AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, FieldLines, Wavefronts);
+  }
+  void AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
+                      int32_t FirstColumn, int32_t EndColumn, std::vector<TStroke>* FieldLines,
+                      std::vector<TStroke>* Wavefronts) const;
 
   // True when the model box (before translation by -Origin) certainly lies
   // outside the bounds.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -142,6 +144,89 @@ TEST(FrameComposer, SizesThatDoNotMatchTheGridLeaveTheLayersEmpty) {
     EXPECT_TRUE(layer.Strokes.empty());
     EXPECT_TRUE(layer.Points.empty());
   }
+}
+
+// A field whose lines are kinked: a charge circling at beta 0.9 (radius 0.3,
+// one turn in 40 ticks) for PointsPerLine ticks, so that many segments are
+// interpolated as arcs and some leave the chart.
+TFieldSimulation CirclingField(int32_t PointsPerLine, int32_t LineCount) {
+  const int32_t interval = std::min(3, PointsPerLine);
+  TFieldSimulation sim = StaticField(PointsPerLine, LineCount, interval);
+  for (int32_t t = 0; t < PointsPerLine; ++t) {
+    const double phase = 6.283185307179586 * t / 40.0;
+    sim.Pos = TVector2D{0.3 * std::cos(phase), 0.3 * std::sin(phase)};
+    sim.Beta = 0.9;
+    sim.BetaDir = TVector2D{-std::sin(phase), std::cos(phase)};
+    sim.ComputeEmitDirections(LineCount, true);
+    sim.Advance(PointsPerLine, LineCount, interval, true);
+  }
+  return sim;
+}
+
+struct ThreadCase {
+  int32_t PointsPerLine;
+  int32_t LineCount;
+  TLayerSwitches Switches;
+};
+
+TEST(FrameComposer, TwoThreadsBuildTheSameListAsOne) {
+  const TPath path = ThreeStepPath();
+  // Odd and even column counts, one and two columns (where the halves are
+  // empty or single), each layer alone and together.
+  const ThreadCase cases[] = {
+      {2, 1, {true, true, true, true}},     {5, 2, {true, true, false, false}},
+      {30, 3, {true, true, true, false}},   {60, 7, {true, false, false, false}},
+      {60, 8, {false, true, false, false}}, {120, 16, {true, true, true, true}},
+      {200, 40, {true, true, false, true}}, {400, 41, {true, true, true, true}},
+  };
+  // The whole field on the chart, and a narrow chart that most of it leaves.
+  TPlotFrame narrow = SimpleFrame(10);
+  narrow.Bounds = TPixelRect{60, 70, 160, 130};
+  for (const ThreadCase& c : cases) {
+    const TFieldSimulation sim = CirclingField(c.PointsPerLine, c.LineCount);
+    for (const TPlotFrame& frame : {SimpleFrame(10), narrow}) {
+      TDisplayList one;
+      TDisplayList two;
+      TFrameComposer::ComposeMainFrame(sim, path, c.PointsPerLine, c.LineCount, frame, c.Switches,
+                                       one, false);
+      TFrameComposer::ComposeMainFrame(sim, path, c.PointsPerLine, c.LineCount, frame, c.Switches,
+                                       two, true);
+      ASSERT_EQ(Looks(one), Looks(two));
+      size_t strokes = 0;
+      for (size_t k = 0; k < one.Layers.size(); ++k) {
+        EXPECT_EQ(one.Layers[k].Strokes, two.Layers[k].Strokes)
+            << c.PointsPerLine << " x " << c.LineCount << " layer " << k;
+        EXPECT_EQ(one.Layers[k].Points, two.Layers[k].Points)
+            << c.PointsPerLine << " x " << c.LineCount << " layer " << k;
+        strokes += one.Layers[k].Strokes.size();
+      }
+      // Kinks make arcs: more strokes than segments on the full chart.
+      if (frame.Bounds.Left < 0 && c.Switches.ShowEFieldLines) {
+        EXPECT_GT(strokes, static_cast<size_t>(c.PointsPerLine * c.LineCount))
+            << c.PointsPerLine << " x " << c.LineCount;
+      }
+    }
+  }
+}
+
+TEST(FrameComposer, ZoomFrameIsTheSameAboveTheTwoThreadSize) {
+  // Large enough for two threads; the zoomed frame has no switch of its own,
+  // so it is compared with the main frame's stroke layers built on one.
+  const int32_t points = 400;
+  const int32_t lines = static_cast<int32_t>(TStrokeBuilder::TwoThreadNodes / points) + 1;
+  ASSERT_TRUE(TStrokeBuilder::UsesTwoThreads(points, lines));
+  ASSERT_FALSE(TStrokeBuilder::UsesTwoThreads(points, lines / 2));
+  const TFieldSimulation sim = CirclingField(points, lines);
+  TDisplayList zoom;
+  TDisplayList main;
+  TFrameComposer::ComposeZoomFrame(sim, points, lines, SimpleFrame(10), zoom);
+  TFrameComposer::ComposeMainFrame(sim, TPath{}, points, lines, SimpleFrame(10),
+                                   TLayerSwitches{true, true, false, false}, main, false);
+  ASSERT_EQ(zoom.Layers.size(), 3u);
+  ASSERT_EQ(main.Layers.size(), 3u);
+  EXPECT_EQ(zoom.Layers[0].Strokes, main.Layers[0].Strokes);  // field lines
+  EXPECT_EQ(zoom.Layers[1].Strokes, main.Layers[2].Strokes);  // wavefronts
+  EXPECT_FALSE(zoom.Layers[1].Strokes.empty());
 }
 
 }  // namespace

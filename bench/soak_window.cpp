@@ -1,0 +1,96 @@
+// Soak: runs the window's tick and repaint for a while and watches the
+// resident memory, which must not grow once the first frames have allocated
+// what a frame needs.
+//
+//   soak_window [seconds=600] [default|largest]
+//
+// "default" is the 200 x 40 model with the start-up layers; "largest" the
+// 2000 x 200 model with every layer on and the zoomed view and pattern window
+// shown. Prints the resident memory every 10 seconds; exits 1 when it ends
+// more than 2 MiB above what it was after the first tenth of the run.
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "BenchSupport.h"
+#include "TMainWindow.h"
+#include "TPatternWindow.h"
+#include "TZoomView.h"
+
+namespace {
+
+long ResidentKiB() {
+  long kib = 0;
+  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+      if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1) break;
+    }
+    std::fclose(status);
+  }
+  return kib;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 600.0;
+  const bool largest = argc > 2 && std::strcmp(argv[2], "largest") == 0;
+
+  TProgramState program;
+  TMainWindow form(program);
+  form.CreateRemainingDialogs();
+  form.resize(1920, 1080 + 34 + form.menuBar()->sizeHint().height());
+  form.show();
+  form.OnPause();  // ticks are driven here, as fast as they go
+  Require(form.Driver.SelectTrajectory(TTrajectoryKind::Circle));
+  if (largest) {
+    Require(form.Driver.ChangeModelSize(2000, 200, 20));
+    program.Layers = TLayerSwitches{true, true, true, true};
+  }
+  form.OnReset();
+  if (largest) {
+    form.ZoomView->show();
+    form.OnShowPowerPattern();
+    QCoreApplication::processEvents();
+    form.ZoomView->resize(960, 360);
+  }
+  const long before = ResidentKiB();
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  double nextReport = 0.0;
+  long settled = -1;
+  long peak = 0;
+  long ticks = 0;
+  for (;;) {
+    form.OnTick();
+    QCoreApplication::processEvents();
+    ++ticks;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const long now = ResidentKiB();
+    peak = std::max(peak, now);
+    if (settled < 0 && elapsed >= seconds / 10.0) settled = now;
+    if (elapsed >= nextReport) {
+      std::printf("%7.1f s  %8ld ticks  resident %8.1f MiB\n", elapsed, ticks, now / 1024.0);
+      std::fflush(stdout);
+      nextReport += 10.0;
+    }
+    if (elapsed >= seconds) break;
+  }
+  const long end = ResidentKiB();
+  if (settled < 0) settled = end;
+  std::printf(
+      "%s model: resident %.1f MiB before the first tick, %.1f MiB after a tenth of the run, "
+      "%.1f MiB at the end (peak %.1f MiB), %ld ticks\n",
+      largest ? "2000 x 200" : "default", before / 1024.0, settled / 1024.0, end / 1024.0,
+      peak / 1024.0, ticks);
+  const bool grew = end - settled > 2048;
+  std::printf("%s\n", grew ? "GROWS" : "steady");
+  return grew ? 1 : 0;
+}
