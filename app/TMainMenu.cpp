@@ -72,9 +72,32 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
   ResetAction = Item(RunMenu, "Reset", "ResetAction");
   RunAction = Item(RunMenu, "&Run", "RunAction");
   PauseAction = Item(RunMenu, "&Pause", "PauseAction");
+  StepAction = Item(RunMenu, "&Step", "StepAction");
+  ToggleRunAction = Item(RunMenu, "Run / Pause", "ToggleRunAction");
 
-  HelpAction = bar->addAction("&Help");
-  HelpAction->setObjectName("HelpAction");
+  HelpMenu = Submenu(bar, "&Help", "HelpMenu");
+  bar->addMenu(HelpMenu);
+  GuideAction = Item(HelpMenu, "&Guide", "GuideAction");
+  HelpAction = Item(HelpMenu, "&Version Info...", "HelpAction");
+  AboutAction = Item(HelpMenu, "&About Emitrax", "AboutAction");
+  AboutQtAction = Item(HelpMenu, "About &Qt", "AboutQtAction");
+
+  // Keys for the lecture hall, shown in the menus beside their items.
+  PrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  ExportImageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  ExportAnimationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  ExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  ResetAction->setShortcut(QKeySequence(Qt::Key_R));
+  StepAction->setShortcut(QKeySequence(Qt::Key_Right));
+  ToggleRunAction->setShortcut(QKeySequence(Qt::Key_Space));
+  GuideAction->setShortcut(QKeySequence(Qt::Key_F1));
+  for (QAction* action : {PrintAction, ExportImageAction, ExportAnimationAction, ExitAction,
+                          ResetAction, StepAction, ToggleRunAction, GuideAction}) {
+    // Keys work wherever the focus is in the main window, and the menus
+    // show them.
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+  }
 }
 
 QAction* TMainMenu::TrajectoryItem(TTrajectoryKind kind) const {

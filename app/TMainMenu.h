@@ -56,7 +56,14 @@ struct TMainMenu {
   QAction* RunAction;
   QAction* PauseAction;
 
-  QAction* HelpAction;  // a command on the menu bar itself
+  QAction* StepAction;       // one tick while paused
+  QAction* ToggleRunAction;  // Space: run when paused, pause when running
+
+  QMenu* HelpMenu;
+  QAction* GuideAction;  // what the window shows and how to use it
+  QAction* HelpAction;   // the version box
+  QAction* AboutAction;  // version, licence, what the program shows
+  QAction* AboutQtAction;
 
   // The Trajectory menu's item of a kind.
   QAction* TrajectoryItem(TTrajectoryKind kind) const;

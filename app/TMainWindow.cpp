@@ -2,16 +2,19 @@
 
 #include <cstdlib>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "TExportController.h"
 #include "TPatternWindow.h"
 #include "TPlotFrame.h"
+#include "TStatusReadouts.h"
 #include "TUndulatorSetupDlg.h"
 #include "TVersionDlg.h"
 #include "TWaveSpeedWindow.h"
@@ -46,12 +49,25 @@ QIcon PausePicture() {
   return QIcon(picture);
 }
 
+QIcon StepPicture() {
+  QPixmap picture(20, 20);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(0, 70, 140));
+  p.setBrush(QColor(60, 140, 230));
+  const QPointF triangle[] = {{4, 3}, {13, 10}, {4, 17}};
+  p.drawPolygon(triangle, 3);
+  p.drawRect(14, 3, 2, 14);
+  return QIcon(picture);
+}
+
 }  // namespace
 
 TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
     : QMainWindow(parent), State(state), Driver(state) {
   setWindowTitle("Emitrax");
-  setObjectName("MainForm1");
+  setObjectName("MainWindow");
   ShowError = [this](const QString& text) { QMessageBox::warning(this, "Emitrax", text); };
   CursorPos = [this] { return FieldChart->mapFromGlobal(QCursor::pos()); };
 
@@ -63,6 +79,7 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
   CreateButtons();
   FieldChart = new TFieldChart(State, centralWidget());
   FieldChart->setObjectName("FieldChart");
+  Readouts = new TStatusReadouts(State, *FieldChart, *statusBar());
 
   // The animation timer runs from creation; its first tick comes after the
   // 10 ms it was designed with, later ones after TimerInterval.
@@ -108,12 +125,17 @@ void TMainWindow::CreateButtons() {
     button->setGeometry(left, 3, 22, 22);
     button->setAutoRaise(true);
     button->setCheckable(true);
-    // The hint is kept for assistive tools; no tooltip is shown.
+    // At a projector the pictures alone are easy to miss: the hint shows as
+    // a tooltip, with the key.
+    button->setToolTip(hint);
     button->setAccessibleDescription(hint);
     return button;
   };
-  RunButton = makeButton("RunButton", RunPicture(), 5, "Run Simulation");
-  PauseButton = makeButton("PauseButton", PausePicture(), 33, "Pause Simulation");
+  RunButton = makeButton("RunButton", RunPicture(), 5, "Run Simulation (Space)");
+  PauseButton = makeButton("PauseButton", PausePicture(), 33, "Pause Simulation (Space)");
+  StepButton = makeButton("StepButton", StepPicture(), 61, "Step one tick (Right arrow)");
+  StepButton->setCheckable(false);
+  connect(StepButton, &QToolButton::clicked, this, &TMainWindow::OnStep);
   auto* group = new QButtonGroup(this);
   group->setExclusive(true);
   group->addButton(RunButton);
@@ -173,6 +195,11 @@ void TMainWindow::BindMenu() {
   connect(m.RunAction, &QAction::triggered, this, &TMainWindow::OnRun);
   connect(m.PauseAction, &QAction::triggered, this, &TMainWindow::OnPause);
   connect(m.HelpAction, &QAction::triggered, this, &TMainWindow::OnHelp);
+  connect(m.StepAction, &QAction::triggered, this, &TMainWindow::OnStep);
+  connect(m.ToggleRunAction, &QAction::triggered, this, &TMainWindow::OnToggleRun);
+  connect(m.GuideAction, &QAction::triggered, this, &TMainWindow::OnGuide);
+  connect(m.AboutAction, &QAction::triggered, this, &TMainWindow::OnAbout);
+  connect(m.AboutQtAction, &QAction::triggered, qApp, &QApplication::aboutQt);
 }
 
 bool TMainWindow::LoadFromState() {
@@ -232,6 +259,7 @@ void TMainWindow::OnTick() {
   // window only shows the result.
   Driver.Tick(cursor);
   ShowMarker(State.Field.Pos);
+  Readouts->Show();
   UpdatePattern();
 }
 
@@ -255,6 +283,22 @@ void TMainWindow::OnReset() {
   ShowMarker(Driver.Reset());
   // Paused or not, the pattern shows the state the plot now shows.
   UpdatePattern();
+  Readouts->Show();
+}
+
+void TMainWindow::OnStep() {
+  // One tick and its redraw, from a paused animation: stepping and running
+  // go through the same tick, so ten steps give the field of ten ticks.
+  if (TickPacer->IsEnabled()) OnPause();
+  OnTick();
+}
+
+void TMainWindow::OnToggleRun() {
+  if (TickPacer->IsEnabled()) {
+    OnPause();
+  } else {
+    OnRun();
+  }
 }
 
 void TMainWindow::OnRun() {

@@ -30,6 +30,8 @@ class TPlotResolutionDlg;
 class TBendingDlg;
 class TPhysicalModelDlg;
 class TExportController;
+class TGuideDlg;
+class TStatusReadouts;
 
 // The main window: the plot, the run and pause buttons, the menu tree and the
 // animation tick. The simulation itself is TSimulationDriver's; this window
@@ -90,6 +92,10 @@ class TMainWindow : public QMainWindow {
   void OnPrint();
   void OnExit();
   void OnHelp();
+  void OnStep();
+  void OnToggleRun();
+  void OnGuide();
+  void OnAbout();
 
   // Prints the main chart on one page of `printer`, keeping its proportions.
   void PrintChart(QPrinter& printer);
@@ -106,6 +112,9 @@ class TMainWindow : public QMainWindow {
   QFrame* ButtonBand = nullptr;
   QToolButton* RunButton = nullptr;
   QToolButton* PauseButton = nullptr;
+  QToolButton* StepButton = nullptr;
+  TStatusReadouts* Readouts = nullptr;  // the status bar's live values
+  TGuideDlg* Guide = nullptr;           // created when first asked for
   TFieldChart* FieldChart = nullptr;
   TTickPacer* TickPacer = nullptr;
   std::unique_ptr<TMainMenu> Menu;  // the menu tree's items; the bar owns the menus

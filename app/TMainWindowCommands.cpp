@@ -8,6 +8,7 @@
 #include "TBendingDlg.h"
 #include "TCircleTrjDlg.h"
 #include "TDipoleOscSetupDlg.h"
+#include "TGuideDlg.h"
 #include "TLineTrjDlg.h"
 #include "TMainWindow.h"
 #include "TModelSizeDlg.h"
@@ -175,6 +176,23 @@ void TMainWindow::PrintChart(QPrinter& printer) {
   const double scale = std::min(page.width() / width, page.height() / height);
   painter.scale(scale, scale);
   FieldChart->toPainter(&painter, FieldChart->width(), FieldChart->height());
+}
+
+void TMainWindow::OnGuide() {
+  if (Guide == nullptr) Guide = new TGuideDlg(this);
+  Guide->show();  // not modal: the animation and the window stay usable
+  Guide->raise();
+}
+
+void TMainWindow::OnAbout() {
+  QMessageBox::about(
+      this, "About Emitrax",
+      QString("<h3>Emitrax %1</h3>"
+              "<p>A teaching simulator: the electric field lines of a moving point charge, "
+              "drawn from its retarded field, and the radiation kinks that its acceleration "
+              "sends out.</p>"
+              "<p>Distributed under the GNU General Public License, version 3 or later.</p>")
+          .arg(TVersionDlg::VersionNumber));
 }
 
 void TMainWindow::OnHelp() {

@@ -56,8 +56,9 @@ struct TProgramState {
   int32_t MaxPiecePx = MaxPiecePxDefault;  // pixels; longest straight drawing piece
   bool LightAberration = true;             // aberrate the emission of a moving charge
   bool TrackEmissionPoint = true;          // emit at the particle (at the origin when off)
-  int32_t PathIndex = 0;     // current entry of the path table; ticks since the last reset
-  double ZoomFactor = 16.0;  // magnification of the zoomed view
+  int32_t PathIndex = 0;                   // current entry of the path table
+  int64_t ElapsedTicks = 0;                // ticks since the last reset
+  double ZoomFactor = 16.0;                // magnification of the zoomed view
   TZoomTracking ZoomTracking = TZoomTracking::Particle;
   double AspectRatio = 0.0;  // main chart height / width, pixels; 0 until the window exists
 };

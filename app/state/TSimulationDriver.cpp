@@ -98,6 +98,7 @@ void TSimulationDriver::EmitRow() {
 
 TTickReport TSimulationDriver::Tick(std::optional<TVector2D> cursor) {
   TTickReport report;
+  ++State.ElapsedTicks;
   if (MoveParticle(cursor) == TMoveOutcome::RestartAtEnd) {
     // The reset leaves the field of a charge arriving at the path's start,
     // its last emission one step behind; this tick emits at the start.
@@ -133,6 +134,7 @@ TVector2D TSimulationDriver::StartVelocity() const {
 TVector2D TSimulationDriver::Reset() {
   State.PathIndex = 0;
   MovedSinceReset = false;
+  State.ElapsedTicks = 0;
   const TVector2D start = StartPosition();
   // The sizes in the state always match the grid (they are only changed
   // together with it, by ChangeModelSize), so the reset cannot be refused.

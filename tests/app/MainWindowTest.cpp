@@ -89,7 +89,7 @@ class MainWindowTest : public QObject {
     QVERIFY(Form->TickPacer->IsEnabled());
     QVERIFY(Form->RunButton->isChecked());
     QVERIFY(!Form->PauseButton->isChecked());
-    QCOMPARE(Form->RunButton->toolTip(), QString());
+    QCOMPARE(Form->RunButton->toolTip(), QString("Run Simulation (Space)"));
     QCOMPARE(State->Field.Pos.X, 0.0);
     QCOMPARE(State->Field.GridPointsPerLine(), 200);
     const double aspect =
@@ -138,7 +138,18 @@ class MainWindowTest : public QObject {
         {"ResetAction", "Reset", false, false, true},
         {"RunAction", "&Run", false, false, true},
         {"PauseAction", "&Pause", false, false, true},
-        {"HelpAction", "&Help", false, false, true},
+        {"StepAction", "&Step", false, false, true},
+        {"ToggleRunAction", "Run / Pause", false, false, true},
+        {"GuideAction", "&Guide", false, false, true},
+        {"HelpAction", "&Version Info...", false, false, true},
+        {"AboutAction", "&About Emitrax", false, false, true},
+        {"AboutQtAction", "About &Qt", false, false, true},
+    };
+    // The keys of the lecture hall; every other item has none.
+    const QMap<QString, QKeySequence> keys{
+        {"PrintAction", QKeySequence("Ctrl+P")},    {"ExitAction", QKeySequence("Ctrl+Q")},
+        {"ResetAction", QKeySequence("R")},         {"StepAction", QKeySequence("Right")},
+        {"ToggleRunAction", QKeySequence("Space")}, {"GuideAction", QKeySequence("F1")},
     };
     for (const Item& item : items) {
       auto* action = Form->findChild<QAction*>(item.name);
@@ -147,13 +158,15 @@ class MainWindowTest : public QObject {
       QCOMPARE(action->isCheckable(), item.checkable);
       QCOMPARE(action->isChecked(), item.checked);
       QCOMPARE(action->isEnabled(), item.enabled);
-      QVERIFY2(action->shortcut().isEmpty(), item.name);
+      QCOMPARE(action->shortcut(), keys.value(item.name));
     }
-    // The top level, in order, with "&Help" a command on the bar itself.
+    QCOMPARE(Form->Menu->ExportImageAction->shortcut(), QKeySequence("Ctrl+E"));
+    QCOMPARE(Form->Menu->ExportAnimationAction->shortcut(), QKeySequence("Ctrl+Shift+E"));
+    // The top level, in order; the version box is in the Help menu.
     QStringList bar;
     for (QAction* a : Form->menuBar()->actions()) bar << a->text();
     QCOMPARE(bar, QStringList({"&File", "&Setup", "&View", "&Run", "&Help"}));
-    QVERIFY(!Form->Menu->HelpAction->menu());
+    QVERIFY(Form->Menu->HelpMenu->actions().contains(Form->Menu->HelpAction));
   }
 
   void commandsWithoutAFunctionChangeNothing() {

@@ -1,0 +1,122 @@
+// What a teacher uses at the projector: stepping, the keys, the status bar's
+// readouts, the tooltips and the guide.
+#include <QLabel>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+#include "TGuideDlg.h"
+#include "TReadout.h"
+#include "TestWindow.h"
+
+class LectureTest : public QObject {
+  Q_OBJECT
+
+  TTestWindow Window;
+  TMainWindow* Form = nullptr;
+  TProgramState* State = nullptr;
+
+  void Open(TTestWindow& window) {
+    QVERIFY(window.Open(QSize(900, 700)));
+    window.Form->OnPause();
+    QVERIFY(window.Form->Driver.SelectTrajectory(TTrajectoryKind::Circle).IsOk());
+    window.Form->OnReset();
+  }
+
+ private slots:
+  void init() {
+    Open(Window);
+    Form = Window.Form.get();
+    State = Window.State.get();
+  }
+
+  // Ten steps from a pause give exactly the field of ten ticks run through,
+  // and running on after them goes on from there.
+  void stepsEqualRunningThrough() {
+    TTestWindow through;
+    Open(through);
+    for (int k = 0; k < 10; ++k) Form->Menu->StepAction->trigger();
+    for (int k = 0; k < 10; ++k) through.Form->OnTick();
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    QCOMPARE(State->PathIndex, 10);
+    QCOMPARE(State->ElapsedTicks, 10);
+    for (int r = 0; r <= State->PointsPerLine; r += 13) {
+      for (int j = 0; j <= State->LineCount; j += 3) {
+        QCOMPARE(State->Field.NodePos(r, j).X, through.State->Field.NodePos(r, j).X);
+        QCOMPARE(State->Field.NodePos(r, j).Y, through.State->Field.NodePos(r, j).Y);
+      }
+    }
+    Form->OnRun();
+    Form->OnTick();
+    through.Form->OnTick();
+    QCOMPARE(State->Field.Pos.X, through.State->Field.Pos.X);
+    QCOMPARE(State->ElapsedTicks, 11);
+  }
+
+  // A step while running pauses first, then advances one tick.
+  void aStepWhileRunningPausesAndSteps() {
+    Form->OnRun();
+    const int before = State->PathIndex;
+    Form->StepButton->click();
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    QVERIFY(Form->PauseButton->isChecked());
+    QCOMPARE(State->PathIndex, before + 1);
+  }
+
+  void spaceTogglesRunAndPause() {
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    Form->activateWindow();
+    QTest::keyClick(Form, Qt::Key_Space);
+    QVERIFY(Form->TickPacer->IsEnabled());
+    QVERIFY(Form->RunButton->isChecked());
+    QTest::keyClick(Form, Qt::Key_Space);
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    QVERIFY(Form->PauseButton->isChecked());
+    QTest::keyClick(Form, Qt::Key_Right);
+    QCOMPARE(State->ElapsedTicks, 1);
+    QTest::keyClick(Form, Qt::Key_R);
+    QCOMPARE(State->ElapsedTicks, 0);
+  }
+
+  // The status bar shows what the state holds after every tick and reset.
+  void theStatusBarFollowsTheState() {
+    for (int k = 0; k < 7; ++k) Form->OnStep();
+    const auto text = [this](const char* name) {
+      auto* label = Form->statusBar()->findChild<QLabel*>(name);
+      return label ? label->text() : QString("missing %1").arg(name);
+    };
+    QCOMPARE(text("SpeedReadout"), QString::fromStdString(TReadout::Speed(*State)));
+    QVERIFY(text("SpeedReadout").contains("0.900"));
+    QCOMPARE(text("TimeReadout"), QString::fromStdString(TReadout::Time(*State)));
+    QVERIFY(text("TimeReadout").startsWith("t 7 ticks"));
+    QCOMPARE(text("ModelReadout"), QString("Circle, model 200 x 40"));
+    QCOMPARE(text("ZoomReadout"), QString("zoom x 1.00"));
+    Form->OnReset();
+    QVERIFY(text("TimeReadout").startsWith("t 0 ticks"));
+  }
+
+  void theSpeedButtonsHaveTooltips() {
+    for (QToolButton* button : {Form->RunButton, Form->PauseButton, Form->StepButton}) {
+      QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+    }
+  }
+
+  // The guide opens beside the running window, not as a modal box.
+  void theGuideExplainsWithoutBlocking() {
+    Form->Menu->GuideAction->trigger();
+    auto* guide = Form->findChild<TGuideDlg*>();
+    QVERIFY(guide);
+    QVERIFY(guide->isVisible());
+    QVERIFY(!guide->isModal());
+    const QString text = guide->findChild<QTextBrowser*>("GuideText")->toPlainText();
+    for (const char* topic : {"field line", "kink", "Wavefronts", "power pattern", "right button",
+                              "Light Aberration", "Track Emission Point", "Space"}) {
+      QVERIFY2(text.contains(topic), topic);
+    }
+    guide->close();
+  }
+};
+
+QTEST_MAIN(LectureTest)
+#include "LectureTest.moc"
