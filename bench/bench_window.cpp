@@ -32,6 +32,7 @@
 #include "TMainWindow.h"
 #include "TPatternWindow.h"
 #include "TRasterCanvas.h"
+#include "TScene.h"
 #include "TZoomView.h"
 
 namespace {
@@ -39,19 +40,16 @@ namespace {
 constexpr int ChartWidth = 1920;
 constexpr int ChartHeight = 1080;
 
-// The two models: the default, and the largest with everything on screen.
-enum TScene : int64_t { DefaultModel = 0, LargestModel = 1 };
+// The two models: the default circle, and the largest with everything on
+// screen, as the shared scenes of the tests and the help set them up.
+enum TBenchModel : int64_t { DefaultModel = 0, LargestModel = 1 };
 
-// Selects the circle, sizes the model and switches the layers; the caller
-// resets, then StartField runs the field until kinks fill the grid.
-void SetUpScene(TProgramState& Program, TSimulationDriver& Driver, TScene Scene) {
-  if (Scene == LargestModel) {
-    Require(Driver.ChangeModelSize(2000, 200, 20));
-    Program.Layers = TLayerSwitches{true, true, true, true};
-  } else {
-    Require(Driver.ChangeModelSize(Program.PointsPerLine, Program.LineCount, Program.NodeInterval));
-  }
-  Require(Driver.SelectTrajectory(TTrajectoryKind::Circle));
+// Applies the model's scene (sizes, circle, layers); the caller resets, then
+// StartField runs the field until kinks fill the grid.
+void SetUpScene(TProgramState& Program, TSimulationDriver& Driver, TBenchModel Model) {
+  const TScene* scene = FindScene(Model == LargestModel ? "largest" : "circle");
+  if (scene == nullptr) Require(TStatus::Error("the benchmark scenes are missing"));
+  Require(ApplyScene(*scene, Program, Driver));
 }
 
 void StartField(const TProgramState& Program, TSimulationDriver& Driver) {
@@ -93,9 +91,9 @@ struct TWindowScene {
 };
 
 // Closed before the application object goes.
-std::map<TScene, std::unique_ptr<TWindowScene>> StartedWindows;
+std::map<TBenchModel, std::unique_ptr<TWindowScene>> StartedWindows;
 
-TWindowScene& WindowScene(TScene Scene) {
+TWindowScene& WindowScene(TBenchModel Scene) {
   std::unique_ptr<TWindowScene>& slot = StartedWindows[Scene];
   if (slot) return *slot;
   slot = std::make_unique<TWindowScene>();
@@ -121,7 +119,7 @@ TWindowScene& WindowScene(TScene Scene) {
 }
 
 void BM_WindowTick(benchmark::State& state) {
-  TMainWindow& form = WindowScene(static_cast<TScene>(state.range(0))).Form;
+  TMainWindow& form = WindowScene(static_cast<TBenchModel>(state.range(0))).Form;
   if (form.FieldChart->width() != ChartWidth || form.FieldChart->height() != ChartHeight) {
     state.SkipWithError("the main chart is not 1920 x 1080");
     return;
@@ -141,8 +139,8 @@ struct TFrameScene {
   QImage Image{ChartWidth, ChartHeight, QImage::Format_RGB32};
 };
 
-TFrameScene& FrameScene(TScene Scene) {
-  static std::map<TScene, std::unique_ptr<TFrameScene>> started;
+TFrameScene& FrameScene(TBenchModel Scene) {
+  static std::map<TBenchModel, std::unique_ptr<TFrameScene>> started;
   std::unique_ptr<TFrameScene>& slot = started[Scene];
   if (slot) return *slot;
   slot = std::make_unique<TFrameScene>();
@@ -154,7 +152,7 @@ TFrameScene& FrameScene(TScene Scene) {
 }
 
 void BM_TickAndFrame(benchmark::State& state) {
-  TFrameScene& s = FrameScene(static_cast<TScene>(state.range(0)));
+  TFrameScene& s = FrameScene(static_cast<TBenchModel>(state.range(0)));
   TPlotFrame frame;
   frame.XAxis = TAxisMap{ChartWidth / 2.0, ChartWidth / 2.0};    // -1 at 0, +1 at 1920
   frame.YAxis = TAxisMap{ChartHeight / 2.0, -ChartWidth / 2.0};  // equal scales, y upward

@@ -18,6 +18,7 @@
 #include "BenchSupport.h"
 #include "TMainWindow.h"
 #include "TPatternWindow.h"
+#include "TScene.h"
 #include "TZoomView.h"
 
 namespace {
@@ -48,11 +49,11 @@ int main(int argc, char** argv) {
   form.resize(1920, 1080 + 34 + form.menuBar()->sizeHint().height());
   form.show();
   form.OnPause();  // ticks are driven here, as fast as they go
-  Require(form.Driver.SelectTrajectory(TTrajectoryKind::Circle));
-  if (largest) {
-    Require(form.Driver.ChangeModelSize(2000, 200, 20));
-    program.Layers = TLayerSwitches{true, true, true, true};
-  }
+  // The shared scenes: the default circle, or the largest model with every
+  // layer on.
+  const TScene* scene = FindScene(largest ? "largest" : "circle");
+  if (scene == nullptr) Require(TStatus::Error("the soak's scene is missing"));
+  Require(ApplyScene(*scene, program, form.Driver));
   form.OnReset();
   if (largest) {
     form.ZoomView->show();
