@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "EmitraxVersion.h"
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
 #include "TMainWindow.h"
 #include "TOptionTable.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
-#include "TVersionDlg.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
       std::cout << TOptionTable::HelpText();
       return 0;
     case TCommandLine::TAction::Version:
-      std::cout << "Emitrax " << TVersionDlg::VersionNumber << "\n";
+      std::cout << "Emitrax " << EmitraxVersion::Number << "\n" << EmitraxVersion::LicenceText;
       return 0;
     case TCommandLine::TAction::Error:
       std::cerr << "emitrax: " << line.ErrorText() << "\n";

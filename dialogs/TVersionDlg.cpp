@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "EmitraxVersion.h"
+
 namespace {
 
 QLabel* MakeLine(const QString& text, const char* name, int top, int height, QWidget* parent) {
@@ -39,14 +41,15 @@ TVersionDlg::TVersionDlg(TProgramState& /*state*/, QWidget* parent) : QDialog(pa
   productPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
   product->setPalette(productPalette);
 
-  QLabel* version = MakeLine(QString("Version %1").arg(VersionNumber), "Version", 72, 34, this);
+  QLabel* version =
+      MakeLine(QString("Version %1").arg(EmitraxVersion::Number), "Version", 72, 34, this);
   QFont versionFont("Arial");
   versionFont.setPixelSize(22);
   versionFont.setBold(true);
   version->setFont(versionFont);
 
   MakeLine("Electric field lines of a moving charge", "Comments1", 122, 22, this);
-  MakeLine("and the radiation of its acceleration", "Comments2", 148, 22, this);
+  MakeLine(EmitraxVersion::LicenceLine, "Licence", 148, 22, this);
 
   OkButton = new QPushButton("OK", this);
   OkButton->setObjectName("OkButton");

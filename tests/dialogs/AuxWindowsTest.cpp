@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "EmitraxVersion.h"
 #include "TPatternWindow.h"
 #include "TProgramState.h"
 #include "TVersionDlg.h"
@@ -274,9 +275,10 @@ void AuxWindowsTest::VersionDialogContents() {
   QCOMPARE(product->font().pixelSize(), 27);
   QCOMPARE(product->palette().color(QPalette::WindowText), QColor(0, 0, 128));
   auto* version = Find<QLabel>(dialog, "Version");
-  QVERIFY(version->text().contains(TVersionDlg::VersionNumber));
+  QCOMPARE(version->text(), QString("Version ") + EmitraxVersion::Number);
   QVERIFY(version->font().bold());
   QCOMPARE(version->font().pixelSize(), 22);
+  QVERIFY(Find<QLabel>(dialog, "Licence")->text().contains("GPL, version 3 or later"));
 
   // Four lines inside the bevel, the only button (OK, default) below it.
   auto* bevel = Find<QFrame>(dialog, "ButtonBand");
