@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Emitrax
-# need, and only those that are missing. Uses sudo when not run as root.
+# Installs the Debian 12 packages Emitrax needs, and only those that are
+# missing. Uses sudo when not run as root.
+#   scripts/install-deps.sh run    what building and running the program need
+#   scripts/install-deps.sh test   that, and what the tests, the benchmarks,
+#                                  the package check and screenshots need
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config git clang-format
+# Building and running the program.
+run_packages=(
+  build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libqcustomplot-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev
   fonts-dejavu-core
-  xvfb xauth imagemagick
 )
+# The tests, the format check and the benchmarks.
+test_packages=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev)
+# Building and checking the installed files and the Debian package: the man
+# page, the desktop entry and AppStream checks, dpkg-shlibdeps (needs file),
+# lintian.
+package_packages=(help2man desktop-file-utils appstream dpkg-dev file lintian)
+# Screenshots of the window without a screen.
+screenshot_packages=(xvfb xauth imagemagick)
+
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+                  "${screenshot_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,10 +40,33 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
+explain() {
+  cat >&2 <<MSG
+
+Emitrax needs these Debian packages, which are not installed:
+  ${missing[*]}
+$1
+Install them as root, for example:
+  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'
+or ask the administrator of this machine to install them, then run this
+command again. (To use sudo, an administrator adds you to the group sudo:
+  usermod -aG sudo $(id -un)   and you log in again.)
+MSG
+  exit 1
+}
+
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    explain "You are not root and sudo is not installed."
+  fi
   as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if ! "${as_root[@]}" apt-get update; then
+  explain "apt-get update failed (see above): sudo refused, or no network."
+fi
+if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y \
+  --no-install-recommends "${missing[@]}"; then
+  explain "apt-get install failed (see above)."
+fi
