@@ -24,16 +24,17 @@ int main(int argc, char* argv[]) {
   }
   for (int i = 2; i + 1 < argc; i += 2) {
     char* end = nullptr;
-    const long size = std::strtol(argv[i], &end, 10);
-    if (*end != '\0' || size < 8 || size > 1024) {
+    const long parsed = std::strtol(argv[i], &end, 10);
+    if (*end != '\0' || parsed < 8 || parsed > 1024) {
       std::fprintf(stderr, "render_icon: %s is not a size in pixels (8 to 1024)\n", argv[i]);
       return 2;
     }
-    QImage image(int(size), int(size), QImage::Format_ARGB32_Premultiplied);
+    const int size = static_cast<int>(parsed);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    icon.render(&painter, QRectF(0, 0, double(size), double(size)));
+    icon.render(&painter, QRectF(0, 0, size, size));
     painter.end();
     if (!image.save(QString::fromLocal8Bit(argv[i + 1]), "PNG")) {
       std::fprintf(stderr, "render_icon: cannot write %s\n", argv[i + 1]);
