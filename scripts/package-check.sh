@@ -49,8 +49,8 @@ check_version() {  # program
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 [ -n "$version" ] || fail "no package version in $build/CPackConfig.cmake"
 
-step "build (icons, man page)"
-cmake --build "$build" -j"$(nproc)"
+step "build the program, the icons and the man page"
+cmake --build "$build" -j"$(nproc)" --target emitrax emitrax_install_data
 
 step "validate the desktop entry and the AppStream metadata"
 desktop=$(find "$build/packaging" -maxdepth 1 -name '*.desktop')
@@ -71,8 +71,8 @@ for file in bin/emitrax "share/applications/$id.desktop" "share/metainfo/$id.met
   [ -s "$prefix/$file" ] || fail "cmake --install did not install $file"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-zcat "$prefix/share/man/man1/emitrax.1.gz" | grep -q -- '--trajectory' ||
-  fail "the man page does not list the options of --help"
+man_page=$(zcat "$prefix/share/man/man1/emitrax.1.gz")
+grep -q -- '\\-\\-trajectory' <<<"$man_page" || fail "the man page does not list the options of --help"
 check_version "$prefix/bin/emitrax"
 
 step "build the Debian package"
