@@ -8,6 +8,7 @@
 #include "TBendingDlg.h"
 #include "TCircleTrjDlg.h"
 #include "TDipoleOscSetupDlg.h"
+#include "EmitraxVersion.h"
 #include "TGuideDlg.h"
 #include "TLineTrjDlg.h"
 #include "TMainWindow.h"
@@ -192,7 +193,7 @@ void TMainWindow::OnAbout() {
               "drawn from its retarded field, and the radiation kinks that its acceleration "
               "sends out.</p>"
               "<p>Distributed under the GNU General Public License, version 3 or later.</p>")
-          .arg(TVersionDlg::VersionNumber));
+          .arg(EmitraxVersion::Number));
 }
 
 void TMainWindow::OnHelp() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EmitraxVersion.h"
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
 #include "TInterruption.h"
@@ -17,7 +18,6 @@
 #include "TOptionTable.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
-#include "TVersionDlg.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
       std::cout << TOptionTable::HelpText();
       return 0;
     case TCommandLine::TAction::Version:
-      std::cout << "Emitrax " << TVersionDlg::VersionNumber << "\n";
+      std::cout << "Emitrax " << EmitraxVersion::Number << "\n" << EmitraxVersion::LicenceText;
       return 0;
     case TCommandLine::TAction::Error:
       std::cerr << "emitrax: " << line.ErrorText() << "\n";

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "EmitraxVersion.h"
 #include "TWindowPlacement.h"
 
 namespace {
@@ -42,7 +43,8 @@ TVersionDlg::TVersionDlg(TProgramState& /*state*/, QWidget* parent) : QDialog(pa
   productPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
   product->setPalette(productPalette);
 
-  QLabel* version = MakeLine(QString("Version %1").arg(VersionNumber), "Version", 72, 34, this);
+  QLabel* version =
+      MakeLine(QString("Version %1").arg(EmitraxVersion::Number), "Version", 72, 34, this);
   QFont versionFont("Arial");
   versionFont.setPixelSize(22);
   versionFont.setBold(true);

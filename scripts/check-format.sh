@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v clang-format >/dev/null; then
-  echo "clang-format is not installed (scripts/install-deps.sh installs it)" >&2
+  echo "clang-format is not installed (scripts/install-deps.sh test installs it)" >&2
   exit 1
 fi
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror

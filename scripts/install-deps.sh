@@ -1,37 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Emitrax
-# need, and only those that are missing, and generates the comma-decimal
-# locale the tests also run under. Uses sudo when not run as root.
+# Installs the Debian 12 packages Emitrax needs, and only those that are
+# missing. Uses sudo when not run as root.
+#   scripts/install-deps.sh run    what building and running the program need
+#   scripts/install-deps.sh test   that, and what the tests, the benchmarks,
+#                                  the package check and screenshots need; it
+#                                  also generates the comma-decimal locale the
+#                                  tests run under a second time
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config git clang-format
+# Building and running the program.
+run_packages=(
+  build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libqcustomplot-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev
   fonts-dejavu-core
-  xvfb xauth imagemagick
-  locales
 )
+# The tests, the format check, the benchmarks, and the locale whose decimal
+# separator is a comma.
+test_packages=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev locales)
+# Building and checking the installed files and the Debian package: the man
+# page, the desktop entry and AppStream checks, dpkg-shlibdeps (needs file),
+# lintian.
+package_packages=(help2man desktop-file-utils appstream dpkg-dev file lintian)
+# Screenshots of the window without a screen.
+screenshot_packages=(xvfb xauth imagemagick)
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  as_root=(sudo)
-fi
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+                  "${screenshot_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
-# The tests run a second time under this locale, whose decimal separator is
-# a comma (scripts/test.sh).
-comma_locale=de_DE.UTF-8
+explain() {
+  cat >&2 <<MSG
 
-has_comma_locale() {
-  locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'
-}
-
-generate_comma_locale() {
-  if ! has_comma_locale; then
-    echo "Generating the locale ${comma_locale}"
-    "${as_root[@]}" localedef -i de_DE -c -f UTF-8 "${comma_locale}"
-  fi
+Emitrax needs these Debian packages, which are not installed:
+  ${missing[*]}
+$1
+Install them as root, for example:
+  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'
+or ask the administrator of this machine to install them, then run this
+command again. (To use sudo, an administrator adds you to the group sudo:
+  usermod -aG sudo $(id -un)   and you log in again.)
+MSG
+  exit 1
 }
 
 missing=()
@@ -41,9 +54,30 @@ for p in "${packages[@]}"; do
   fi
 done
 
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if [ ${#missing[@]} -gt 0 ] && ! command -v sudo >/dev/null; then
+    explain "You are not root and sudo is not installed."
+  fi
+  as_root=(sudo)
+fi
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  if ! "${as_root[@]}" apt-get update; then
+    explain "apt-get update failed (see above): sudo refused, or no network."
+  fi
+  if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y \
+    --no-install-recommends "${missing[@]}"; then
+    explain "apt-get install failed (see above)."
+  fi
 fi
-generate_comma_locale
+
+# The tests run a second time under this locale (scripts/test.sh).
+if [ "${1}" = test ]; then
+  comma_locale=de_DE.UTF-8
+  if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "Generating the locale ${comma_locale}"
+    "${as_root[@]}" localedef -i de_DE -c -f UTF-8 "${comma_locale}"
+  fi
+fi

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "EmitraxVersion.h"
 #include "GifTestSupport.h"
 #include "TRadiationPattern.h"
 #include "TSimulationDriver.h"
@@ -310,7 +311,9 @@ class CommandLineRunTest : public QObject {
     }
     const TRun version = RunEmitrax({"--version"});
     QCOMPARE(version.ExitCode, 0);
-    QVERIFY(version.Out.startsWith("Emitrax "));
+    const QStringList lines = version.Out.split('\n');
+    QCOMPARE(lines.value(0), QString("Emitrax ") + EmitraxVersion::Number);
+    QVERIFY2(version.Out.contains("GNU GPL version 3 or later"), qPrintable(version.Out));
     QCOMPARE(RunEmitrax({"-h"}).Out, help.Out);
     QCOMPARE(RunEmitrax({"-V"}).Out, version.Out);
   }

@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "EmitraxVersion.h"
 #include "TPatternWindow.h"
 #include "TProgramState.h"
 #include "TVersionDlg.h"
@@ -274,7 +275,7 @@ void AuxWindowsTest::VersionDialogContents() {
   QCOMPARE(product->font().pixelSize(), 27);
   QCOMPARE(product->palette().color(QPalette::WindowText), QColor(0, 0, 128));
   auto* version = Find<QLabel>(dialog, "Version");
-  QVERIFY(version->text().contains(TVersionDlg::VersionNumber));
+  QCOMPARE(version->text(), QString("Version ") + EmitraxVersion::Number);
   QVERIFY(version->font().bold());
   QCOMPARE(version->font().pixelSize(), 22);
 
