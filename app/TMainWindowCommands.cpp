@@ -5,10 +5,10 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "EmitraxVersion.h"
 #include "TBendingDlg.h"
 #include "TCircleTrjDlg.h"
 #include "TDipoleOscSetupDlg.h"
-#include "EmitraxVersion.h"
 #include "TGuideDlg.h"
 #include "TLineTrjDlg.h"
 #include "TMainWindow.h"
