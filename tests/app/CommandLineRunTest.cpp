@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 
 #include "EmitraxVersion.h"
 #include "GifTestSupport.h"
@@ -361,7 +363,8 @@ class CommandLineRunTest : public QObject {
     args.replaceInStrings("OUT", Temp->path());
     const TRun run = RunEmitrax(SmallCircle + args, 600);
     QCOMPARE(run.ExitCode, 1);
-    QVERIFY2(run.Err.contains("File too large"), qPrintable(run.Err));
+    // The system's reason, in the language the program runs in.
+    QVERIFY2(run.Err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(run.Err));
     QCOMPARE(Content(Path(kept)), QByteArray("the complete file of an earlier run"));
     QStringList left = Entries(Temp->path()) + Entries(Path("fr"));
     left.sort();
@@ -385,7 +388,7 @@ class CommandLineRunTest : public QObject {
     const QStringList left = Entries(full);
     ::umount(QFile::encodeName(full).constData());
     QCOMPARE(run.ExitCode, 1);
-    QVERIFY2(run.Err.contains("No space left"), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(run.Err));
     QVERIFY(!run.Out.contains("wrote"));
     QCOMPARE(kept, QByteArray("complete"));
     QCOMPARE(left, QStringList{"x.svg"});

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include "FileSizeLimit.h"
 #include "GifTestSupport.h"
@@ -191,7 +193,9 @@ class ExportTest : public QObject {
       }
     }
     QCOMPARE(result.Outcome, TExporter::TOutcome::Failed);
-    QVERIFY2(result.Message.contains("File too large"), qPrintable(result.Message));
+    // The system's reason, in the language the program runs in.
+    QVERIFY2(result.Message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(result.Message));
     QFile kept(target);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), old);
