@@ -36,5 +36,9 @@ double MaxOrbitAngle(double K, double Gamma) {
 }
 
 double OrbitAmplitude(double MaxAngleRad, double PeriodM) {
-  return 0.5 * MaxAngleRad * PeriodM / std::numbers::pi;
+  return MaxAngleRad * PeriodM / std::numbers::pi;
+}
+
+double KFromOrbitAmplitude(double AmplitudeM, double PeriodM, double Gamma) {
+  return std::numbers::pi * Gamma * AmplitudeM / PeriodM;
 }
