@@ -19,6 +19,7 @@
 #include "TPlotFrame.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
+#include "TUndulatorSetupDlg.h"
 #include "TWaveSpeedWindow.h"
 
 namespace {
@@ -198,6 +199,8 @@ void TCommandLineRun::ApplyToWindow(const TCommandLine& Line, TMainWindow& Form)
     // Through the wave-speed slider, so that it shows the speed in force.
     Form.WaveSpeedWindow->ShowInterval(*interval);
   }
+  // The undulator calculator shows the parameters the options set.
+  Form.UndulatorSetupDlg->ShowParameters();
   const TTrajectoryKind kind = Line.TrajectoryKind();
   if (IsPresetKind(kind)) {
     if (TStatus built = Form.Driver.SelectTrajectory(kind); !built) {

@@ -67,7 +67,7 @@ void Tick(Field& Sim, const TPath& Path, int32_t& Index, int32_t PointsPerLine, 
   Sim.Pos = TVector2D{step.X, step.Y};
   Sim.Beta = step.Speed;
   Sim.BetaDir = TVector2D{step.DirX, step.DirY};
-  Sim.ComputeEmitDirections(LineCount, true);
+  Sim.ComputeEmitDirections(LineCount, true, true);
   Sim.Advance(PointsPerLine, LineCount, NodeInterval, true);
 }
 

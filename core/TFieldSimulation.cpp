@@ -5,6 +5,8 @@
 #include <string>
 #include "Constants.h"
 
+#include "ThomasPrecession.h"
+
 namespace {
 
 // Angle of a direction. Directions within 1e-6 of the y axis get exactly
@@ -95,15 +97,35 @@ TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount,
   return TStatus::Ok();
 }
 
-void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberration) {
+void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberration,
+                                             bool ThomasPrecession) {
   const double b = std::fabs(Beta) < BetaCap ? Beta : BetaCap;
   const double gamma = 1.0 / std::sqrt(1.0 - b * b);
   const auto count = static_cast<size_t>(LineCount) + 1;
+  const bool moving = std::fabs(Beta) >= 1e-6;
 
-  if (std::fabs(Beta) < 1e-6 || !LightAberration) {
+  // The same velocities, tick after tick, that the emission uses.
+  const TVector2D velocity = moving ? TVector2D{b * BetaDir.X, b * BetaDir.Y} : TVector2D{};
+  ThomasAngle = LightAberration && ThomasPrecession
+                    ? WrapAngle(ThomasAngle + ThomasTurn(EmittedVelocity, velocity))
+                    : 0.0;
+  EmittedVelocity = velocity;
+
+  // Rest directions turned by the Thomas angle: (cos t, sin t) rotates them.
+  const double cosT = std::cos(ThomasAngle);
+  const double sinT = std::sin(ThomasAngle);
+  const bool turned = ThomasAngle != 0.0;
+
+  if (!moving || !LightAberration) {
     for (size_t j = 0; j < count; ++j) {
       const TVector2D r = RestDir[j];
-      EmitDir[j] = TEmitDirection{r.X, r.Y, DirectionAngle(r.X, r.Y)};
+      if (turned) {
+        const double x = cosT * r.X - sinT * r.Y;
+        const double y = sinT * r.X + cosT * r.Y;
+        EmitDir[j] = TEmitDirection{x, y, DirectionAngle(x, y)};
+      } else {
+        EmitDir[j] = TEmitDirection{r.X, r.Y, DirectionAngle(r.X, r.Y)};
+      }
     }
     return;
   }
@@ -113,13 +135,19 @@ void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberra
   //   cos theta = (cos theta' + b) / (1 + b cos theta'),
   //   sin theta = sin theta' / (gamma (1 + b cos theta')).
   // The result is a unit vector; rays crowd towards the direction of motion.
+  // The rest direction turned by the Thomas angle makes the same angle with
+  // the motion as the unturned one makes with the motion turned back, so c
+  // and s are taken against (ax, ay), the direction of motion turned by
+  // -ThomasAngle (exactly (ux, uy) when the angle is 0).
   const double ux = BetaDir.X;
   const double uy = BetaDir.Y;
+  const double ax = turned ? cosT * ux + sinT * uy : ux;
+  const double ay = turned ? cosT * uy - sinT * ux : uy;
   for (size_t j = 0; j < count; ++j) {
     const double rx = RestDir[j].X;
     const double ry = RestDir[j].Y;
-    const double c = ux * rx + uy * ry;  // cos theta'
-    const double s = ux * ry - uy * rx;  // sin theta', counter-clockwise from the motion
+    const double c = ax * rx + ay * ry;  // cos theta'
+    const double s = ax * ry - ay * rx;  // sin theta', counter-clockwise from the motion
     const double k = 1.0 / (b * c + 1.0);
     const double cp = (c + b) * k;
     const double sp = k * s / gamma;
@@ -176,7 +204,8 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
   const double speed = std::sqrt(v.X * v.X + v.Y * v.Y);
   BetaDir = speed > 1e-6 ? TVector2D{v.X / speed, v.Y / speed} : TVector2D{};
   Beta = speed;
-  ComputeEmitDirections(LineCount, LightAberration);
+  // Uniform motion: nothing precesses. This also sets EmittedVelocity.
+  ComputeEmitDirections(LineCount, LightAberration, false);
 
   // Marks. Write e(t) for the mark of the emission at tick t, the start being
   // t = PointsPerLine. Before the pre-fill row r held e(-r) = (r mod NodeInterval = 0);
@@ -197,8 +226,9 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
     history[static_cast<size_t>(t + PointsPerLine - 1)] = e ? 1 : 0;
   }
 
-  // Row r was emitted r + 1 ticks before the start, one step behind where the
-  // particle then stood on its way to StartPos.
+  // Row r was emitted r ticks before the start, where the particle then stood
+  // on its way to StartPos, and has travelled r steps since: row 0 is the
+  // emission at StartPos now, and the next tick's row follows one step on.
   Head = 0;
   const double stepX = v.X * TimeStep;
   const double stepY = v.Y * TimeStep;
@@ -210,8 +240,7 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
     for (int32_t r = 0; r < PointsPerLine; ++r) {
       const size_t slot = column + static_cast<size_t>(r);
       if (TrackEmissionPoint) {
-        Emissions[slot] =
-            TEmission{StartPos.X - (r + 1) * stepX, StartPos.Y - (r + 1) * stepY, dx, dy};
+        Emissions[slot] = TEmission{StartPos.X - r * stepX, StartPos.Y - r * stepY, dx, dy};
       } else {
         Emissions[slot] = TEmission{0.0, 0.0, dx, dy};
       }
@@ -244,6 +273,11 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
 
   Pos = StartPos;
   PrevPos = TVector2D{Pos.X - stepX, Pos.Y - stepY};
+  // A charge that arrived uniformly: the drag history says so too, and a
+  // reset at rest leaves no motion from before it.
+  RecentStepsX.fill(stepX);
+  RecentStepsY.fill(stepY);
+  MouseVelocity = EmittedVelocity;
   return TStatus::Ok();
 }
 
@@ -252,13 +286,23 @@ void TFieldSimulation::UpdateMouseVelocity() {
   RecentStepsY[0] = Pos.Y - PrevPos.Y;
   // Average displacement per tick over four ticks, divided by TimeStep: a
   // fraction of the wave speed.
-  const double vx = (RecentStepsX[0] + RecentStepsX[1] + RecentStepsX[2] + RecentStepsX[3]) *
-                    (InvTimeStep * 0.25);
-  const double vy = (RecentStepsY[0] + RecentStepsY[1] + RecentStepsY[2] + RecentStepsY[3]) *
-                    (InvTimeStep * 0.25);
+  double vx = (RecentStepsX[0] + RecentStepsX[1] + RecentStepsX[2] + RecentStepsX[3]) *
+              (InvTimeStep * 0.25);
+  double vy = (RecentStepsY[0] + RecentStepsY[1] + RecentStepsY[2] + RecentStepsY[3]) *
+              (InvTimeStep * 0.25);
   Beta = std::sqrt(vx * vx + vy * vy);
   BetaDir = Beta > 1e-6 ? TVector2D{vx / Beta, vy / Beta} : TVector2D{1.0, 1.0};
-  if (Beta > BetaCap) Beta = BetaCap;
+  if (Beta > BetaCap) {
+    vx *= BetaCap / Beta;
+    vy *= BetaCap / Beta;
+    Beta = BetaCap;
+  }
+  // The velocity changes evenly over the tick from the last one to this one,
+  // so the charge covers their mean: its path is smooth, and at Pos it moves
+  // with exactly (vx, vy), the velocity it emits with.
+  Pos.X = PrevPos.X + 0.5 * (MouseVelocity.X + vx) * TimeStep;
+  Pos.Y = PrevPos.Y + 0.5 * (MouseVelocity.Y + vy) * TimeStep;
+  MouseVelocity = TVector2D{vx, vy};
   PrevPos = Pos;
   // Oldest first, so that no sample is read after it was overwritten.
   for (size_t i = 3; i >= 1; --i) {

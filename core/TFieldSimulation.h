@@ -46,10 +46,23 @@ class TFieldSimulation {
   double Beta = 0.0;                    // speed, fraction of the wave speed
   TVector2D BetaDir;                    // unit vector of the direction of motion
 
-  // Particle displacement per tick over the last four mouse-mode ticks, index
-  // 0 the newest. Only UpdateMouseVelocity touches them; Reset keeps them.
+  // Thomas precession (ThomasPrecession.h): the angle, radians within +-pi,
+  // by which every line's rest direction has turned since the last reset.
+  // It is 0 after a reset (the pre-filled field is that of uniform motion)
+  // and stays 0 while light aberration or Thomas precession is off.
+  double ThomasAngle = 0.0;
+  // The velocity (Beta x BetaDir, Beta capped as the emission caps it; zero
+  // at rest) of the last ComputeEmitDirections: where the next turn of
+  // ThomasAngle starts.
+  TVector2D EmittedVelocity;
+
+  // Displacement per tick that the drag asked for in the last four
+  // mouse-mode ticks, index 0 the newest, and the velocity they gave in the
+  // last one (capped, zero at rest). Reset sets them to the start velocity,
+  // so that a charge at rest after a reset is at rest in every respect.
   std::array<double, 4> RecentStepsX{};
   std::array<double, 4> RecentStepsY{};
+  TVector2D MouseVelocity;
 
   // --- Operations ----------------------------------------------------------
 
@@ -67,7 +80,16 @@ class TFieldSimulation {
 
   // Fills EmitDir from RestDir, aberrated for the current velocity when
   // LightAberration is on. Beta is capped at 0.9999.
-  void ComputeEmitDirections(int32_t LineCount, bool LightAberration);
+  //
+  // With LightAberration and ThomasPrecession on, ThomasAngle first turns by
+  // ThomasTurn(EmittedVelocity, velocity now) and the rest directions are
+  // taken turned by it: the field lines follow the exact retarded field of a
+  // charge on any path in the plane. Otherwise ThomasAngle is 0 and the
+  // directions are exactly those of a fixed rest direction (the design's
+  // construction, exact only for acceleration along the velocity). Either
+  // way EmittedVelocity becomes the velocity now; calling it twice at the
+  // same velocity gives the same directions.
+  void ComputeEmitDirections(int32_t LineCount, bool LightAberration, bool ThomasPrecession);
 
   // One tick: every row moves one step outward, the oldest emission leaves the
   // grid, and a new row 0 is emitted at Pos (at the origin when
@@ -77,15 +99,22 @@ class TFieldSimulation {
                bool TrackEmissionPoint);
 
   // Fills the grid with the field of a charge that has moved uniformly with
-  // StartVel long enough to arrive at StartPos now; far ends 2 x Length beyond
-  // the last row. Refuses sizes that do not match the allocation or a
-  // NodeInterval outside 1..PointsPerLine, changing nothing.
+  // StartVel long enough to arrive at StartPos now: row r was emitted r ticks
+  // ago, at StartPos - r x TimeStep x StartVel, so row 0 is at StartPos and
+  // the next tick's row follows at the regular spacing. Far ends 2 x Length
+  // beyond the last row. ThomasAngle becomes 0, EmittedVelocity and the mouse
+  // history the start velocity. Refuses sizes that do not match the
+  // allocation or a NodeInterval outside 1..PointsPerLine, changing nothing.
   TStatus Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length,
                 TVector2D StartPos, TVector2D StartVel, bool LightAberration,
                 bool TrackEmissionPoint);
 
-  // Mouse mode only: Beta and BetaDir from the last four displacements of
-  // Pos, then PrevPos := Pos.
+  // Mouse mode only, after the drag moved Pos by the displacement it asks
+  // for (zero when the charge is not held). Beta and BetaDir become the
+  // average of the last four asked displacements per tick, and the charge
+  // moves with the mean of the last tick's velocity and this one's from
+  // PrevPos: its path is then smooth, and the velocity with which it emits
+  // is its velocity at the place of emission. Then PrevPos := Pos.
   void UpdateMouseVelocity();
 
   // --- Grid access -------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,8 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
 
   LightAberrationCheck = new QCheckBox("Light Aberration", this);
   LightAberrationCheck->setObjectName("LightAberrationCheck");
+  ThomasPrecessionCheck = new QCheckBox("Thomas Precession", this);
+  ThomasPrecessionCheck->setObjectName("ThomasPrecessionCheck");
   TrackEmissionPointCheck = new QCheckBox("Track Emission Point", this);
   TrackEmissionPointCheck->setObjectName("TrackEmissionPointCheck");
 
@@ -32,9 +35,22 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   buttons->addWidget(DefaultButton);
   buttons->addWidget(CancelButton);
 
+  // One line under each box: what it does to the picture.
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(LightAberrationCheck);
-  layout->addWidget(TrackEmissionPointCheck);
+  const auto addSwitch = [this, layout](QCheckBox* check, const char* name, const char* text) {
+    auto* line = new QLabel(QString::fromUtf8(text), this);
+    line->setObjectName(name);
+    line->setContentsMargins(22, 0, 0, 4);
+    layout->addWidget(check);
+    layout->addWidget(line);
+  };
+  addSwitch(LightAberrationCheck, "LightAberrationText",
+            "Field lines of a moving charge crowd towards its direction of motion.");
+  addSwitch(ThomasPrecessionCheck, "ThomasPrecessionText",
+            "On curved paths the lines turn as the exact field does; off, only straight motion "
+            "is exact.");
+  addSwitch(TrackEmissionPointCheck, "TrackEmissionPointText",
+            "Each row of nodes leaves from the charge; off, every line starts at the origin.");
   layout->addSpacing(8);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -42,6 +58,12 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   connect(OkButton, &QPushButton::clicked, this, &TPhysicalModelDlg::OnOk);
   connect(DefaultButton, &QPushButton::clicked, this, &TPhysicalModelDlg::OnDefault);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(LightAbberationCheck, &QCheckBox::toggled, this,
+          &TPhysicalModelDlg::EnableThomasPrecession);
+}
+
+void TPhysicalModelDlg::EnableThomasPrecession() {
+  ThomasPrecessionCheck->setEnabled(LightAbberationCheck->isChecked());
 }
 
 void TPhysicalModelDlg::showEvent(QShowEvent* event) {
@@ -51,11 +73,14 @@ void TPhysicalModelDlg::showEvent(QShowEvent* event) {
 
 void TPhysicalModelDlg::LoadFromState() {
   LightAberrationCheck->setChecked(State.LightAberration);
+  ThomasPrecessionCheck->setChecked(State.ThomasPrecession);
   TrackEmissionPointCheck->setChecked(State.TrackEmissionPoint);
+  EnableThomasPrecession();
 }
 
 void TPhysicalModelDlg::OnOk() {
   State.LightAberration = LightAberrationCheck->isChecked();
+  State.ThomasPrecession = ThomasPrecessionCheck->isChecked();
   State.TrackEmissionPoint = TrackEmissionPointCheck->isChecked();
   accept();
 }
@@ -63,5 +88,6 @@ void TPhysicalModelDlg::OnOk() {
 void TPhysicalModelDlg::OnDefault() {
   // The defaults are shown, not stored: Cancel still leaves the flags alone.
   LightAberrationCheck->setChecked(true);
+  ThomasPrecessionCheck->setChecked(true);
   TrackEmissionPointCheck->setChecked(true);
 }

@@ -17,6 +17,7 @@
 #include "NumberText.h"
 #include "SetupCombo.h"
 #include "TWindowPlacement.h"
+#include "ValueText.h"
 
 namespace {
 
@@ -59,8 +60,9 @@ QString Scientific(double value) {
   return Shown(value, FormatScientific(value, ScientificDecimals));
 }
 
-QLabel* ValueLabel(const char* name, const char* initialText, QWidget* parent) {
-  auto* label = new QLabel(QString::fromLatin1(initialText), parent);
+// A label for a derived value; ShowParameters writes its text.
+QLabel* ValueLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   label->setFixedWidth(ControlWidth);
@@ -89,6 +91,7 @@ TUndulatorSetupDlg::TUndulatorSetupDlg(TProgramState& state, QWidget* parent)
   f.setPixelSize(FontPixels);
   setFont(f);
   BuildControls();
+  ShowParameters();
   setFixedSize(ClientWidth, ClientHeight);
 
   ConnectChange(BetaCombo, &TUndulatorSetupDlg::OnBetaChanged);
@@ -119,10 +122,10 @@ void TUndulatorSetupDlg::BuildControls() {
     if (symbol) grid->addWidget(PictureLabel(symbol, parent), row, 1);
     grid->addWidget(control, row, 2);
   };
-  auto combo = [](const char* name, const QStringList& items, const char* text, QWidget* parent) {
+  // The texts come from the parameters (ShowParameters).
+  auto combo = [](const char* name, const QStringList& items, QWidget* parent) {
     QComboBox* c = CreateSetupCombo(name, items, parent);
     c->setFixedWidth(ControlWidth);
-    SetComboText(c, text);
     return c;
   };
   auto bracket = [](QGridLayout* grid, int firstRow, const char* name) {
@@ -134,12 +137,10 @@ void TUndulatorSetupDlg::BuildControls() {
   auto* electron = new QGroupBox("Electron", this);
   auto* eGrid = new QGridLayout(electron);
   eGrid->setColumnStretch(0, 1);
-  BetaCombo =
-      combo("BetaCombo", {"0.5", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"}, "0.95", electron);
-  EnergyCombo =
-      combo("EnergyCombo", {"0.1", "0.2", "0.3", "0.5", "0.8", "1", "1.5", "2", "5", "10"}, "0.66",
-            electron);
-  LabelGamma = ValueLabel("LabelGamma", "10.0 ", electron);
+  BetaCombo = combo("BetaCombo", {"0.5", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"}, electron);
+  EnergyCombo = combo("EnergyCombo",
+                      {"0.1", "0.2", "0.3", "0.5", "0.8", "1", "1.5", "2", "5", "10"}, electron);
+  LabelGamma = ValueLabel("LabelGamma", electron);
   addRow(eGrid, 0, "Electron Velocity/Light velocity", "beta.png", BetaCombo);
   addRow(eGrid, 1, "Electron Energy   : E (MeV)", nullptr, EnergyCombo);
   addRow(eGrid, 2, "Relativistic Electron Energy", "gamma.png", LabelGamma);
@@ -149,13 +150,13 @@ void TUndulatorSetupDlg::BuildControls() {
   auto* uGrid = new QGridLayout(undulator);
   uGrid->setColumnStretch(0, 1);
   const QStringList fieldItems = {"0.1", "0.2", "0.5", "1", "2", "5", "10"};
-  PeriodCombo = combo("PeriodCombo", {"0.5", "1", "2", "5", "10", "20", "30"}, "20", undulator);
-  LabelLrad = ValueLabel("LabelLrad", "1.45E04", undulator);
-  PeriodCountCombo = combo("PeriodCountCombo", {"1", "2", "5", "10"}, "5", undulator);
-  KCombo = combo("KCombo", fieldItems, "1", undulator);
-  PeakFieldCombo = combo("PeakFieldCombo", fieldItems, "0.54", undulator);
-  LabelMaxAngle = ValueLabel("LabelMaxAngle", "3.11E-01", undulator);
-  LabelAmplitude = ValueLabel("LabelAmplitude", "9.91E-3", undulator);
+  PeriodCombo = combo("PeriodCombo", {"0.5", "1", "2", "5", "10", "20", "30"}, undulator);
+  LabelLrad = ValueLabel("LabelLrad", undulator);
+  PeriodCountCombo = combo("PeriodCountCombo", {"1", "2", "5", "10"}, undulator);
+  KCombo = combo("KCombo", fieldItems, undulator);
+  PeakFieldCombo = combo("PeakFieldCombo", fieldItems, undulator);
+  LabelMaxAngle = ValueLabel("LabelMaxAngle", undulator);
+  LabelAmplitude = ValueLabel("LabelAmplitude", undulator);
   addRow(uGrid, 0, "Undulator Wavelength :", "lambda_u.png", PeriodCombo);
   addRow(uGrid, 1, "Radiation Wavelength :", "lambda_rad.png", LabelLrad);
   addRow(uGrid, 2, "Number of Period : N", nullptr, PeriodCountCombo);
@@ -265,9 +266,26 @@ void TUndulatorSetupDlg::ShowDerivedValues() {
 }
 
 void TUndulatorSetupDlg::WriteCombo(QComboBox* combo, double value, int decimals) {
+  WriteComboText(combo, Fixed(value, decimals));
+}
+
+void TUndulatorSetupDlg::WriteComboText(QComboBox* combo, const QString& text) {
   const QSignalBlocker quiet(combo);
   const QSignalBlocker quietEdit(combo->lineEdit());
-  SetComboText(combo, Fixed(value, decimals));
+  SetComboText(combo, text);
+}
+
+void TUndulatorSetupDlg::ShowParameters() {
+  const TUndulatorParams& und = State.Presets.Undulator;
+  // Six significant digits, without trailing zeros: "0.95", "20", "0.49853".
+  const auto text = [](double value) { return QString::fromStdString(ValueText(value)); };
+  WriteComboText(BetaCombo, text(und.Beta));
+  WriteComboText(EnergyCombo, text(und.Energy / EvPerMeV));
+  WriteComboText(PeriodCombo, text(und.PeriodLength / MPerCm));
+  WriteComboText(PeriodCountCombo, QString::number(und.PeriodCount));
+  WriteComboText(KCombo, text(und.K));
+  WriteComboText(PeakFieldCombo, text(und.PeakField / TPerKg));
+  ShowDerivedValues();
 }
 
 void TUndulatorSetupDlg::ApplyChange(TUndulatorChange (*compute)(TUndulatorParams&)) {

@@ -20,7 +20,8 @@ class QPushButton;
 //
 // Works directly on the undulator parameters of State.Presets. The
 // combo texts are the dialog's own memory: there is no show handler, so every
-// showing displays the texts of the last one.
+// showing displays the texts of the last one. They start from the parameters
+// (ShowParameters), which agree with each other at start-up.
 //
 // Units of the combos: beta without unit, E in MeV, lambda_u in cm, N whole,
 // K without unit, Bu in kG. Stored: E in eV, lambda_u in m, Bu in T.
@@ -29,6 +30,11 @@ class TUndulatorSetupDlg : public QDialog {
 
  public:
   explicit TUndulatorSetupDlg(TProgramState& state, QWidget* parent = nullptr);
+
+  // Writes every combo (six significant digits) and label from the stored
+  // parameters. Runs no change handler. Called at creation and when the
+  // command line has set the parameters.
+  void ShowParameters();
 
  protected:
   // Tells the user why a handler stopped. A modal warning box; tests replace
@@ -59,6 +65,7 @@ class TUndulatorSetupDlg : public QDialog {
   void ConnectChange(QComboBox* combo, void (TUndulatorSetupDlg::*handler)());
   // Writes a combo's text without running its change handler.
   void WriteCombo(QComboBox* combo, double value, int decimals);
+  void WriteComboText(QComboBox* combo, const QString& text);
 
   TProgramState& State;
 

@@ -1,5 +1,7 @@
 #include "BezierGeometry.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 TVector2D BezierPoint(const TBezierSegment& Segment, double t) {
@@ -23,6 +25,30 @@ TVector2D BezierTangent(const TBezierSegment& Segment, double t, double& Length)
       3.0 * (d0 * Segment.P0.Y + d1 * Segment.P1.Y + d2 * Segment.P2.Y + d3 * Segment.P3.Y)};
   Length = std::sqrt(D.X * D.X + D.Y * D.Y);
   return D;
+}
+
+double BezierArcLength(const TBezierSegment& Segment, double t0, double t1) {
+  // Nodes and weights of eight-point Gauss-Legendre on [-1, 1], by symmetric pairs.
+  static constexpr std::array<double, 4> Node{0.1834346424956498, 0.5255324099163290,
+                                              0.7966664774136267, 0.9602898564975363};
+  static constexpr std::array<double, 4> Weight{0.3626837833783620, 0.3137066458778873,
+                                                0.2223810344533745, 0.1012285362903763};
+  const int pieces = std::max(1, static_cast<int>(std::ceil((t1 - t0) * 16.0)));
+  const double width = (t1 - t0) / pieces;
+  double sum = 0.0;
+  for (int p = 0; p < pieces; ++p) {
+    const double mid = t0 + (p + 0.5) * width;
+    const double half = 0.5 * width;
+    double piece = 0.0;
+    for (std::size_t i = 0; i < Node.size(); ++i) {
+      double l1 = 0.0, l2 = 0.0;
+      BezierTangent(Segment, mid - half * Node[i], l1);
+      BezierTangent(Segment, mid + half * Node[i], l2);
+      piece += Weight[i] * (l1 + l2);
+    }
+    sum += half * piece;
+  }
+  return sum;
 }
 
 TBezierSegment MakeStraightSegment(TVector2D A, TVector2D B) {

@@ -24,6 +24,12 @@ TVector2D BezierPoint(const TBezierSegment& Segment, double t);
 // Euclidean length in Length.
 TVector2D BezierTangent(const TBezierSegment& Segment, double t, double& Length);
 
+// Arc length of the segment between the parameters t0 and t1 (t0 <= t1),
+// model units: the length of the derivative integrated with eight-point
+// Gauss-Legendre on pieces of at most 1/16 of the parameter range, exact to
+// rounding for the smooth segments of the presets.
+double BezierArcLength(const TBezierSegment& Segment, double t0, double t1);
+
 // Straight segment from A to B with the inner points at 0.3 and 0.7 of the
 // way (not at thirds): the speed along the parameter runs from 0.9 |B - A| at
 // the ends to 1.05 |B - A| in the middle.

@@ -12,22 +12,18 @@
 
 namespace {
 
-// Counts the samples that stay inside the path. A sample that leaves its
-// segment is counted and then taken back, so the count never falls below the
-// samples of the segments already passed.
+// Counts the samples of the path.
 class TStepCounter {
  public:
-  bool Step(const TBezierSegment&, double, TVector2D, double) {
+  bool Step(const TBezierSegment&, double) {
     ++Count;
-    // Once the running count exceeds the limit, the final count (at least one
-    // less) reaches it: the table would be too large, stop walking.
+    // Beyond the limit the table would be too large: stop walking.
     if (Count > TPathGeneration::MaxStepCount) {
       TooMany = true;
       return false;
     }
     return true;
   }
-  void TakeBack() { --Count; }
 
   int32_t Count = 0;
   bool TooMany = false;
@@ -39,18 +35,21 @@ class TStepWriter {
   TStepWriter(std::vector<TPathStep>& Steps, int32_t N, double Speed)
       : Steps(Steps), N(N), Speed(Speed) {}
 
-  bool Step(const TBezierSegment& Segment, double t, TVector2D D, double L) {
+  bool Step(const TBezierSegment& Segment, double t) {
     ++Index;
-    // The index moves back by at most one per segment and forward by at least
-    // one, so once it reaches N no entry below N is written again.
     if (Index >= N) return false;
     const TVector2D P = BezierPoint(Segment, t);
-    Steps[static_cast<std::size_t>(Index)] = TPathStep{P.X, P.Y, D.X / L, D.Y / L, Speed};
-    if (Index + 1 > Written) Written = Index + 1;
+    // The direction of motion where the entry lies, so that a row is emitted
+    // with the velocity the charge has at the place and instant of its
+    // emission. The walker never samples where the tangent vanishes (at a
+    // cusp the arc length does not grow), but a zero stays a zero.
+    double L = 0.0;
+    const TVector2D D = BezierTangent(Segment, t, L);
+    const TVector2D U = L > 0.0 ? TVector2D{D.X / L, D.Y / L} : TVector2D{};
+    Steps[static_cast<std::size_t>(Index)] = TPathStep{P.X, P.Y, U.X, U.Y, Speed};
+    Written = Index + 1;
     return true;
   }
-  // The next segment's first sample overwrites the entry of the one that left.
-  void TakeBack() { --Index; }
 
   int32_t Written = 0;
 
@@ -129,9 +128,12 @@ TStatus TPathGeneration::BuildSteps(double Ds, double Speed) {
   int32_t NewStepCount = Count + 1;
   // Shrink the path so that its length is a whole number of steps: the last
   // playable entry then lands on the end point (for a closed path, back on
-  // the start, and the loop has no seam). R lies between 0 and Ds, so
-  // 1 - 1 / StepCount <= Factor <= 1.
-  const double Factor = 1.0 - R / (static_cast<double>(NewStepCount) * Ds);
+  // the start, and the loop has no seam). The path is Count x Ds + R long,
+  // 0 <= R < Ds, so 1 - 1 / StepCount < Factor <= 1. (The design's factor,
+  // 1 - R / (StepCount x Ds), left up to a quarter of a step per
+  // 1 / StepCount at the seam.)
+  const double Whole = static_cast<double>(Count) * Ds;
+  const double Factor = Whole / (Whole + R);
 
   std::vector<TBezierSegment> Unscaled = Path.Segments;
   ScalePath(Factor);
@@ -142,13 +144,10 @@ TStatus TPathGeneration::BuildSteps(double Ds, double Speed) {
     Path.Segments = std::move(Unscaled);
     return Status;
   }
-  // The count walked the unscaled path, this walk the scaled one. Where a
-  // segment is shorter than a step, the next segment's derivative is taken at
-  // a parameter as low as -1, far outside the segment, and a slightly
-  // different scale can change the step taken there a lot: the walk may then
-  // reach the end several entries early. Entry Written - 1 is that walk's last
-  // step, past the end; the entries before it are the playable ones, and the
-  // zero entries after it must not be played.
+  // The shrunk path holds exactly Count samples, the last on its end point;
+  // entry Count exists but is read by nobody. Should rounding leave a sample
+  // out, the table ends with the last entry written, so that every playable
+  // entry is a sample of the path.
   if (Written < NewStepCount - 1) {
     if (Written < 2) {
       Path.Segments = std::move(Unscaled);

@@ -64,9 +64,11 @@ class TPathGeneration {
   // whole number of steps long; the segments keep that shrink. Speed (a
   // fraction of the wave speed, >= 0) is copied into every entry. Refuses a
   // path shorter than one step or needing more than MaxStepCount entries.
-  // Where segments shorter than a step make the sampling of the shrunk path
-  // end early, the table ends with the last entry written, so that every
-  // playable entry (0 .. StepCount - 2) is a sample of the path.
+  // The samples are exactly Ds apart along the arc (TArcLengthWalker.h), so a
+  // charge playing them moves at one speed; the last playable entry lies on
+  // the end point, and entry StepCount - 1 is left empty. Should rounding
+  // leave a sample of the shrunk path out, the table ends with the last entry
+  // written, so that every playable entry (0 .. StepCount - 2) is a sample.
   TStatus BuildSteps(double Ds, double Speed);
 
   // Turns a sampled circle about the origin into an oscillation on the y
@@ -76,17 +78,17 @@ class TPathGeneration {
 
   // --- Internals of BuildSteps (public for tests) ---------------------------
 
-  // Walks the current segments with Ds and counts the samples that fall
-  // inside the path. Remainder is the arc length (model units) between the
+  // Walks the current segments with Ds and counts the samples, Ds of arc
+  // length apart, that fall inside the path. Remainder is the arc length (model units) between the
   // last of them and the end of the path. Refuses a segment that cannot be
   // stepped along, and stops counting (refusing) beyond MaxStepCount.
   TStatus CountSteps(double Ds, int32_t& Count, double& Remainder) const;
 
   // Walks the current segments with Ds and writes the samples into the first
-  // N entries of Steps (which must hold at least N entries); a step that left
-  // a segment is overwritten by the first sample of the next. An entry's
-  // direction is the unit tangent where its step began. Returns the number of
-  // entries written (from entry 0 on).
+  // N entries of Steps (which must hold at least N entries). An entry's
+  // direction is the unit tangent at the entry's own parameter: the
+  // direction of motion at its position. Returns the number of entries
+  // written (from entry 0 on).
   TStatus FillSteps(int32_t N, double Ds, double Speed, std::vector<TPathStep>& Steps,
                     int32_t& Written) const;
 

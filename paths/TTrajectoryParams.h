@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "UndulatorRelations.h"
+
 // The parameters of the preset trajectories, one plain struct per preset,
 // with their start-up values. Lengths in model units (the undulator dialog
 // reads them as metres), speeds as fractions of the wave speed.
@@ -28,20 +30,41 @@ struct TRacetrackParams {
   double Straight = 0.8;  // length of each straight section
 };
 
+// The undulator's start-up: the speed, the period, the number of periods and
+// the wiggle that is drawn (its height from crest to trough, model units read
+// as metres). The calculator's quantities follow from them.
+namespace UndulatorStartUp {
+inline constexpr double Beta = 0.95;
+inline constexpr double PeriodLength = 0.2;
+inline constexpr double Amplitude = 0.00991;
+inline constexpr int32_t PeriodCount = 5;
+inline double Gamma() {
+  return GammaFromBeta(Beta);
+}
+inline double K() {
+  return KFromOrbitAmplitude(Amplitude, PeriodLength, Gamma());
+}
+}  // namespace UndulatorStartUp
+
 // The undulator and the calculator's quantities. Beta, PeriodLength,
 // PeriodCount and Amplitude are what the path is built from; the rest are the
-// calculator's derived values, kept so that the dialog shows them again.
+// calculator's derived values, kept so that the dialog shows them again. At
+// start-up all of them agree (UndulatorStartUp).
 struct TUndulatorParams {
-  double Beta = 0.95;  // also the start velocity of the undulator reset
-  double Gamma = 0.0;
-  double Energy = 0.0;               // kinetic energy of the electron, eV
-  double PeriodLength = 0.2;         // lambda_u, model units read as metres
-  double RadiationWavelength = 0.0;  // lambda_rad, metres
-  double K = 2.0;                    // undulator parameter, no unit
-  double PeakField = 0.0;            // Bu, tesla
-  double Amplitude = 0.00991;        // height of the wiggle, model units
-  double MaxAngle = 0.0;             // largest angle of the orbit to the axis, radians
-  int32_t PeriodCount = 5;
+  double Beta = UndulatorStartUp::Beta;  // also the start velocity of the undulator reset
+  double Gamma = UndulatorStartUp::Gamma();
+  double Energy = EnergyFromGamma(UndulatorStartUp::Gamma());  // kinetic energy, eV
+  double PeriodLength = UndulatorStartUp::PeriodLength;  // lambda_u, model units read as metres
+  double RadiationWavelength =                           // lambda_rad, metres
+      RadiationWavelengthOf(UndulatorStartUp::PeriodLength, UndulatorStartUp::Gamma(),
+                            UndulatorStartUp::K());
+  double K = UndulatorStartUp::K();  // undulator parameter, no unit
+  double PeakField =                 // Bu, tesla
+      PeakFieldFromK(UndulatorStartUp::K(), UndulatorStartUp::PeriodLength);
+  double Amplitude = UndulatorStartUp::Amplitude;  // height of the wiggle, crest to trough
+  double MaxAngle =  // largest angle of the orbit to the axis, radians
+      MaxOrbitAngle(UndulatorStartUp::K(), UndulatorStartUp::Gamma());
+  int32_t PeriodCount = UndulatorStartUp::PeriodCount;
 };
 
 struct TBendingParams {

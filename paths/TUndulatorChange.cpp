@@ -109,3 +109,28 @@ TUndulatorChange UndulatorKChanged(TUndulatorParams& Und) {
 TUndulatorChange UndulatorPeakFieldChanged(TUndulatorParams& Und) {
   return UndulatorPeriodChanged(Und);
 }
+
+TUndulatorChange UndulatorAmplitudeGiven(TUndulatorParams& Und) {
+  const double Beta = Und.Beta;
+  if (!(Beta >= 0.0 && Beta < 1.0)) {
+    return Refused(
+        TStatus::Error("The electron speed beta must be at least 0 and less than 1 (got " +
+                       ValueText(Beta) + ")."));
+  }
+  const double Period = Und.PeriodLength;
+  if (!(Period > 0.0)) {
+    return Refused(TStatus::Error("The undulator period must be greater than 0 cm (got " +
+                                  ValueText(Period * CmPerM) + " cm)."));
+  }
+  TStatus S = Store(GammaFromBeta(Beta), Und.Gamma, "relativistic factor gamma");
+  if (S) S = Store(EnergyFromGamma(Und.Gamma), Und.Energy, "electron energy");
+  if (S) S = Store(KFromOrbitAmplitude(Und.Amplitude, Period, Und.Gamma), Und.K, "K parameter");
+  if (S) S = Store(PeakFieldFromK(Und.K, Period), Und.PeakField, "peak magnetic field");
+  if (S) {
+    S = Store(RadiationWavelengthOf(Period, Und.Gamma, Und.K), Und.RadiationWavelength,
+              "radiation wavelength");
+  }
+  if (S) S = Store(MaxOrbitAngle(Und.K, Und.Gamma), Und.MaxAngle, "maximum orbit angle");
+  if (!S) return Refused(S);
+  return Rewrite(TUndulatorChange::K, Und.K);
+}

@@ -53,3 +53,9 @@ TUndulatorChange UndulatorKChanged(TUndulatorParams& Und);
 // Bu changed: writes K (from Bu), Gamma (from E, E >= 0),
 // then the orbit. Refreshes K.
 TUndulatorChange UndulatorPeakFieldChanged(TUndulatorParams& Und);
+
+// The wiggle given (beta, lambda_u and the amplitude a kept, as at start-up
+// and for --undulator-amplitude): writes Gamma (from beta, 0 <= beta < 1),
+// Energy, K (from a, lambda_u > 0), PeakField, RadiationWavelength and
+// MaxAngle; Amplitude is not rewritten. Refreshes K.
+TUndulatorChange UndulatorAmplitudeGiven(TUndulatorParams& Und);

@@ -37,5 +37,9 @@ double MaxOrbitAngle(double K, double Gamma) {
 }
 
 double OrbitAmplitude(double MaxAngleRad, double PeriodM) {
-  return 0.5 * MaxAngleRad * PeriodM / Pi;
+  return MaxAngleRad * PeriodM / Pi;
+}
+
+double KFromOrbitAmplitude(double AmplitudeM, double PeriodM, double Gamma) {
+  return Pi * Gamma * AmplitudeM / PeriodM;
 }

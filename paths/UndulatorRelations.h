@@ -39,6 +39,13 @@ double RadiationWavelengthOf(double PeriodM, double Gamma, double K);
 // Largest angle between the orbit and the axis, radians: phi = K / gamma.
 double MaxOrbitAngle(double K, double Gamma);
 
-// Height of the orbit's wiggle, metres: a = 0.5 x phi x lambda_u / pi,
-// that is K lambda_u / (2 pi gamma).
+// Height of the orbit's wiggle from crest to trough, metres:
+// a = phi x lambda_u / pi, that is K lambda_u / (pi gamma). The orbit swings
+// K lambda_u / (2 pi gamma) to either side of its centre line, the swing of
+// a charge whose largest angle to the axis is K / gamma (the slope of the
+// drawn wiggle is pi a / lambda_u at its steepest).
 double OrbitAmplitude(double MaxAngleRad, double PeriodM);
+
+// K from the height of the wiggle (crest to trough, metres), the period and
+// gamma: K = pi gamma a / lambda_u, the inverse of OrbitAmplitude.
+double KFromOrbitAmplitude(double AmplitudeM, double PeriodM, double Gamma);

@@ -419,6 +419,7 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
     }
   }
   if (Has("--no-aberration")) State.LightAberration = false;
+  if (Has("--no-thomas-precession")) State.ThomasPrecession = false;
   if (Has("--no-track-emission")) State.TrackEmissionPoint = false;
   if (Has("--no-field-lines")) State.Layers.ShowEFieldLines = false;
   if (Has("--wavefronts")) State.Layers.ShowWavefront = true;
@@ -454,6 +455,15 @@ TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) con
   if (Has("--undulator-k")) {
     if (TStatus derived = ApplyUndulatorK(State.Presets.Undulator); !derived) {
       return TStatus::Error("option --undulator-k: " + derived.Message());
+    }
+  } else if (Has("--undulator-beta") || Has("--undulator-period") || Has("--undulator-amplitude")) {
+    // The wiggle as given (or as at start-up): K and the calculator's other
+    // quantities follow from it, as the dialog will show them.
+    if (TStatus derived = UndulatorAmplitudeGiven(State.Presets.Undulator).Status; !derived) {
+      return TStatus::Error(
+          "options --undulator-beta, --undulator-period, "
+          "--undulator-amplitude: " +
+          derived.Message());
     }
   }
   const TTrajectoryKind kind = TrajectoryKind();

@@ -144,17 +144,24 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        {0.0, 100.0},
        "",
        TTrajectoryKind::Undulator,
-       "K parameter: the amplitude becomes a = K x period / (2 pi gamma), gamma from the "
-       "speed, as the undulator calculator derives it (no default: without it the amplitude "
-       "is --undulator-amplitude)",
+       "K parameter: the charge swings K x period / (2 pi gamma) to either side, so the "
+       "height of the wiggle becomes K x period / (pi gamma) and its largest angle K / gamma, "
+       "gamma from the speed, as the undulator calculator derives them (no default: without "
+       "it K follows from --undulator-amplitude)",
        nullptr},
       ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Amplitude>(
           "--undulator-amplitude", TKind::Real, "M", AnySigned, "m", TTrajectoryKind::Undulator,
-          "height of the wiggle, instead of --undulator-k"),
+          "height of the wiggle from crest to trough, instead of --undulator-k; K = pi gamma x "
+          "height / period follows from it"),
 
       {"Physical model", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--no-aberration", TKind::Switch, "", NoRange, "", NoOwner,
        "emit in the rest-frame directions, without the aberration of a moving charge", nullptr},
+      {"--no-thomas-precession", TKind::Switch, "", NoRange, "", NoOwner,
+       "keep every line's rest-frame direction fixed instead of turning it with the Thomas "
+       "precession: exact only while the charge is accelerated along its motion (no effect "
+       "with --no-aberration)",
+       nullptr},
       {"--no-track-emission", TKind::Switch, "", NoRange, "", NoOwner,
        "emit every node at the origin instead of at the charge", nullptr},
 

@@ -55,10 +55,15 @@ struct TProgramState {
   TLayerSwitches Layers;                   // the user's switches; see ShownLayers
   int32_t MaxPiecePx = MaxPiecePxDefault;  // pixels; longest straight drawing piece
   bool LightAberration = true;             // aberrate the emission of a moving charge
-  bool TrackEmissionPoint = true;          // emit at the particle (at the origin when off)
-  int32_t PathIndex = 0;                   // current entry of the path table
-  int64_t ElapsedTicks = 0;                // ticks since the last reset
-  double ZoomFactor = 16.0;                // magnification of the zoomed view
+  // Turn the rest directions by the Thomas angle (acts only with aberration
+  // on): the lines follow the exact field on curved paths too. Off, every
+  // line keeps a fixed rest direction, which is exact only for motion along
+  // a straight line.
+  bool ThomasPrecession = true;
+  bool TrackEmissionPoint = true;  // emit at the particle (at the origin when off)
+  int32_t PathIndex = 0;           // current entry of the path table
+  int64_t ElapsedTicks = 0;        // ticks since the last reset
+  double ZoomFactor = 16.0;        // magnification of the zoomed view
   TZoomTracking ZoomTracking = TZoomTracking::Particle;
   double AspectRatio = 0.0;  // main chart height / width, pixels; 0 until the window exists
 };

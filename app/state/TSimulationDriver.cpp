@@ -50,12 +50,13 @@ TMoveOutcome TSimulationDriver::MoveParticle(std::optional<TVector2D> cursor) {
   const TTrajectoryKind mode = State.TrajectoryKind;
   if (mode == TTrajectoryKind::Mouse) {
     if (State.Drag.Active && cursor) DragStep(*cursor);
+    // The charge's velocity changes evenly over the tick (UpdateMouseVelocity),
+    // so its acceleration now is that change per unit time.
+    const TVector2D before = State.Field.MouseVelocity;
     State.Field.UpdateMouseVelocity();
-    const TVector2D v = Velocity();
+    const TVector2D after = State.Field.MouseVelocity;
     const double perTime = State.Field.InvTimeStep;
-    MouseAcceleration =
-        TVector2D{(v.X - MouseVelocity.X) * perTime, (v.Y - MouseVelocity.Y) * perTime};
-    MouseVelocity = v;
+    MouseAcceleration = TVector2D{(after.X - before.X) * perTime, (after.Y - before.Y) * perTime};
     return TMoveOutcome::Moved;
   }
   const TPath& path = State.Trajectory.Path;
@@ -92,7 +93,7 @@ TMoveOutcome TSimulationDriver::MoveParticle(std::optional<TVector2D> cursor) {
 
 void TSimulationDriver::EmitRow() {
   TFieldSimulation& sim = State.Field;
-  sim.ComputeEmitDirections(State.LineCount, State.LightAberration);
+  sim.ComputeEmitDirections(State.LineCount, State.LightAberration, State.ThomasPrecession);
   sim.Advance(State.PointsPerLine, State.LineCount, State.NodeInterval, State.TrackEmissionPoint);
 }
 
@@ -101,9 +102,11 @@ TTickReport TSimulationDriver::Tick(std::optional<TVector2D> cursor) {
   ++State.ElapsedTicks;
   if (MoveParticle(cursor) == TMoveOutcome::RestartAtEnd) {
     // The reset leaves the field of a charge arriving at the path's start,
-    // its last emission one step behind; this tick emits at the start.
+    // its newest row emitted there now: that is this tick's emission, and
+    // the next tick's row follows one regular step on.
     Reset();
     report.Restarted = true;
+    return report;
   }
   EmitRow();
   return report;

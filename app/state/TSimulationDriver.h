@@ -37,7 +37,8 @@ class TSimulationDriver {
   // One whole tick, the only way the animation advances: PathIndex moves on,
   // the particle moves (towards `cursor`, model units, while dragged in
   // mouse mode), and the new row is emitted; at the end of an undulator or
-  // bending path the field restarts instead. The window, the exports and the
+  // bending path the field restarts instead (the reset's newest row, at
+  // entry 0, is that tick's emission). The window, the exports and the
   // benchmarks all call this.
   TTickReport Tick(std::optional<TVector2D> cursor = std::nullopt);
 
@@ -67,10 +68,11 @@ class TSimulationDriver {
 
   // Its acceleration now, change of Velocity() per unit time (TimeStep per
   // tick); zero from a reset until the next tick, as the field of the reset
-  // is that of a charge at rest or in uniform motion. On a preset path: the central difference of
-  // the velocities that the ticks before and after this one play from the table, following the
-  // mode's end-of-path rule. With the mouse: the change of the averaged
-  // velocity since the previous tick.
+  // is that of a charge at rest or in uniform motion. On a preset path: the
+  // central difference of the velocities that the ticks before and after
+  // this one play from the table, following the mode's end-of-path rule.
+  // With the mouse: the change of the velocity over the last tick, which is
+  // even over the tick (UpdateMouseVelocity).
   TVector2D Acceleration() const;
 
  private:
@@ -80,7 +82,6 @@ class TSimulationDriver {
   void DragStep(TVector2D cursor);
 
   TProgramState& State;
-  TVector2D MouseVelocity;       // averaged velocity of the last mouse-mode tick
-  TVector2D MouseAcceleration;   // its change since the tick before, per unit time
+  TVector2D MouseAcceleration;   // change of the mouse velocity over the last tick, per unit time
   bool MovedSinceReset = false;  // a tick has moved the particle since the last reset
 };

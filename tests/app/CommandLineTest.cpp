@@ -222,6 +222,8 @@ TEST(CommandLine, TrajectoryParametersReachTheStateAndThePath) {
   EXPECT_EQ(b.state.Field.Beta, 0.7);  // the start velocity of a bending reset
 }
 
+// The orbit swings K lambda_u / (2 pi gamma) to either side: the height of
+// the wiggle, crest to trough, is K lambda_u / (pi gamma).
 TEST(CommandLine, UndulatorKGivesTheCalculatorsAmplitude) {
   Applied a({"--trajectory", "undulator", "--undulator-k", "1.5", "--undulator-beta", "0.9",
              "--undulator-period", "0.1", "--undulator-periods", "3"});
@@ -229,22 +231,38 @@ TEST(CommandLine, UndulatorKGivesTheCalculatorsAmplitude) {
   const TTrajectoryParams& sim = a.state.Presets;
   const double gamma = 1.0 / std::sqrt(1.0 - 0.9 * 0.9);
   EXPECT_NEAR(sim.Undulator.Gamma, gamma, 1e-12);
-  EXPECT_NEAR(sim.Undulator.Amplitude, 1.5 * 0.1 / (2.0 * std::numbers::pi * gamma), 1e-15);
+  EXPECT_NEAR(sim.Undulator.Amplitude, 1.5 * 0.1 / (std::numbers::pi * gamma), 1e-15);
+  EXPECT_NEAR(sim.Undulator.MaxAngle, 1.5 / gamma, 1e-15);
   EXPECT_NEAR(sim.Undulator.PeakField, 1.5 / KFieldConstant / 0.1, 1e-12);
   EXPECT_NEAR(sim.Undulator.Energy, (gamma - 1.0) * ElectronRestEnergy, 1e-6);
   EXPECT_EQ(sim.Undulator.PeriodCount, 3);
 
-  // Without K the amplitude stays as given (or as the program starts).
+  // Without K the amplitude stays as given (or as the program starts), and K
+  // and the other derived quantities follow from it at the speed given.
   Applied b({"--trajectory", "undulator", "--undulator-beta", "0.5"});
   ASSERT_TRUE(b.status);
-  EXPECT_EQ(b.state.Presets.Undulator.Amplitude, TUndulatorParams().Amplitude);
+  const TUndulatorParams& u = b.state.Presets.Undulator;
+  EXPECT_EQ(u.Amplitude, TUndulatorParams().Amplitude);
+  const double slow = 1.0 / std::sqrt(1.0 - 0.5 * 0.5);
+  EXPECT_NEAR(u.Gamma, slow, 1e-15);
+  EXPECT_NEAR(u.K, std::numbers::pi * slow * u.Amplitude / 0.2, 1e-15);
+  EXPECT_NEAR(u.MaxAngle, u.K / slow, 1e-15);
+  EXPECT_NEAR(u.PeakField, u.K / KFieldConstant / 0.2, 1e-15);
+
+  Applied c({"--trajectory", "undulator", "--undulator-amplitude", "0.02"});
+  ASSERT_TRUE(c.status);
+  EXPECT_EQ(c.state.Presets.Undulator.Amplitude, 0.02);
+  EXPECT_NEAR(c.state.Presets.Undulator.K,
+              std::numbers::pi * c.state.Presets.Undulator.Gamma * 0.02 / 0.2, 1e-15);
 }
 
 TEST(CommandLine, PhysicalModelLayersResolutionAndWaveSpeed) {
-  Applied a({"--no-aberration", "--no-track-emission", "--no-field-lines", "--wavefronts",
-             "--node-points", "--resolution", "25", "--interval", "61"});
+  EXPECT_TRUE(Applied({}).state.ThomasPrecession);
+  Applied a({"--no-aberration", "--no-thomas-precession", "--no-track-emission", "--no-field-lines",
+             "--wavefronts", "--node-points", "--resolution", "25", "--interval", "61"});
   ASSERT_TRUE(a.status);
   EXPECT_FALSE(a.state.LightAberration);
+  EXPECT_FALSE(a.state.ThomasPrecession);
   EXPECT_FALSE(a.state.TrackEmissionPoint);
   EXPECT_FALSE(a.state.Layers.ShowEFieldLines);
   EXPECT_TRUE(a.state.Layers.ShowWavefront);

@@ -222,12 +222,20 @@ class MainWindowTest : public QObject {
     QVERIFY(State->Field.Pos.X > 0.0);
     QCOMPARE(chart->Marker().X, State->Field.Pos.X);
 
+    // Released, the charge slows down over four ticks (it moves with its
+    // velocity, which the drag no longer feeds) and then stays.
     QTest::mouseRelease(chart, Qt::LeftButton, {}, far);
     QVERIFY(!State->Drag.Active);
+    const double release = State->Field.Pos.X;
+    Form->OnTick();
+    QVERIFY(State->Field.Pos.X > release);
+    QVERIFY(State->Field.Beta < 0.99 && State->Field.Beta > 0.7);
+    for (int t = 0; t < 3; ++t) Form->OnTick();
+    QCOMPARE(State->Field.Beta, 0.0);
     const double stop = State->Field.Pos.X;
     Form->OnTick();
     QCOMPARE(State->Field.Pos.X, stop);
-    QVERIFY(State->Field.Beta < 0.99 && State->Field.Beta > 0.7);
+    QCOMPARE(chart->Marker().X, stop);
   }
 
   void aCancelledTrajectoryDialogChangesNothing() {

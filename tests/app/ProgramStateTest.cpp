@@ -1,6 +1,9 @@
 // Every start begins from the same defaults.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "TProgramState.h"
 
 namespace {
@@ -47,14 +50,8 @@ TEST(ProgramState, TrajectoryParametersStartFromTheirDefaults) {
       {"DipoleVelocity", f.Dipole.Velocity, 0.9},
       {"DipoleAmplitude", f.Dipole.Amplitude, 0.05},
       {"UndulatorBeta", f.Undulator.Beta, 0.95},
-      {"UndulatorGamma", f.Undulator.Gamma, 0.0},
-      {"UndulatorEnergy", f.Undulator.Energy, 0.0},
       {"UndulatorPeriodLength", f.Undulator.PeriodLength, 0.2},
-      {"RadiationWavelength", f.Undulator.RadiationWavelength, 0.0},
-      {"UndulatorK", f.Undulator.K, 2.0},
-      {"UndulatorPeakField", f.Undulator.PeakField, 0.0},
       {"UndulatorAmplitude", f.Undulator.Amplitude, 0.00991},
-      {"UndulatorMaxAngle", f.Undulator.MaxAngle, 0.0},
       {"UndulatorPeriodCount", static_cast<double>(f.Undulator.PeriodCount), 5.0},
       {"RacetrackVelocity", f.Racetrack.Velocity, 0.8},
       {"RacetrackRadius", f.Racetrack.Radius, 0.1},
@@ -64,6 +61,16 @@ TEST(ProgramState, TrajectoryParametersStartFromTheirDefaults) {
       {"BendingAngle", f.Bending.Angle, 45.0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
+  // The calculator's quantities follow from beta, the period and the drawn
+  // wiggle (issue 11): no gamma of 10 beside a beta of 0.95.
+  const double gamma = 1.0 / std::sqrt(1.0 - 0.95 * 0.95);
+  const double k = std::numbers::pi * gamma * 0.00991 / 0.2;
+  EXPECT_DOUBLE_EQ(f.Undulator.Gamma, gamma);
+  EXPECT_DOUBLE_EQ(f.Undulator.Energy, (gamma - 1.0) * 511000.0);
+  EXPECT_DOUBLE_EQ(f.Undulator.K, k);
+  EXPECT_DOUBLE_EQ(f.Undulator.PeakField, k / 93.0 / 0.2);
+  EXPECT_DOUBLE_EQ(f.Undulator.MaxAngle, k / gamma);
+  EXPECT_DOUBLE_EQ(f.Undulator.RadiationWavelength, 0.1 / (gamma * gamma) * (0.5 * k * k + 1.0));
   const TFieldSimulation& field = TProgramState().Field;
   EXPECT_EQ(field.RecentStepsX, (std::array<double, 4>{}));
   EXPECT_EQ(field.Beta, 0.0);

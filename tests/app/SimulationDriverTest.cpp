@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <numbers>
 
 #include "TSimulationDriver.h"
 
@@ -107,12 +108,39 @@ TEST_F(Driver, UndulatorAndBendingAskForARestartAtTheirEnd) {
     EXPECT_EQ(state.PathIndex, 0);
     EXPECT_EQ(sim().Pos.X, atEnd.X) << "no entry is copied in the restarting tick";
     // The window-less tick restarts by itself: after it the field is the
-    // start field plus one row emitted at entry 0.
+    // start field, its newest row emitted at entry 0.
     for (int t = 0; t < last; ++t) driver.Tick();
     driver.Tick();
     EXPECT_EQ(state.PathIndex, 0);
     EXPECT_EQ(sim().Pos.X, path().Steps[0].X);
     EXPECT_EQ(sim().Beta, driver.StartVelocity().X);
+  }
+}
+
+// Issue 12: after a reset, and at the restart of an undulator or bending path,
+// the first row emitted next lies one regular step from the one before (the
+// reset used to leave its newest row one step behind the charge, so the next
+// row came a double step later: a ring of kinks on every line).
+TEST_F(Driver, AfterAResetOrARestartTheNextRowFollowsAtTheRegularSpacing) {
+  const auto gap = [this](int r) {
+    const TFieldNode a = sim().Node(r, 7), b = sim().Node(r + 1, 7);
+    return std::hypot(a.EmitX - b.EmitX, a.EmitY - b.EmitY);
+  };
+  for (TTrajectoryKind mode : {TTrajectoryKind::Undulator, TTrajectoryKind::Bending}) {
+    Select(mode);
+    const double ds = driver.StartVelocity().X * sim().TimeStep;
+    driver.Tick();
+    for (int r = 0; r < 3; ++r) EXPECT_NEAR(gap(r), ds, 0.01 * ds) << "after the reset, row " << r;
+    const int last = path().StepCount - 2;
+    for (int t = 1; t < last; ++t) driver.Tick();
+    ASSERT_TRUE(driver.Tick().Restarted);
+    EXPECT_NEAR(gap(0), ds, 1e-12) << TrajectoryKindName(mode);
+    for (int t = 0; t < 3; ++t) {
+      driver.Tick();
+      for (int r = 0; r < 3; ++r) {
+        EXPECT_NEAR(gap(r), ds, 0.01 * ds) << "tick " << t << " after the restart, row " << r;
+      }
+    }
   }
 }
 
@@ -129,24 +157,35 @@ TEST_F(Driver, AModeWithoutAPlayableTableMovesNothing) {
 
 TEST_F(Driver, TheDragCoversAFifthOfTheWayButNeverMoreThan099OfTheWaveSpeed) {
   state.Drag.Active = true;
-  // Close to the particle: a fifth of the way.
+  // Close to the particle: the drag asks for a fifth of the way.
   driver.MoveParticle(TVector2D{0.02, 0.0});
-  EXPECT_NEAR(sim().Pos.X, 0.004, 1e-15);
+  EXPECT_NEAR(state.Drag.Vx, 0.004, 1e-15);
   EXPECT_NEAR(state.Drag.Speed, 0.004, 1e-15);
-  // Far away: limited to 0.99 of a step; DragSpeed keeps the unlimited length.
-  sim().Pos = {0, 0};
-  driver.MoveParticle(TVector2D{0.0, -3.0});
-  EXPECT_NEAR(sim().Pos.Y, -0.99 * sim().TimeStep, 1e-15);
+  // Far away (straight below): limited to 0.99 of a step; DragSpeed keeps
+  // the unlimited length.
+  const auto below = [this] { return TVector2D{sim().Pos.X, sim().Pos.Y - 3.0}; };
+  driver.MoveParticle(below());
+  EXPECT_NEAR(state.Drag.Vy, -0.99 * sim().TimeStep, 1e-15);
   EXPECT_NEAR(state.Drag.Speed, 0.6, 1e-15);
-  // The velocity follows from the displacements, averaged over four ticks.
-  for (int t = 0; t < 4; ++t) driver.MoveParticle(TVector2D{0.0, -3.0});
+  // The velocity is the asked displacement averaged over four ticks, and the
+  // charge moves with it (the mean of its values before and after a tick).
+  for (int t = 0; t < 4; ++t) driver.MoveParticle(below());
   EXPECT_NEAR(sim().Beta, 0.99, 1e-12);
-  // Released: the particle stops at once, its speed falls over four ticks.
+  const double y = sim().Pos.Y;
+  driver.MoveParticle(below());
+  EXPECT_NEAR(sim().Pos.Y - y, -0.99 * sim().TimeStep, 1e-15);
+  // Released: the drag asks for nothing more; the speed falls over four
+  // ticks and the charge slows down with it rather than stopping dead.
   state.Drag.Active = false;
   const TVector2D stop = sim().Pos;
   driver.MoveParticle(TVector2D{0.0, -3.0});
-  EXPECT_EQ(sim().Pos.Y, stop.Y);
   EXPECT_NEAR(sim().Beta, 0.99 * 0.75, 1e-12);
+  EXPECT_NEAR(sim().Pos.Y - stop.Y, -0.5 * (0.99 + 0.7425) * sim().TimeStep, 1e-15);
+  for (int t = 0; t < 3; ++t) driver.MoveParticle(TVector2D{0.0, -3.0});
+  EXPECT_EQ(sim().Beta, 0.0);
+  const double rest = sim().Pos.Y;
+  driver.MoveParticle(TVector2D{0.0, -3.0});
+  EXPECT_EQ(sim().Pos.Y, rest);
 }
 
 TEST_F(Driver, ARefusedTrajectoryChangesNeitherModeNorPathNorField) {
@@ -232,9 +271,10 @@ namespace {
 
 // Over a whole turn the acceleration taken from the table averages v^2/R to
 // within a percent. Sample by sample it varies a little more, because four
-// cubic quarter circles do not have exactly constant curvature (about 1.3 %)
-// and the first entry after each joint takes its direction at the carried
-// parameter of the new segment.
+// cubic quarter circles do not have exactly constant curvature (about 1.3 %).
+// It is the acceleration of the present instant: perpendicular to the
+// velocity now and towards the centre from where the charge is now (the
+// design's directions, a step behind, tilted it by 0.045 rad).
 TEST_F(Driver, TheCirclesAccelerationIsCentripetalFromThePathTable) {
   Select(TTrajectoryKind::Circle);
   const int turn = path().StepCount - 1;
@@ -246,8 +286,9 @@ TEST_F(Driver, TheCirclesAccelerationIsCentripetalFromThePathTable) {
     const double expected = 0.9 * 0.9 / radius;
     EXPECT_NEAR(std::hypot(a.X, a.Y), expected, 0.025 * expected) << t;
     EXPECT_LT(a.X * sim().Pos.X + a.Y * sim().Pos.Y, 0.0);  // towards the centre
+    EXPECT_LT(std::fabs(a.X * sim().Pos.Y - a.Y * sim().Pos.X), 0.005 * expected * radius);
     // Perpendicular to the motion.
-    EXPECT_LT(std::fabs(a.X * sim().BetaDir.X + a.Y * sim().BetaDir.Y), 0.05 * expected);
+    EXPECT_LT(std::fabs(a.X * sim().BetaDir.X + a.Y * sim().BetaDir.Y), 0.005 * expected);
     sum += std::hypot(a.X, a.Y);
     radiusSum += radius;
   }
@@ -276,6 +317,23 @@ TEST_F(Driver, NothingAcceleratesFromAResetUntilTheNextTick) {
   EXPECT_EQ(driver.Acceleration().Y, 0.0);
 }
 
+// One loop of the circle turns every line's rest direction by the Thomas
+// angle -2 pi (gamma - 1); with the precession off nothing turns.
+TEST_F(Driver, OneLoopOfTheCircleTurnsTheLinesByTheThomasAngle) {
+  for (const bool precession : {true, false}) {
+    state.ThomasPrecession = precession;
+    Select(TTrajectoryKind::Circle);
+    driver.Tick();  // from rest onto the circle: no turn yet
+    EXPECT_EQ(sim().ThomasAngle, 0.0);
+    for (int t = 1; t < path().StepCount; ++t) driver.Tick();
+    ASSERT_EQ(state.PathIndex, 1);  // the same entry, one loop on
+    const double gamma = 1.0 / std::sqrt(1.0 - 0.9 * 0.9);
+    const double expected = precession ? -2.0 * std::numbers::pi * (gamma - 1.0) : 0.0;
+    EXPECT_NEAR(std::remainder(sim().ThomasAngle - expected, 2.0 * std::numbers::pi), 0.0, 1e-9)
+        << precession;
+  }
+}
+
 TEST_F(Driver, ALineAcceleratesOnlyWhereItStops) {
   Select(TTrajectoryKind::Line);
   driver.Tick();
@@ -290,7 +348,7 @@ TEST_F(Driver, ALineAcceleratesOnlyWhereItStops) {
   EXPECT_EQ(driver.Velocity().X, 0.0);
 }
 
-TEST_F(Driver, TheMouseAccelerationIsTheChangeOfTheAveragedVelocity) {
+TEST_F(Driver, TheMouseAccelerationIsTheChangeOfTheVelocityOverTheTick) {
   state.Drag.Active = true;
   driver.MoveParticle(TVector2D{5.0, 0.0});  // 0.99 dt per tick to the right
   // The average rose from 0 to 0.99/4 in one tick of length dt.

@@ -19,7 +19,7 @@ TFieldSimulation MakeSim(int PointsPerLine, int LineCount) {
 TEST(EmitDirections, AtRestTheAnglesFollowTheRestDirectionsIncludingTheSeam) {
   TFieldSimulation sim = MakeSim(200, 40);
   sim.Beta = 0.0;
-  sim.ComputeEmitDirections(40, true);
+  sim.ComputeEmitDirections(40, true, false);
   struct Case {
     int j;
     double angle;
@@ -55,7 +55,7 @@ TEST(EmitDirections, AberrationBunchesRaysForwardAsTheTransformOfLightPredicts) 
   TFieldSimulation sim = MakeSim(200, 4);  // rest directions at 0, 90, 180, 270 degrees
   sim.Beta = 0.9;
   sim.BetaDir = TVector2D{1.0, 0.0};
-  sim.ComputeEmitDirections(4, true);
+  sim.ComputeEmitDirections(4, true, false);
   const double gamma = 1.0 / std::sqrt(1.0 - 0.81);
   // Straight ahead and straight back keep their direction.
   EXPECT_NEAR(sim.EmitDir[0].X, 1.0, 1e-15);
@@ -78,7 +78,7 @@ TEST(EmitDirections, AberrationFollowsAnyDirectionOfMotion) {
   const double a = 2.2;  // direction of motion, radians
   sim.Beta = 0.6;
   sim.BetaDir = TVector2D{std::cos(a), std::sin(a)};
-  sim.ComputeEmitDirections(40, true);
+  sim.ComputeEmitDirections(40, true, false);
   const double gamma = 1.25;
   for (int j = 0; j <= 40; ++j) {
     const double restFromMotion = std::atan2(sim.RestDir[j].Y, sim.RestDir[j].X) - a;
@@ -98,7 +98,7 @@ TEST(EmitDirections, WithoutAberrationOrBelowTheThresholdTheRestDirectionsAreUse
     TFieldSimulation sim = MakeSim(200, 40);
     sim.Beta = c.beta;
     sim.BetaDir = TVector2D{0.0, 1.0};
-    sim.ComputeEmitDirections(40, c.aberration);
+    sim.ComputeEmitDirections(40, c.aberration, false);
     for (int j = 0; j <= 40; ++j) {
       EXPECT_EQ(sim.EmitDir[j].X, sim.RestDir[j].X) << "beta " << c.beta << " entry " << j;
       EXPECT_EQ(sim.EmitDir[j].Y, sim.RestDir[j].Y);
@@ -112,8 +112,8 @@ TEST(EmitDirections, SpeedsAtOrBeyondTheWaveSpeedAreCappedAt09999) {
   capped.Beta = 1.5;
   limit.Beta = 0.9999;
   capped.BetaDir = limit.BetaDir = TVector2D{0.0, -1.0};
-  capped.ComputeEmitDirections(40, true);
-  limit.ComputeEmitDirections(40, true);
+  capped.ComputeEmitDirections(40, true, false);
+  limit.ComputeEmitDirections(40, true, false);
   for (int j = 0; j <= 40; ++j) {
     EXPECT_TRUE(std::isfinite(capped.EmitDir[j].X));
     EXPECT_EQ(capped.EmitDir[j].X, limit.EmitDir[j].X);

@@ -78,7 +78,7 @@ TEST(Grid, ReallocatingTheSameSizesKeepsTheNodesUntilTheNextReset) {
   ASSERT_TRUE(sim.AllocateGrid(30, 6, 2.0).IsOk());
   ASSERT_TRUE(sim.Reset(30, 6, 5, 2.0, {0.2, 0.0}, {0.3, 0.4}, true, true).IsOk());
   sim.Pos = {0.5, 0.5};
-  sim.ComputeEmitDirections(6, true);
+  sim.ComputeEmitDirections(6, true, false);
   sim.Advance(30, 6, 5, true);
   const TFieldNode before = sim.Node(12, 4);
   ASSERT_TRUE(sim.AllocateGrid(30, 6, 2.0).IsOk());

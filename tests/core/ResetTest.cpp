@@ -44,7 +44,7 @@ TEST_F(Field, OneTickAtRestMovesEveryRowOneStepOutAndEmitsAtTheParticle) {
   Make(200, 40, 5, {0, 0}, {0, 0});
   TFieldNode before[200];
   for (int r = 0; r < 200; ++r) before[r] = sim.Node(r, 13);
-  sim.ComputeEmitDirections(40, true);
+  sim.ComputeEmitDirections(40, true, false);
   sim.Advance(200, 40, 5, true);
   for (int r = 1; r < 200; ++r) {
     const TFieldNode n = sim.Node(r, 13);
@@ -80,7 +80,7 @@ TEST_F(Field, MarksAfterResetRepeatWithTheNodeIntervalCountedFromTheFarEnd) {
 TEST_F(Field, MarksMoveOutwardWithTheRows) {
   Make(200, 4, 5, {0, 0}, {0, 0});
   for (int tick = 1; tick <= 12; ++tick) {
-    sim.ComputeEmitDirections(4, true);
+    sim.ComputeEmitDirections(4, true, false);
     sim.Advance(200, 4, 5, true);
     for (int r = 0; r < 200; ++r) {
       EXPECT_EQ(sim.IsNodePoint(r, 1), (200 + tick - r) % 5 == 0) << tick << " " << r;
@@ -95,11 +95,14 @@ TEST_F(Field, ResetOfAMovingChargeEndsAtTheStartWithFarEndsDrifting) {
   EXPECT_NEAR(sim.PrevPos.X, x0 - 0.95 * 0.01, 1e-15);
   EXPECT_EQ(sim.Beta, 0.95);
   EXPECT_EQ(sim.BetaDir.X, 1.0);
-  // The oldest row was emitted at x0 - 1.9, 200 ticks ago.
-  EXPECT_NEAR(sim.Node(199, 5).EmitX, x0 - 1.9 * 1.0, 1e-12);
-  EXPECT_NEAR(sim.Node(0, 5).EmitX, x0 - 0.0095, 1e-12);
+  // Row r was emitted r ticks ago where the charge then was: the oldest 199
+  // ticks ago, the newest at x0 now (issue 12: the next tick's row then
+  // follows one regular step on, not two).
+  EXPECT_NEAR(sim.Node(199, 5).EmitX, x0 - 199 * 0.0095, 1e-12);
+  EXPECT_NEAR(sim.Node(0, 5).EmitX, x0, 1e-12);
+  EXPECT_NEAR(sim.Node(1, 5).EmitX, x0 - 0.0095, 1e-12);
   const double farX = sim.Node(200, 5).X;
-  sim.ComputeEmitDirections(40, true);
+  sim.ComputeEmitDirections(40, true, false);
   sim.Advance(200, 40, 5, true);
   EXPECT_NEAR(sim.Node(200, 5).X - farX, 0.95 * 0.01, 1e-12);
 }
@@ -108,7 +111,7 @@ TEST_F(Field, UntrackedEmissionPointEmitsEveryRowAtTheOrigin) {
   Make(100, 8, 5, {0.4, -0.2}, {0.5, 0.0}, true, false);
   for (int r = 0; r < 100; ++r) EXPECT_EQ(sim.Node(r, 3).EmitX, 0.0);
   sim.Pos = {0.7, 0.1};
-  sim.ComputeEmitDirections(8, true);
+  sim.ComputeEmitDirections(8, true, false);
   sim.Advance(100, 8, 5, false);
   EXPECT_EQ(sim.Node(0, 3).X, 0.0);
   EXPECT_EQ(sim.Node(0, 3).EmitY, 0.0);
@@ -119,16 +122,17 @@ TEST_F(Field, UntrackedEmissionPointEmitsEveryRowAtTheOrigin) {
 
 // The field of a uniformly moving charge points away from its present
 // position and is compressed towards the plane across the motion: every node
-// of a line lies on the straight line through the latest emission point, at
-// the angle theta from the motion with tan theta = gamma tan theta', theta'
-// being the line's direction in the rest frame.
+// of a line lies on the straight line through the charge's position now (the
+// reset's newest emission), at the angle theta from the motion with
+// tan theta = gamma tan theta', theta' being the line's direction in the rest
+// frame.
 TEST_F(Field, AUniformlyMovingChargeHasStraightLinesThroughItsPresentPosition) {
   for (double beta : {0.1, 0.5, 0.9, 0.99}) {
     for (double motion : {0.0, 0.7, -2.5}) {
       const TVector2D dir{std::cos(motion), std::sin(motion)};
       Make(300, 24, 5, {0.1, -0.3}, {beta * dir.X, beta * dir.Y}, true, true);
       const double gamma = 1.0 / std::sqrt(1.0 - beta * beta);
-      const TVector2D p = sim.PrevPos;
+      const TVector2D p = sim.Pos;
       for (int j = 0; j <= 24; ++j) {
         const double restAngle = std::atan2(sim.RestDir[j].Y, sim.RestDir[j].X) - motion;
         // theta from tan theta = gamma tan theta', in the quadrant of theta'.

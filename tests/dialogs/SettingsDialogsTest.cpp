@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -111,6 +112,7 @@ class SettingsDialogsTest : public QObject {
   void PhysicalModelShowsFlags();
   void PhysicalModelOkStoresAndReopens();
   void PhysicalModelDefaultIsOnScreenOnly();
+  void PhysicalModelThomasPrecessionFollowsTheAberration();
 };
 
 void SettingsDialogsTest::ModelSizeShowsCurrentSizes() {
@@ -461,6 +463,44 @@ void SettingsDialogsTest::PhysicalModelDefaultIsOnScreenOnly() {
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
   QVERIFY(!state.LightAberration);
   QVERIFY(!state.TrackEmissionPoint);
+}
+
+// The third switch: on by default, stored by OK, usable only while the
+// aberration is on (it turns the aberrated directions), and each switch says
+// in one line what it does.
+void SettingsDialogsTest::PhysicalModelThomasPrecessionFollowsTheAberration() {
+  TProgramState state;
+  QVERIFY(state.ThomasPrecession);
+  TPhysicalModelDlg dialog(state);
+  dialog.open();
+  auto* aberration = Find<QCheckBox>(dialog, "LightAbberationCheck");
+  auto* precession = Find<QCheckBox>(dialog, "ThomasPrecessionCheck");
+  QCOMPARE(precession->text(), QString("Thomas Precession"));
+  QVERIFY(precession->isChecked());
+  QVERIFY(precession->isEnabled());
+  for (const char* line :
+       {"LightAberrationText", "ThomasPrecessionText", "TrackEmissionPointText"}) {
+    auto* label = Find<QLabel>(dialog, line);
+    QVERIFY(!label->text().isEmpty());
+    QVERIFY(!label->text().contains('\n'));
+  }
+  QVERIFY(Find<QLabel>(dialog, "ThomasPrecessionText")->text().contains("exact"));
+
+  QTest::keyClick(precession, Qt::Key_Space);
+  Click(dialog, "OkButton");
+  QVERIFY(!state.ThomasPrecession);
+  QVERIFY(state.LightAberration);
+
+  dialog.open();
+  QVERIFY(!precession->isChecked());
+  QTest::keyClick(aberration, Qt::Key_Space);
+  QVERIFY(!precession->isEnabled());
+  Click(dialog, "DefaultButton");
+  QVERIFY(precession->isChecked());
+  QVERIFY(precession->isEnabled());
+  QVERIFY(!state.ThomasPrecession);  // shown, not stored
+  Click(dialog, "OkButton");
+  QVERIFY(state.ThomasPrecession);
 }
 
 QTEST_MAIN(SettingsDialogsTest)

@@ -3,7 +3,7 @@
 // Bu in T): gamma = 1/sqrt(1 - beta^2), E = (gamma - 1) 511000,
 // beta = sqrt(1 - 1/gamma^2), K = 93 Bu lambda_u,
 // lambda_rad = 0.5 lambda_u / gamma^2 (K^2 / 2 + 1), phi = K / gamma,
-// a = phi lambda_u / (2 pi).
+// a = phi lambda_u / pi (the height of the wiggle, crest to trough).
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,6 +78,25 @@ QStringList AllTexts(const QWidget& dlg) {
   for (const char* name : Combos) texts << TextOf(dlg, name);
   for (const char* name : ValueLabels) texts << LabelText(dlg, name);
   return texts;
+}
+
+// The parameters behind the design's start-up texts (beta 0.95, E 0.66 MeV,
+// lambda_u 20 cm, N 5, K 1, Bu 0.54 kG, gamma 10.0, lambda_rad 1.45E04 um,
+// phi 3.11E-01, a 9.91E-3), which did not agree with each other: the handler
+// tests start from them, as the design worked its examples out from them.
+// The dialog shows whatever the parameters hold (the program starts from
+// agreeing ones, see formDescription).
+void SetDesignTexts(TUndulatorParams& sim) {
+  sim.Beta = 0.95;
+  sim.Energy = 660000.0;
+  sim.PeriodLength = 0.2;
+  sim.PeriodCount = 5;
+  sim.K = 1.0;
+  sim.PeakField = 0.054;
+  sim.Gamma = 10.0;
+  sim.RadiationWavelength = 0.0145;
+  sim.MaxAngle = 0.311;
+  sim.Amplitude = 0.00991;
 }
 
 // Distinct values that no combo text produces, so that every store shows.
@@ -192,11 +211,12 @@ void UndulatorDialogTest::formDescription() {
   QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
   QVERIFY(dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-  // Start-up label texts stay until the first change.
-  QCOMPARE(LabelText(dlg, "LabelGamma"), QString("10.0 "));
-  QCOMPARE(LabelText(dlg, "LabelLrad"), QString("1.45E04"));
-  QCOMPARE(LabelText(dlg, "LabelMaxAngle"), QString("3.11E-01"));
-  QCOMPARE(LabelText(dlg, "LabelAmplitude"), QString("9.91E-3"));
+  // The start-up values agree with each other (issue 11): gamma, lambda_rad,
+  // phi = K / gamma and the drawn wiggle a follow from beta, lambda_u and a.
+  QCOMPARE(LabelText(dlg, "LabelGamma"), QString("3.20"));
+  QCOMPARE(LabelText(dlg, "LabelLrad"), QString("1.10E+04"));
+  QCOMPARE(LabelText(dlg, "LabelMaxAngle"), QString("1.56E-01"));
+  QCOMPARE(LabelText(dlg, "LabelAmplitude"), QString("9.91E-03"));
 
   // Six symbol pictures, two brackets and the diagram.
   int pictures = 0;
@@ -261,12 +281,12 @@ void UndulatorDialogTest::combosStartWithTheirItemsAndTexts_data() {
                         << "0.95";
   QTest::newRow("energy") << "EnergyCombo" << QStringList{"0.1", "0.2", "0.3", "0.5", "0.8",
                                                           "1",   "1.5", "2",   "5",   "10"}
-                          << "0.66";
+                          << "1.12551";
   QTest::newRow("period") << "PeriodCombo" << QStringList{"0.5", "1", "2", "5", "10", "20", "30"}
                           << "20";
   QTest::newRow("count") << "PeriodCountCombo" << QStringList{"1", "2", "5", "10"} << "5";
-  QTest::newRow("K") << "KCombo" << field << "1";
-  QTest::newRow("field") << "PeakFieldCombo" << field << "0.54";
+  QTest::newRow("K") << "KCombo" << field << "0.49853";
+  QTest::newRow("field") << "PeakFieldCombo" << field << "0.268027";
 }
 
 void UndulatorDialogTest::combosStartWithTheirItemsAndTexts() {
@@ -285,8 +305,8 @@ void UndulatorDialogTest::combosStartWithTheirItemsAndTexts() {
   QCOMPARE(c->currentText(), text);
 }
 
-// One user change from the start-up texts (beta 0.95, E 0.66 MeV, lambda_u
-// 20 cm, N 5, K 1, Bu 0.54 kG). The stored values are compared exactly (to
+// One user change from the design's start-up texts (beta 0.95, E 0.66 MeV,
+// lambda_u 20 cm, N 5, K 1, Bu 0.54 kG). The stored values are compared exactly (to
 // rounding): had a write-back run the coupled combo's handler, the value
 // would have been recomputed from the rounded text and would differ.
 void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
@@ -307,9 +327,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        0.054,
                        0.014625000000000008,
                        0.31224989991991997,
-                       0.009939223010440975}
+                       2 * 0.009939223010440975}
       << all
-      << QStringList{"0.95", "1.13", "1", "0.54", "3.20", "1.46E+04", "3.12E-01", "9.94E-03"};
+      << QStringList{"0.95", "1.13", "1", "0.54", "3.20", "1.46E+04", "3.12E-01", "1.99E-02"};
   QTest::newRow("choose energy 1 MeV")
       << TAction{"choose", "EnergyCombo", "1"} << QList<double>{0.9410790627586202,
                                                                 2.9569471624266144,
@@ -319,9 +339,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                                                                 0.054,
                                                                 0.017155529645603546,
                                                                 0.3381866313699537,
-                                                                0.010764814814024954}
+                                                                2 * 0.010764814814024954}
       << all
-      << QStringList{"0.941079", "1", "1", "0.54", "2.96", "1.72E+04", "3.38E-01", "1.08E-02"};
+      << QStringList{"0.941079", "1", "1", "0.54", "2.96", "1.72E+04", "3.38E-01", "2.15E-02"};
   QTest::newRow("choose K 1 keeps the period")
       << TAction{"choose", "KCombo", "1"}
       << QList<double>{0.95,
@@ -332,9 +352,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        0.053763440860215055,
                        0.02856401609928525,
                        0.43637916310845437,
-                       0.013890380174202995}
+                       2 * 0.013890380174202995}
       << all
-      << QStringList{"0.95", "0.66", "1", "0.537634", "2.29", "2.86E+04", "4.36E-01", "1.39E-02"};
+      << QStringList{"0.95", "0.66", "1", "0.537634", "2.29", "2.86E+04", "4.36E-01", "2.78E-02"};
   QTest::newRow("type period 10 cm keeps the field")
       << TAction{"type", "PeriodCombo", "10"}
       << QList<double>{0.95,
@@ -345,9 +365,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        0.054,
                        0.010722002551441361,
                        0.21914961571306582,
-                       0.0034878744617423724}
+                       2 * 0.0034878744617423724}
       << all << QStringList{"0.95", "0.66",     "0.502200", "0.54",
-                            "2.29", "1.07E+04", "2.19E-01", "3.49E-03"};
+                            "2.29", "1.07E+04", "2.19E-01", "6.98E-03"};
   QTest::newRow("choose field 1 kG")
       << TAction{"choose", "PeakFieldCombo", "1"}
       << QList<double>{0.95,
@@ -358,9 +378,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        0.1,
                        0.05198270076521927,
                        0.8116652433817253,
-                       0.025836107124017575}
+                       2 * 0.025836107124017575}
       << all
-      << QStringList{"0.95", "0.66", "1.860000", "1", "2.29", "5.20E+04", "8.12E-01", "2.58E-02"};
+      << QStringList{"0.95", "0.66", "1.860000", "1", "2.29", "5.20E+04", "8.12E-01", "5.17E-02"};
 }
 
 void UndulatorDialogTest::changeDerivesCoupledQuantities() {
@@ -370,6 +390,7 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities() {
   QFETCH(QStringList, texts);
 
   TProgramState state;
+  SetDesignTexts(state.Presets.Undulator);
   TRecordingUndulatorDlg dlg(state);
   dlg.show();
   Perform(dlg, action);
@@ -390,18 +411,21 @@ void UndulatorDialogTest::okWithoutEditsStoresTheComboValues() {
   QCOMPARE(dlg.result(), int(QDialog::Accepted));
   QVERIFY(!dlg.isVisible());
   QCOMPARE(dlg.Warnings, QStringList());
+  // The start-up values as the combos show them (six digits), and the rest
+  // as they were: they still agree, and the path draws the start-up wiggle.
   const TUndulatorParams& sim = state.Presets.Undulator;
+  const TUndulatorParams startUp;
   QCOMPARE(sim.Beta, 0.95);
-  QCOMPARE(sim.Energy, 660000.0);
+  QCOMPARE(sim.Energy, 1125510.0);
   QCOMPARE(sim.PeriodLength, 0.2);
-  QCOMPARE(sim.K, 1.0);
+  QCOMPARE(sim.K, 0.49853);
   QCOMPARE(sim.PeriodCount, 5);
-  QCOMPARE(sim.PeakField, 0.054);
-  // OK recomputes nothing: the path uses the start-up amplitude.
+  QCOMPARE(sim.PeakField, 0.0268027);
+  QVERIFY(std::fabs(sim.K - startUp.K) < 1e-6);
+  QVERIFY(std::fabs(sim.Energy - startUp.Energy) < 1.0);
   QCOMPARE(sim.Amplitude, 0.00991);
-  QCOMPARE(sim.Gamma, 0.0);
-  QCOMPARE(sim.RadiationWavelength, 0.0);
-  QCOMPARE(sim.MaxAngle, 0.0);
+  QCOMPARE(sim.Gamma, startUp.Gamma);
+  QCOMPARE(sim.MaxAngle, startUp.MaxAngle);
 }
 
 void UndulatorDialogTest::periodCountTakesEffectOnlyOnOk() {
@@ -477,10 +501,11 @@ void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues() {
   QFETCH(QString, quoted);
 
   TProgramState state;
-  SetSentinels(state.Presets.Undulator);
-  const TProgramState sentinels = state;
+  SetDesignTexts(state.Presets.Undulator);
   TRecordingUndulatorDlg dlg(state);
   dlg.show();
+  SetSentinels(state.Presets.Undulator);
+  const TProgramState sentinels = state;
   const QStringList labelsBefore = AllTexts(dlg).mid(6);
   for (const TAction& a : actions) Perform(dlg, a);
 
@@ -520,14 +545,14 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults_data() {
   QTest::newRow("negative beta") << QList<TAction>{{"paste", "BetaCombo", "-0.5"}}
                                  << "at least 0 and less than 1"
                                  << QStringList{"EnergyCombo", "LabelGamma", "LabelAmplitude"}
-                                 << QStringList{"0.66", "10.0 ", "9.91E-3"};
+                                 << QStringList{"0.66", "10.00", "9.91E-03"};
   QTest::newRow("negative energy")
       << QList<TAction>{{"type", "EnergyCombo", "-1"}} << "energy must be 0 MeV or more"
-      << QStringList{"BetaCombo", "LabelGamma"} << QStringList{"0.95", "10.0 "};
+      << QStringList{"BetaCombo", "LabelGamma"} << QStringList{"0.95", "10.00"};
   QTest::newRow("period beyond reason") << QList<TAction>{{"paste", "PeriodCombo", "1e305"}}
                                         << "radiation wavelength cannot be computed"
                                         << QStringList{"KCombo", "LabelLrad", "LabelAmplitude"}
-                                        << QStringList{"1", "1.45E04", "9.91E-3"};
+                                        << QStringList{"1", "1.45E+04", "9.91E-03"};
   QTest::newRow("zero period, then K")
       << QList<TAction>{{"type", "PeriodCombo", "0"}, {"choose", "KCombo", "2"}}
       << "period must be greater than 0" << QStringList{"PeakFieldCombo", "KCombo", "LabelLrad"}
@@ -541,6 +566,7 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults() {
   QFETCH(QStringList, texts);
 
   TProgramState state;
+  SetDesignTexts(state.Presets.Undulator);
   TRecordingUndulatorDlg dlg(state);
   dlg.show();
   for (const TAction& a : actions) Perform(dlg, a);
@@ -628,6 +654,7 @@ void UndulatorDialogTest::speedsOfLightAndAboveAreRefused() {
 // the user, then closes with OK; the values read before it are stored.
 void UndulatorDialogTest::okWarnsInABoxAndStillAccepts() {
   TProgramState state;
+  SetDesignTexts(state.Presets.Undulator);
   TUndulatorSetupDlg dlg(state);
   dlg.show();
   Type(Combo(dlg, "BetaCombo"), "0.9");

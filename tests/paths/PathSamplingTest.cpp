@@ -119,19 +119,42 @@ TEST(PathSampling, CircleIsShrunkToAWholeNumberOfStepsAndStartsOneStepIn) {
   EXPECT_NEAR(std::hypot(E0.X, E0.Y), R, 1e-4 * R);
 }
 
-// The direction of an entry is the tangent where its step began: on the
-// circle, perpendicular to the previous entry's radius, not to its own (the
-// two differ by Ds / R = 0.045 rad).
-TEST(PathSampling, DirectionIsTheTangentWhereTheStepBegan) {
+// The direction of an entry is the tangent at the entry itself (issue 11: the
+// velocity a row is emitted with is the charge's velocity where it is
+// emitted); the design took the tangent where the entry's step began, one
+// step behind. On the circle: perpendicular to the entry's own radius.
+TEST(PathSampling, DirectionIsTheTangentAtTheEntry) {
   const TPathGeneration G = BuildDefault(TTrajectoryKind::Circle);
   const auto& S = G.Path.Steps;
-  for (int32_t k = 1; k <= G.Path.StepCount - 2; ++k) {
+  for (int32_t k = 0; k <= G.Path.StepCount - 2; ++k) {
     SCOPED_TRACE(k);
-    const double R = std::hypot(S[k - 1].X, S[k - 1].Y);
-    EXPECT_NEAR(S[k].DirX, -S[k - 1].Y / R, 3e-3);
-    EXPECT_NEAR(S[k].DirY, S[k - 1].X / R, 3e-3);
+    const double R = std::hypot(S[k].X, S[k].Y);
+    // The four cubic quarters are round to 3e-4 of the radius; their tangents
+    // stand off the perpendicular of the radius by up to 1.3e-3 rad (a step
+    // behind, the design's direction was 0.045 rad off).
+    EXPECT_NEAR(S[k].DirX, -S[k].Y / R, 1.5e-3);
+    EXPECT_NEAR(S[k].DirY, S[k].X / R, 1.5e-3);
     EXPECT_NEAR(std::hypot(S[k].DirX, S[k].DirY), 1.0, 1e-15);
     EXPECT_EQ(S[k].Speed, 0.9);
+  }
+}
+
+// The entries are one step apart along the arc, to rounding, so that the
+// charge moves at the speed it emits with (the design's first-order steps
+// varied by half a percent on the circle).
+TEST(PathSampling, EntriesAreOneStepApartAlongTheArc) {
+  for (TTrajectoryKind Mode : {TTrajectoryKind::Circle, TTrajectoryKind::Racetrack,
+                               TTrajectoryKind::Undulator, TTrajectoryKind::Bending}) {
+    SCOPED_TRACE(TrajectoryKindName(Mode));
+    const TPathGeneration G = BuildDefault(Mode);
+    const double Ds = PresetSpeed(Mode, DefaultParams()) * 0.01;
+    const auto& S = G.Path.Steps;
+    for (int32_t k = 1; k <= G.Path.StepCount - 2; ++k) {
+      // A chord of an arc Ds long on a curve of radius r is shorter by
+      // Ds^3 / (24 r^2): at most 3e-6 here (r >= 0.1; the design's steps
+      // were up to 4e-5 off on the circle).
+      EXPECT_NEAR(Distance(S[k - 1], S[k]), Ds, 3.2e-6) << k;
+    }
   }
 }
 
@@ -148,7 +171,7 @@ TEST(PathSampling, LineStartsOneStepInAndEndsOnTheShrunkStop) {
     int32_t Count = 0;
     double R = 0.0;
     ASSERT_TRUE(G.CountSteps(Ds, Count, R));
-    const double f = 1.0 - R / ((Count + 1) * Ds);
+    const double f = Count * Ds / (Count * Ds + R);  // a whole number of steps
     ASSERT_TRUE(G.BuildSteps(Ds, 0.8));
     const auto& S = G.Path.Steps;
     const int32_t Last = G.Path.StepCount - 2;

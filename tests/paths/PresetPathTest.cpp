@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "BezierGeometry.h"
 #include "TPathGeneration.h"
 #include "TPresetInputs.h"
 #include "TPresetPath.h"
 #include "TTrajectoryKind.h"
+#include "TUndulatorChange.h"
 
 namespace {
 
@@ -84,6 +88,51 @@ TEST(PresetPath, ASuccessfulBuildReplacesTheWholePath) {
   EXPECT_EQ(G.Path.Segments.size(), 4u);
   EXPECT_EQ(G.Path.StepCount, 140);
   EXPECT_EQ(G.Path.Steps.size(), 140u);
+}
+
+}  // namespace
+
+namespace {
+
+// The undulator that the calculator builds from K is a true undulator: its
+// orbit swings K lambda_u / (2 pi gamma) to either side and its largest angle
+// to the axis is K / gamma (the angle's tangent, within 2 % at these K /
+// gamma), measured on the path as built.
+TEST(PresetPath, TheUndulatorBuiltFromKSwingsByKOverGamma) {
+  struct TCase {
+    double Beta, K;
+  };
+  for (const TCase c :
+       {TCase{0.95, TUndulatorParams().K}, TCase{0.95, 1.0}, TCase{0.99, 1.0}, TCase{0.999, 2.0}}) {
+    TTrajectoryParams params;
+    TUndulatorParams& und = params.Undulator;
+    und.Beta = c.Beta;
+    und.K = c.K;
+    ASSERT_TRUE(UndulatorBetaChanged(und).Status);
+    ASSERT_TRUE(UndulatorKChanged(und).Status);
+    TPathGeneration built;
+    ASSERT_TRUE(BuildPresetPath(built, TTrajectoryKind::Undulator, params, 0.01));
+    double low = 1.0, high = -1.0, steepest = 0.0;
+    for (int s = 1; s <= 2 * und.PeriodCount; ++s) {
+      const TBezierSegment& seg = built.Path.Segments[static_cast<size_t>(s)];
+      for (int i = 0; i <= 1000; ++i) {
+        const double t = i / 1000.0;
+        double length = 0.0;
+        const TVector2D p = BezierPoint(seg, t), d = BezierTangent(seg, t, length);
+        low = std::min(low, p.Y);
+        high = std::max(high, p.Y);
+        steepest = std::max(steepest, std::fabs(std::atan2(d.Y, d.X)));
+      }
+    }
+    const double halfSwing = c.K * und.PeriodLength / (2.0 * std::numbers::pi * und.Gamma);
+    EXPECT_NEAR(0.5 * (high - low), halfSwing, 0.01 * halfSwing) << c.Beta << " " << c.K;
+    EXPECT_NEAR(0.5 * (high - low), 0.5 * und.Amplitude, 0.01 * halfSwing);
+    EXPECT_NEAR(std::tan(steepest), c.K / und.Gamma, 0.01 * c.K / und.Gamma);
+    if (c.K / und.Gamma < 0.25) {
+      EXPECT_NEAR(steepest, c.K / und.Gamma, 0.02 * c.K / und.Gamma);
+    }
+    EXPECT_NEAR(und.MaxAngle, c.K / und.Gamma, 1e-15);
+  }
 }
 
 }  // namespace

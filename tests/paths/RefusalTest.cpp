@@ -141,9 +141,7 @@ TEST(RefusalOfSegments, SegmentsWithoutDerivativeAreNamedAndTheTableKept) {
   const TBezierSegment Line{{-0.5, 0.0}, {-0.2, 0.0}, {0.2, 0.0}, {0.5, 0.0}};
   const TBezierSegment Point{{0.5, 0.0}, {0.5, 0.0}, {0.5, 0.0}, {0.5, 0.0}};
   const TBezierSegment Back{{0.5, 0.0}, {0.2, 0.0}, {-0.2, 0.0}, {-0.5, 0.0}};
-  const TBezierSegment Resting{{-0.5, 0.0}, {-0.5, 0.0}, {0.2, 0.0}, {0.5, 0.0}};
-  for (const TCase& c :
-       {TCase{{Line, Point, Back}, "Segment 2 of 3"}, TCase{{Resting, Back}, "Segment 1 of 2"}}) {
+  for (const TCase& c : {TCase{{Line, Point, Back}, "Segment 2 of 3"}}) {
     SCOPED_TRACE(c.Mention);
     TPathGeneration G = BuiltCircle();
     G.Path.Segments = c.Chain;
@@ -154,6 +152,22 @@ TEST(RefusalOfSegments, SegmentsWithoutDerivativeAreNamedAndTheTableKept) {
     EXPECT_NE(S.Message().find(c.Mention), std::string::npos) << S.Message();
     EXPECT_NE(S.Message().find("zero length"), std::string::npos) << S.Message();
     EXPECT_EQ(Numbers(G.Path), Before);
+  }
+}
+
+// A segment whose derivative vanishes only at its start still has a length:
+// the walk along the arc samples it (the design's first-order steps could
+// not leave such a point and refused it).
+TEST(RefusalOfSegments, ASegmentThatStartsAtRestIsSampled) {
+  const TBezierSegment Resting{{-0.5, 0.0}, {-0.5, 0.0}, {0.2, 0.0}, {0.5, 0.0}};
+  const TBezierSegment Back{{0.5, 0.0}, {0.2, 0.0}, {-0.2, 0.0}, {-0.5, 0.0}};
+  TPathGeneration G;
+  G.Path.Segments = {Resting, Back};
+  G.Path.SegmentCount = 2;
+  ASSERT_TRUE(G.BuildSteps(0.008, 0.8));
+  EXPECT_EQ(G.Path.StepCount, 251);
+  for (int32_t k = 1; k <= G.Path.StepCount - 2; ++k) {
+    EXPECT_NEAR(std::fabs(G.Path.Steps[k].X - G.Path.Steps[k - 1].X), 0.008, 1e-12) << k;
   }
 }
 

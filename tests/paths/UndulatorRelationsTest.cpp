@@ -42,9 +42,12 @@ TEST(UndulatorRelations, FormulasInvertEachOther) {
     EXPECT_NEAR(GammaFromEnergy(EnergyFromGamma(Gamma)), Gamma, 1e-12);
   }
   EXPECT_NEAR(PeakFieldFromK(KFromPeakField(0.054, 0.2), 0.2), 0.054, 1e-15);
-  // a = K lambda_u / (2 pi gamma)
-  EXPECT_NEAR(OrbitAmplitude(MaxOrbitAngle(2.0, 4.0), 0.1),
-              2.0 * 0.1 / (2 * std::numbers::pi * 4.0), 1e-17);
+  // a, crest to trough, = K lambda_u / (pi gamma): twice the half swing
+  // K lambda_u / (2 pi gamma).
+  EXPECT_NEAR(OrbitAmplitude(MaxOrbitAngle(2.0, 4.0), 0.1), 2.0 * 0.1 / (std::numbers::pi * 4.0),
+              1e-17);
+  EXPECT_NEAR(KFromOrbitAmplitude(OrbitAmplitude(MaxOrbitAngle(2.0, 4.0), 0.1), 0.1, 4.0), 2.0,
+              1e-15);
   EXPECT_DOUBLE_EQ(RadiationWavelengthOf(0.2, 2.0, 2.0), 0.5 * 0.2 / 4.0 * 3.0);
 }
 
@@ -60,7 +63,7 @@ TEST(UndulatorRelations, BetaChangeGivesGammaEnergyAndOrbit) {
   EXPECT_EQ(FormatFixed(C.Value, 8, 2), "1.13");  // MeV
   EXPECT_NEAR(S.RadiationWavelength, 0.014625, 1e-15);
   EXPECT_NEAR(S.MaxAngle, 0.31224989991992, 1e-14);
-  EXPECT_NEAR(S.Amplitude, 0.009939223010440975, 1e-16);
+  EXPECT_NEAR(S.Amplitude, 2.0 * 0.009939223010440975, 1e-16);
   EXPECT_EQ(S.Beta, 0.95);
   EXPECT_EQ(S.K, 1.0);
 }
@@ -109,8 +112,35 @@ TEST(UndulatorRelations, PeriodAndFieldChangesGiveK) {
     EXPECT_EQ(C.Value, S.K);
     const double Gamma = 0.66e6 / 511000.0 + 1.0;
     EXPECT_DOUBLE_EQ(S.Gamma, Gamma);
-    EXPECT_NEAR(S.Amplitude, S.K * 0.1 / (2 * std::numbers::pi * Gamma), 1e-16);
+    EXPECT_NEAR(S.Amplitude, S.K * 0.1 / (std::numbers::pi * Gamma), 1e-16);
   }
+}
+
+// The start-up undulator keeps beta, the period, the periods and the drawn
+// wiggle, and every derived quantity agrees with them.
+TEST(UndulatorRelations, TheStartUpValuesAgreeWithEachOther) {
+  const TUndulatorParams startUp;
+  EXPECT_EQ(startUp.Beta, 0.95);
+  EXPECT_EQ(startUp.PeriodLength, 0.2);
+  EXPECT_EQ(startUp.PeriodCount, 5);
+  EXPECT_EQ(startUp.Amplitude, 0.00991);
+  TUndulatorParams derived = startUp;
+  const TUndulatorChange C = UndulatorAmplitudeGiven(derived);
+  ASSERT_TRUE(C.Status) << C.Status.Message();
+  for (double TUndulatorParams::*f :
+       {&TUndulatorParams::Gamma, &TUndulatorParams::Energy, &TUndulatorParams::K,
+        &TUndulatorParams::PeakField, &TUndulatorParams::RadiationWavelength,
+        &TUndulatorParams::MaxAngle, &TUndulatorParams::Amplitude}) {
+    EXPECT_DOUBLE_EQ(derived.*f, startUp.*f);
+  }
+  EXPECT_NEAR(startUp.Gamma, 3.202563076101742, 1e-14);
+  EXPECT_NEAR(startUp.K, std::numbers::pi * startUp.Gamma * 0.00991 / 0.2, 1e-14);
+  EXPECT_EQ(FormatFixed(startUp.K, 8, 6), "0.498530");
+  // The calculator, asked for this K, draws the same wiggle again.
+  TUndulatorParams again = startUp;
+  ASSERT_TRUE(UndulatorKChanged(again).Status);
+  EXPECT_NEAR(again.Amplitude, 0.00991, 1e-15);
+  EXPECT_NEAR(again.MaxAngle, startUp.K / startUp.Gamma, 1e-15);
 }
 
 struct TUndefined {

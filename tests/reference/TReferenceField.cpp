@@ -10,6 +10,22 @@ double Angle(double X, double Y) {
   return std::atan2(Y, X);
 }
 
+double Gamma(TVector2D b) {
+  return 1.0 / std::sqrt(1.0 - (b.X * b.X + b.Y * b.Y));
+}
+
+// The change of the Thomas angle from one emission velocity to the next.
+double ThomasStep(TVector2D b0, TVector2D b1) {
+  const double cross = b0.X * b1.Y - b0.Y * b1.X;
+  const double dot = b0.X * b1.X + b0.Y * b1.Y;
+  const double turn = std::atan2(cross, dot);
+  if (std::fabs(turn) <= 1.5707963267948966) {
+    return -(0.5 * (Gamma(b0) + Gamma(b1)) - 1.0) * turn;
+  }
+  const double w = Gamma(b0) * Gamma(b1) / ((Gamma(b0) + 1.0) * (Gamma(b1) + 1.0));
+  return -2.0 * std::atan2(w * cross, 1.0 - w * dot);
+}
+
 }  // namespace
 
 TStatus TReferenceField::AllocateGrid(int32_t PointsPerLine, int32_t LineCount, double Length) {
@@ -27,20 +43,39 @@ TStatus TReferenceField::AllocateGrid(int32_t PointsPerLine, int32_t LineCount, 
   return TStatus::Ok();
 }
 
-void TReferenceField::ComputeEmitDirections(int32_t LineCount, bool LightAberration) {
+void TReferenceField::ComputeEmitDirections(int32_t LineCount, bool LightAberration,
+                                            bool ThomasPrecession) {
   const double b = std::fabs(Beta) < BetaCap ? Beta : BetaCap;
   const double gamma = 1.0 / std::sqrt(1.0 - b * b);
+  TVector2D velocity{0.0, 0.0};
+  if (std::fabs(Beta) >= 1e-6) velocity = TVector2D{b * BetaDir.X, b * BetaDir.Y};
+  if (LightAberration && ThomasPrecession) {
+    ThomasAngle = ThomasAngle + ThomasStep(EmittedVelocity, velocity);
+    while (ThomasAngle > 3.141592653589793) ThomasAngle -= 6.283185307179586;
+    while (ThomasAngle < -3.141592653589793) ThomasAngle += 6.283185307179586;
+  } else {
+    ThomasAngle = 0.0;
+  }
+  EmittedVelocity = velocity;
   if (std::fabs(Beta) < 1e-6 || !LightAberration) {
     for (int32_t j = 0; j <= LineCount; ++j) {
       EmitDir[j].X = RestDir[j].X;
       EmitDir[j].Y = RestDir[j].Y;
+      if (ThomasAngle != 0.0) {
+        EmitDir[j].X = std::cos(ThomasAngle) * RestDir[j].X - std::sin(ThomasAngle) * RestDir[j].Y;
+        EmitDir[j].Y = std::sin(ThomasAngle) * RestDir[j].X + std::cos(ThomasAngle) * RestDir[j].Y;
+      }
       EmitDir[j].Angle = Angle(EmitDir[j].X, EmitDir[j].Y);
     }
     return;
   }
   const double ux = BetaDir.X, uy = BetaDir.Y;
   for (int32_t j = 0; j <= LineCount; ++j) {
-    const double rx = RestDir[j].X, ry = RestDir[j].Y;
+    double rx = RestDir[j].X, ry = RestDir[j].Y;
+    if (ThomasAngle != 0.0) {
+      rx = std::cos(ThomasAngle) * RestDir[j].X - std::sin(ThomasAngle) * RestDir[j].Y;
+      ry = std::sin(ThomasAngle) * RestDir[j].X + std::cos(ThomasAngle) * RestDir[j].Y;
+    }
     const double c = ux * rx + uy * ry;
     const double s = ux * ry - uy * rx;
     const double k = 1.0 / (b * c + 1.0);
@@ -91,9 +126,7 @@ TStatus TReferenceField::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t
                                bool LightAberration, bool TrackEmissionPoint) {
   const TVector2D v = StartVel;
   const double speed = std::sqrt(v.X * v.X + v.Y * v.Y);
-  PrevPos.X = StartPos.X - (PointsPerLine * TimeStep) * v.X;
-  PrevPos.Y = StartPos.Y - (PointsPerLine * TimeStep) * v.Y;
-  Pos = PrevPos;
+  ThomasAngle = 0.0;
   if (speed > 1e-6) {
     BetaDir.X = v.X / speed;
     BetaDir.Y = v.Y / speed;
@@ -107,11 +140,12 @@ TStatus TReferenceField::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t
       Nodes[r][j].IsNodePoint = (r % NodeInterval == 0);
     }
   }
+  // The particle moves, then emits: the last row is emitted at StartPos.
   for (int32_t n = 0; n < PointsPerLine; ++n) {
-    ComputeEmitDirections(LineCount, LightAberration);
+    Pos.X = StartPos.X - (PointsPerLine - 1 - n) * (v.X * TimeStep);
+    Pos.Y = StartPos.Y - (PointsPerLine - 1 - n) * (v.Y * TimeStep);
+    ComputeEmitDirections(LineCount, LightAberration, false);
     Advance(PointsPerLine, LineCount, NodeInterval, TrackEmissionPoint);
-    Pos.X = Pos.X + v.X * TimeStep;
-    Pos.Y = Pos.Y + v.Y * TimeStep;
   }
   PrevPos.X = Pos.X - v.X * TimeStep;
   PrevPos.Y = Pos.Y - v.Y * TimeStep;

@@ -12,6 +12,13 @@
 // an array of rows that a tick shifts record by record, and a reset runs
 // PointsPerLine full ticks. The fast core is checked against it node for node, and
 // the benchmarks time it beside the fast core.
+//
+// The Thomas precession is transcribed from its statement (issue 11): the
+// angle advances by the rule of the two boosts between consecutive emission
+// velocities, is folded into +-pi, and each rest direction is turned by it
+// before the aberration. The fast core reaches the same directions by another
+// route (it turns the direction of motion back instead), so the two agree to
+// rounding, not bit for bit, while the precession is on.
 class TReferenceField {
  public:
   double TimeStep = 0.0;
@@ -23,9 +30,11 @@ class TReferenceField {
   TVector2D Pos;
   double Beta = 0.0;
   TVector2D BetaDir;
+  double ThomasAngle = 0.0;
+  TVector2D EmittedVelocity;
 
   TStatus AllocateGrid(int32_t PointsPerLine, int32_t LineCount, double Length);
-  void ComputeEmitDirections(int32_t LineCount, bool LightAberration);
+  void ComputeEmitDirections(int32_t LineCount, bool LightAberration, bool ThomasPrecession);
   void Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
                bool TrackEmissionPoint);
   TStatus Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length,

@@ -56,7 +56,7 @@ TEST(FieldLines, InterpolatesWithTheStepAtTheOuterNodesRadius) {
   TFieldSimulation sim = StaticField(4, 4, 2);
   sim.Beta = 0.9;
   sim.BetaDir = TVector2D{1.0, 0.0};
-  sim.ComputeEmitDirections(4, true);
+  sim.ComputeEmitDirections(4, true, false);
   sim.Advance(4, 4, 2, true);
 
   const TStrokeBuilder builder(SimpleFrame(10));
@@ -90,7 +90,7 @@ TEST(FieldLines, OnePassGivesTheSameStrokesAsTwo) {
     sim.Pos = TVector2D{0.2 * std::cos(phase), 0.2 * std::sin(phase)};
     sim.Beta = 0.9;
     sim.BetaDir = TVector2D{-std::sin(phase), std::cos(phase)};
-    sim.ComputeEmitDirections(24, true);
+    sim.ComputeEmitDirections(24, true, false);
     sim.Advance(300, 24, 7, true);
   }
   TPlotFrame frame = SimpleFrame(10);

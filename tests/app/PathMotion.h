@@ -1,0 +1,22 @@
+#pragma once
+
+#include <limits>
+
+#include "ExactField.h"
+#include "TPath.h"
+
+// The motion a preset path table stands for, as an exact trajectory for the
+// field evaluator: the charge runs along the path's Bezier chain (as scaled
+// by the sampling) at the constant speed that brings it to table entry k at
+// time k x TimeStep after the reset, entry 0 at time 0. The arc length is
+// integrated to rounding, independently of the program's sampler.
+//
+// A closed path repeats; an open one is continued along its end tangents
+// (before the start: the uniform motion the reset assumes). From StopTime on
+// the charge rests where it then is (the line's end). With ProjectOnY the
+// motion is that of the path's y coordinate alone (the dipole oscillation).
+TTrajectory PathMotion(const TPath& Path, double TimeStep, bool ProjectOnY = false,
+                       double StopTime = std::numeric_limits<double>::infinity());
+
+// Length of one Bezier segment, integrated to rounding.
+double SegmentLength(const TBezierSegment& Segment);
