@@ -85,7 +85,7 @@ class TFieldSimulation {
   // ThomasTurn(EmittedVelocity, velocity now) and the rest directions are
   // taken turned by it: the field lines follow the exact retarded field of a
   // charge on any path in the plane. Otherwise ThomasAngle is 0 and the
-  // directions are exactly those of a fixed rest direction (the design's
+  // directions are exactly those of a fixed rest direction (the fixed-direction
   // construction, exact only for acceleration along the velocity). Either
   // way EmittedVelocity becomes the velocity now; calling it twice at the
   // same velocity gives the same directions.

@@ -58,12 +58,12 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   connect(OkButton, &QPushButton::clicked, this, &TPhysicalModelDlg::OnOk);
   connect(DefaultButton, &QPushButton::clicked, this, &TPhysicalModelDlg::OnDefault);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  connect(LightAbberationCheck, &QCheckBox::toggled, this,
+  connect(LightAberrationCheck, &QCheckBox::toggled, this,
           &TPhysicalModelDlg::EnableThomasPrecession);
 }
 
 void TPhysicalModelDlg::EnableThomasPrecession() {
-  ThomasPrecessionCheck->setEnabled(LightAbberationCheck->isChecked());
+  ThomasPrecessionCheck->setEnabled(LightAberrationCheck->isChecked());
 }
 
 void TPhysicalModelDlg::showEvent(QShowEvent* event) {

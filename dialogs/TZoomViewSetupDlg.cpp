@@ -66,7 +66,7 @@ void TZoomViewSetupDlg::OnOk() {
   } else {
     State.ZoomTracking = TZoomTracking::Off;
   }
-  // The design reports the chosen mode by its number: 0 off, 1 particle,
+  // The chosen mode is reported by its number: 0 off, 1 particle,
   // 2 initial velocity.
   ShowMessage(QString::number(static_cast<int>(State.ZoomTracking)));
   accept();

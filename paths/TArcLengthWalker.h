@@ -21,7 +21,7 @@
 // (BezierArcLength) and the parameter where it is reached found by Newton's
 // method. A step that runs past the end of a segment goes on into the next
 // one, also across segments shorter than a step. A charge that plays the
-// samples one per tick thus moves at the same speed everywhere. (The design
+// samples one per tick thus moves at the same speed everywhere. (The first-order
 // advanced the parameter by Ds / |B'| where the step began, a first-order
 // estimate whose steps vary by about half a percent along a curve: a charge
 // slightly faster and slower than the speed it emits with.)

@@ -129,7 +129,7 @@ TStatus TPathGeneration::BuildSteps(double Ds, double Speed) {
   // Shrink the path so that its length is a whole number of steps: the last
   // playable entry then lands on the end point (for a closed path, back on
   // the start, and the loop has no seam). The path is Count x Ds + R long,
-  // 0 <= R < Ds, so 1 - 1 / StepCount < Factor <= 1. (The design's factor,
+  // 0 <= R < Ds, so 1 - 1 / StepCount < Factor <= 1. (The first-order factor,
   // 1 - R / (StepCount x Ds), left up to a quarter of a step per
   // 1 / StepCount at the seam.)
   const double Whole = static_cast<double>(Count) * Ds;

@@ -540,7 +540,11 @@ class MainWindowTest : public QObject {
       const QCPRange x = chart->xAxis->range();
       const QCPRange y = chart->yAxis->range();
       const TVector2D pos = State->Field.Pos;
-      QVERIFY2(x.contains(pos.X) && y.contains(pos.Y),
+      // The dragged charge moves with its smoothed velocity, so it may coast
+      // past its target by a few thousandths of a unit: less than a pixel.
+      const double slack = 0.003;
+      QVERIFY2(pos.X >= x.lower - slack && pos.X <= x.upper + slack && pos.Y >= y.lower - slack &&
+                   pos.Y <= y.upper + slack,
                qPrintable(QString("particle at (%1, %2)").arg(pos.X).arg(pos.Y)));
       if (c.x != 0) QVERIFY(std::fabs(pos.X - (c.x < 0 ? x.lower : x.upper)) < 1e-3);
       if (c.y != 0) QVERIFY(std::fabs(pos.Y - (c.y < 0 ? y.lower : y.upper)) < 1e-3);

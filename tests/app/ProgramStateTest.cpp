@@ -62,7 +62,7 @@ TEST(ProgramState, TrajectoryParametersStartFromTheirDefaults) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
   // The calculator's quantities follow from beta, the period and the drawn
-  // wiggle (issue 11): no gamma of 10 beside a beta of 0.95.
+  // wiggle: no gamma of 10 beside a beta of 0.95.
   const double gamma = 1.0 / std::sqrt(1.0 - 0.95 * 0.95);
   const double k = std::numbers::pi * gamma * 0.00991 / 0.2;
   EXPECT_DOUBLE_EQ(f.Undulator.Gamma, gamma);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <numbers>
+#include <string>
 
 #include "TSimulationDriver.h"
 
@@ -117,7 +117,7 @@ TEST_F(Driver, UndulatorAndBendingAskForARestartAtTheirEnd) {
   }
 }
 
-// Issue 12: after a reset, and at the restart of an undulator or bending path,
+// After a reset, and at the restart of an undulator or bending path,
 // the first row emitted next lies one regular step from the one before (the
 // reset used to leave its newest row one step behind the charge, so the next
 // row came a double step later: a ring of kinks on every line).
@@ -274,7 +274,7 @@ namespace {
 // cubic quarter circles do not have exactly constant curvature (about 1.3 %).
 // It is the acceleration of the present instant: perpendicular to the
 // velocity now and towards the centre from where the charge is now (the
-// design's directions, a step behind, tilted it by 0.045 rad).
+// old directions, a step behind, tilted it by 0.045 rad).
 TEST_F(Driver, TheCirclesAccelerationIsCentripetalFromThePathTable) {
   Select(TTrajectoryKind::Circle);
   const int turn = path().StepCount - 1;

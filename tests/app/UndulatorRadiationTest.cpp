@@ -14,7 +14,7 @@ namespace {
 struct TWavelengths {
   double Measured;  // spacing of the wiggles on the forward field line
   double Orbit;     // lambda_u (1 - bz) / bz, bz the mean velocity along the axis
-  double Relation;  // lambda_u / (2 gamma^2) (1 + K^2 / 2), Part 2.5
+  double Relation;  // lambda_u / (2 gamma^2) (1 + K^2 / 2)
 };
 
 // Runs the undulator of speed Beta and parameter K (period 0.2, 5 periods)
@@ -76,7 +76,7 @@ TEST(UndulatorRadiation, TheForwardWavelengthIsThatOfTheOrbit) {
   struct TCase {
     double Beta, K, RelationTolerance;
   };
-  // The relation of Part 2.5 neglects terms of relative order 1 / gamma^2:
+  // The relation neglects terms of relative order 1 / gamma^2:
   // 7 % at beta 0.95 (gamma 3.2), 2 % at 0.99 (gamma 7.1).
   for (const TCase c : {TCase{0.95, 1.0, 0.08}, TCase{0.99, 1.0, 0.025}, TCase{0.95, 0.5, 0.08}}) {
     const TWavelengths w = Forward(c.Beta, c.K);

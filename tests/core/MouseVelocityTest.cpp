@@ -74,7 +74,7 @@ TEST_F(Mouse, TheChargeMovesWithTheMeanOfTheLastTwoVelocitiesSoItEmitsWithItsOwn
 
 TEST_F(Mouse, AResetLeavesTheChargeAtRestWithNoDragFromBefore) {
   // The reset's field is that of a charge at rest: the charge is, too (the
-  // design kept averaging the old drag in, a moving field beside a charge
+  // old drag kept averaging the old drag in, a moving field beside a charge
   // standing still).
   for (int i = 0; i < 4; ++i) Step(0.99 * sim.TimeStep, 0);
   ASSERT_TRUE(sim.Reset(200, 8, 5, 2.0, {0, 0}, {0, 0}, true, true).IsOk());

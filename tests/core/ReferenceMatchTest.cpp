@@ -1,6 +1,6 @@
 // The fast core against the literal transcription: after a reset and after
 // ticks of a moving, accelerating charge every node must agree, with the
-// Thomas precession off (the design's construction, bit for bit in the
+// Thomas precession off (the fixed rest-direction construction, bit for bit in the
 // directions) and on (to rounding: the two turn the directions by different
 // routes).
 #include <gtest/gtest.h>

@@ -96,7 +96,7 @@ TEST_F(Field, ResetOfAMovingChargeEndsAtTheStartWithFarEndsDrifting) {
   EXPECT_EQ(sim.Beta, 0.95);
   EXPECT_EQ(sim.BetaDir.X, 1.0);
   // Row r was emitted r ticks ago where the charge then was: the oldest 199
-  // ticks ago, the newest at x0 now (issue 12: the next tick's row then
+  // ticks ago, the newest at x0 now (the next tick's row then
   // follows one regular step on, not two).
   EXPECT_NEAR(sim.Node(199, 5).EmitX, x0 - 199 * 0.0095, 1e-12);
   EXPECT_NEAR(sim.Node(0, 5).EmitX, x0, 1e-12);

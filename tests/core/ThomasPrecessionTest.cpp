@@ -136,8 +136,8 @@ TEST_F(Precessing, AtRestTheLinesKeepTheirTurnedRestDirections) {
   }
 }
 
-TEST_F(Precessing, OffOrWithoutAberrationTheDirectionsAreTheDesignsToTheLastBit) {
-  // A fresh core knows only the velocity now: the design's directions.
+TEST_F(Precessing, OffOrWithoutAberrationTheDirectionsAreTheFixedOnesToTheLastBit) {
+  // A fresh core knows only the velocity now: the fixed rest directions.
   TFieldSimulation fresh;
   ASSERT_TRUE(fresh.AllocateGrid(50, 12, 2.0).IsOk());
   fresh.Beta = 0.9;

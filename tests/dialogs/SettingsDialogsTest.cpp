@@ -473,7 +473,7 @@ void SettingsDialogsTest::PhysicalModelThomasPrecessionFollowsTheAberration() {
   QVERIFY(state.ThomasPrecession);
   TPhysicalModelDlg dialog(state);
   dialog.open();
-  auto* aberration = Find<QCheckBox>(dialog, "LightAbberationCheck");
+  auto* aberration = Find<QCheckBox>(dialog, "LightAberrationCheck");
   auto* precession = Find<QCheckBox>(dialog, "ThomasPrecessionCheck");
   QCOMPARE(precession->text(), QString("Thomas Precession"));
   QVERIFY(precession->isChecked());

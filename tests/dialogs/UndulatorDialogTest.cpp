@@ -80,13 +80,13 @@ QStringList AllTexts(const QWidget& dlg) {
   return texts;
 }
 
-// The parameters behind the design's start-up texts (beta 0.95, E 0.66 MeV,
+// The parameters behind the start-up texts of the dialog (beta 0.95, E 0.66 MeV,
 // lambda_u 20 cm, N 5, K 1, Bu 0.54 kG, gamma 10.0, lambda_rad 1.45E04 um,
 // phi 3.11E-01, a 9.91E-3), which did not agree with each other: the handler
-// tests start from them, as the design worked its examples out from them.
+// tests start from them, as the worked examples start from them.
 // The dialog shows whatever the parameters hold (the program starts from
 // agreeing ones, see formDescription).
-void SetDesignTexts(TUndulatorParams& sim) {
+void SetWorkedExampleTexts(TUndulatorParams& sim) {
   sim.Beta = 0.95;
   sim.Energy = 660000.0;
   sim.PeriodLength = 0.2;
@@ -211,7 +211,7 @@ void UndulatorDialogTest::formDescription() {
   QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
   QVERIFY(dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-  // The start-up values agree with each other (issue 11): gamma, lambda_rad,
+  // The start-up values agree with each other: gamma, lambda_rad,
   // phi = K / gamma and the drawn wiggle a follow from beta, lambda_u and a.
   QCOMPARE(LabelText(dlg, "LabelGamma"), QString("3.20"));
   QCOMPARE(LabelText(dlg, "LabelLrad"), QString("1.10E+04"));
@@ -305,7 +305,7 @@ void UndulatorDialogTest::combosStartWithTheirItemsAndTexts() {
   QCOMPARE(c->currentText(), text);
 }
 
-// One user change from the design's start-up texts (beta 0.95, E 0.66 MeV,
+// One user change from the start-up texts of the dialog (beta 0.95, E 0.66 MeV,
 // lambda_u 20 cm, N 5, K 1, Bu 0.54 kG). The stored values are compared exactly (to
 // rounding): had a write-back run the coupled combo's handler, the value
 // would have been recomputed from the rounded text and would differ.
@@ -390,7 +390,7 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities() {
   QFETCH(QStringList, texts);
 
   TProgramState state;
-  SetDesignTexts(state.Presets.Undulator);
+  SetWorkedExampleTexts(state.Presets.Undulator);
   TRecordingUndulatorDlg dlg(state);
   dlg.show();
   Perform(dlg, action);
@@ -501,7 +501,7 @@ void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues() {
   QFETCH(QString, quoted);
 
   TProgramState state;
-  SetDesignTexts(state.Presets.Undulator);
+  SetWorkedExampleTexts(state.Presets.Undulator);
   TRecordingUndulatorDlg dlg(state);
   dlg.show();
   SetSentinels(state.Presets.Undulator);
@@ -566,7 +566,7 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults() {
   QFETCH(QStringList, texts);
 
   TProgramState state;
-  SetDesignTexts(state.Presets.Undulator);
+  SetWorkedExampleTexts(state.Presets.Undulator);
   TRecordingUndulatorDlg dlg(state);
   dlg.show();
   for (const TAction& a : actions) Perform(dlg, a);
@@ -654,7 +654,7 @@ void UndulatorDialogTest::speedsOfLightAndAboveAreRefused() {
 // the user, then closes with OK; the values read before it are stored.
 void UndulatorDialogTest::okWarnsInABoxAndStillAccepts() {
   TProgramState state;
-  SetDesignTexts(state.Presets.Undulator);
+  SetWorkedExampleTexts(state.Presets.Undulator);
   TUndulatorSetupDlg dlg(state);
   dlg.show();
   Type(Combo(dlg, "BetaCombo"), "0.9");

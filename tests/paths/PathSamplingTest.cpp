@@ -119,9 +119,9 @@ TEST(PathSampling, CircleIsShrunkToAWholeNumberOfStepsAndStartsOneStepIn) {
   EXPECT_NEAR(std::hypot(E0.X, E0.Y), R, 1e-4 * R);
 }
 
-// The direction of an entry is the tangent at the entry itself (issue 11: the
+// The direction of an entry is the tangent at the entry itself (the
 // velocity a row is emitted with is the charge's velocity where it is
-// emitted); the design took the tangent where the entry's step began, one
+// emitted); the first-order rule took the tangent where the entry's step began, one
 // step behind. On the circle: perpendicular to the entry's own radius.
 TEST(PathSampling, DirectionIsTheTangentAtTheEntry) {
   const TPathGeneration G = BuildDefault(TTrajectoryKind::Circle);
@@ -131,7 +131,7 @@ TEST(PathSampling, DirectionIsTheTangentAtTheEntry) {
     const double R = std::hypot(S[k].X, S[k].Y);
     // The four cubic quarters are round to 3e-4 of the radius; their tangents
     // stand off the perpendicular of the radius by up to 1.3e-3 rad (a step
-    // behind, the design's direction was 0.045 rad off).
+    // behind, the old direction was 0.045 rad off).
     EXPECT_NEAR(S[k].DirX, -S[k].Y / R, 1.5e-3);
     EXPECT_NEAR(S[k].DirY, S[k].X / R, 1.5e-3);
     EXPECT_NEAR(std::hypot(S[k].DirX, S[k].DirY), 1.0, 1e-15);
@@ -140,7 +140,7 @@ TEST(PathSampling, DirectionIsTheTangentAtTheEntry) {
 }
 
 // The entries are one step apart along the arc, to rounding, so that the
-// charge moves at the speed it emits with (the design's first-order steps
+// charge moves at the speed it emits with (first-order steps
 // varied by half a percent on the circle).
 TEST(PathSampling, EntriesAreOneStepApartAlongTheArc) {
   for (TTrajectoryKind Mode : {TTrajectoryKind::Circle, TTrajectoryKind::Racetrack,
@@ -151,7 +151,7 @@ TEST(PathSampling, EntriesAreOneStepApartAlongTheArc) {
     const auto& S = G.Path.Steps;
     for (int32_t k = 1; k <= G.Path.StepCount - 2; ++k) {
       // A chord of an arc Ds long on a curve of radius r is shorter by
-      // Ds^3 / (24 r^2): at most 3e-6 here (r >= 0.1; the design's steps
+      // Ds^3 / (24 r^2): at most 3e-6 here (r >= 0.1; first-order steps
       // were up to 4e-5 off on the circle).
       EXPECT_NEAR(Distance(S[k - 1], S[k]), Ds, 3.2e-6) << k;
     }

@@ -156,7 +156,7 @@ TEST(RefusalOfSegments, SegmentsWithoutDerivativeAreNamedAndTheTableKept) {
 }
 
 // A segment whose derivative vanishes only at its start still has a length:
-// the walk along the arc samples it (the design's first-order steps could
+// the walk along the arc samples it (first-order steps could
 // not leave such a point and refused it).
 TEST(RefusalOfSegments, ASegmentThatStartsAtRestIsSampled) {
   const TBezierSegment Resting{{-0.5, 0.0}, {-0.5, 0.0}, {0.2, 0.0}, {0.5, 0.0}};

@@ -13,7 +13,7 @@
 // PointsPerLine full ticks. The fast core is checked against it node for node, and
 // the benchmarks time it beside the fast core.
 //
-// The Thomas precession is transcribed from its statement (issue 11): the
+// The Thomas precession is transcribed from its statement: the
 // angle advances by the rule of the two boosts between consecutive emission
 // velocities, is folded into +-pi, and each rest direction is turned by it
 // before the aberration. The fast core reaches the same directions by another

@@ -157,7 +157,7 @@ TFieldSimulation CirclingField(int32_t PointsPerLine, int32_t LineCount) {
     sim.Pos = TVector2D{0.3 * std::cos(phase), 0.3 * std::sin(phase)};
     sim.Beta = 0.9;
     sim.BetaDir = TVector2D{-std::sin(phase), std::cos(phase)};
-    sim.ComputeEmitDirections(LineCount, true);
+    sim.ComputeEmitDirections(LineCount, true, false);
     sim.Advance(PointsPerLine, LineCount, interval, true);
   }
   return sim;
