@@ -156,7 +156,4 @@ class TMainWindow : public QMainWindow {
   void ToggleLayer(QAction* item, bool& flag);
   void ShowMarker(TVector2D pos);
   void UpdatePattern();
-
-  TDisplayList Frame;    // reused from repaint to repaint
-  QImage RasterScratch;  // the field layer's on-screen image, reused
 };

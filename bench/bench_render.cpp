@@ -29,6 +29,7 @@
 #include "Constants.h"
 #include "TFieldSimulation.h"
 #include "TFrameComposer.h"
+#include "TMedianReporter.h"
 #include "TPathGeneration.h"
 #include "TRasterCanvas.h"
 #include "TReferenceField.h"
@@ -282,53 +283,32 @@ BENCHMARK(BM_TickAndFrameLiteral)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Console output as usual, keeping the median of each benchmark for the
-// ratios printed at the end.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& run : Runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        Medians[run.run_name.function_name][run.run_name.args] =
-            TTimes{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-      }
-    }
-    ConsoleReporter::ReportRuns(Runs);
-  }
-
-  void PrintRatios() const {
-    if (const auto threads = Medians.find("BM_StrokeThreads"); threads != Medians.end()) {
-      for (const auto& [args, one] : threads->second) {
-        if (args.size() < 2 || args.substr(args.size() - 2) != "/0") continue;
-        const auto two = threads->second.find(args.substr(0, args.size() - 1) + "1");
-        if (two == threads->second.end()) continue;
-        std::printf("strokes %s (medians, ms real): one thread %.2f, two threads %.2f; %.2fx\n",
-                    args.substr(0, args.size() - 2).c_str(), one.Real, two->second.Real,
-                    one.Real / two->second.Real);
-      }
-    }
-    const auto ours = Medians.find("BM_TickAndFrameOurs");
-    const auto literal = Medians.find("BM_TickAndFrameLiteral");
-    if (ours == Medians.end() || literal == Medians.end()) return;
-    for (const auto& [size, oursTimes] : ours->second) {
-      const auto match = literal->second.find(size);
-      if (match == literal->second.end()) continue;
-      const TTimes& lit = match->second;
-      std::printf(
-          "tick+frame %s (medians, ms): ours %.2f real %.2f cpu, literal %.2f real %.2f cpu; "
-          "literal/ours %.1fx real, %.1fx cpu\n",
-          size.c_str(), oursTimes.Real, oursTimes.Cpu, lit.Real, lit.Cpu, lit.Real / oursTimes.Real,
-          lit.Cpu / oursTimes.Cpu);
+// The ratios of the medians of this run: two threads against one, and our
+// tick+frame against the literal one.
+void PrintRatios(const TMedianReporter& Reporter) {
+  using TTimes = TMedianReporter::TTimes;
+  if (const TMedianReporter::TByArgs* threads = Reporter.Function("BM_StrokeThreads")) {
+    for (const auto& [args, one] : *threads) {
+      if (args.size() < 2 || args.substr(args.size() - 2) != "/0") continue;
+      const TTimes* two = Reporter.Find("BM_StrokeThreads", args.substr(0, args.size() - 1) + "1");
+      if (two == nullptr) continue;
+      std::printf("strokes %s (medians, ms real): one thread %.2f, two threads %.2f; %.2fx\n",
+                  args.substr(0, args.size() - 2).c_str(), one.Real, two->Real,
+                  one.Real / two->Real);
     }
   }
-
- private:
-  struct TTimes {
-    double Real = 0.0;
-    double Cpu = 0.0;
-  };
-  std::map<std::string, std::map<std::string, TTimes>> Medians;
-};
+  const TMedianReporter::TByArgs* ours = Reporter.Function("BM_TickAndFrameOurs");
+  if (ours == nullptr) return;
+  for (const auto& [size, oursTimes] : *ours) {
+    const TTimes* lit = Reporter.Find("BM_TickAndFrameLiteral", size);
+    if (lit == nullptr) continue;
+    std::printf(
+        "tick+frame %s (medians, ms): ours %.2f real %.2f cpu, literal %.2f real %.2f cpu; "
+        "literal/ours %.1fx real, %.1fx cpu\n",
+        size.c_str(), oursTimes.Real, oursTimes.Cpu, lit->Real, lit->Cpu,
+        lit->Real / oursTimes.Real, lit->Cpu / oursTimes.Cpu);
+  }
+}
 
 }  // namespace
 
@@ -344,9 +324,9 @@ int main(int argc, char** argv) {
   argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  MedianReporter reporter;
+  TMedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  PrintRatios(reporter);
   benchmark::Shutdown();
   return 0;
 }

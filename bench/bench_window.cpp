@@ -30,6 +30,7 @@
 #include "BenchSupport.h"
 #include "TFrameComposer.h"
 #include "TMainWindow.h"
+#include "TMedianReporter.h"
 #include "TPatternWindow.h"
 #include "TRasterCanvas.h"
 #include "TScene.h"
@@ -192,50 +193,26 @@ BENCHMARK(BM_TickAndFrame)
     ->MinTime(0.3)
     ->Unit(benchmark::kMillisecond);
 
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& run : Runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        Medians[run.run_name.function_name][run.run_name.args] =
-            TTimes{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-      }
-    }
-    ConsoleReporter::ReportRuns(Runs);
+// Each window tick as a ratio of the floor and of the tick+frame, from the
+// medians of this run.
+void PrintRatios(const TMedianReporter& Reporter) {
+  const TMedianReporter::TTimes* floor = Reporter.Find("BM_Floor", "");
+  if (floor == nullptr) return;
+  std::printf("floor (median): %.3f ms real, %.3f ms cpu\n", floor->Real, floor->Cpu);
+  for (const char* scene : {"0", "1"}) {
+    const TMedianReporter::TTimes* window = Reporter.Find("BM_WindowTick", scene);
+    const TMedianReporter::TTimes* frame = Reporter.Find("BM_TickAndFrame", scene);
+    if (window == nullptr || frame == nullptr) continue;
+    std::printf(
+        "%s: window tick %.3f ms real (%.2fx floor), tick+frame %.3f ms real; "
+        "window / (floor + tick+frame) %.2f; (window - floor) / tick+frame %.2f; "
+        "cpu: window %.3f ms (%.2fx floor cpu)\n",
+        std::string(scene) == "0" ? "default 200 x 40" : "2000 x 200, all layers, all windows",
+        window->Real, window->Real / floor->Real, frame->Real,
+        window->Real / (floor->Real + frame->Real), (window->Real - floor->Real) / frame->Real,
+        window->Cpu, window->Cpu / floor->Cpu);
   }
-
-  void PrintRatios() const {
-    const TTimes* floor = Find("BM_Floor", "");
-    if (floor == nullptr) return;
-    std::printf("floor (median): %.3f ms real, %.3f ms cpu\n", floor->Real, floor->Cpu);
-    for (const char* scene : {"0", "1"}) {
-      const TTimes* window = Find("BM_WindowTick", scene);
-      const TTimes* frame = Find("BM_TickAndFrame", scene);
-      if (window == nullptr || frame == nullptr) continue;
-      std::printf(
-          "%s: window tick %.3f ms real (%.2fx floor), tick+frame %.3f ms real; "
-          "window / (floor + tick+frame) %.2f; (window - floor) / tick+frame %.2f; "
-          "cpu: window %.3f ms (%.2fx floor cpu)\n",
-          std::string(scene) == "0" ? "default 200 x 40" : "2000 x 200, all layers, all windows",
-          window->Real, window->Real / floor->Real, frame->Real,
-          window->Real / (floor->Real + frame->Real), (window->Real - floor->Real) / frame->Real,
-          window->Cpu, window->Cpu / floor->Cpu);
-    }
-  }
-
- private:
-  struct TTimes {
-    double Real = 0.0;
-    double Cpu = 0.0;
-  };
-  const TTimes* Find(const std::string& Function, const std::string& Args) const {
-    const auto f = Medians.find(Function);
-    if (f == Medians.end()) return nullptr;
-    const auto a = f->second.find(Args);
-    return a == f->second.end() ? nullptr : &a->second;
-  }
-  std::map<std::string, std::map<std::string, TTimes>> Medians;
-};
+}
 
 }  // namespace
 
@@ -249,9 +226,9 @@ int main(int argc, char** argv) {
   argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  MedianReporter reporter;
+  TMedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  PrintRatios(reporter);
   StartedWindows.clear();
   benchmark::Shutdown();
   return 0;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <sstream>
+#include <type_traits>
+#include <utility>
 
 #include "TCommandLine.h"
 #include "TScene.h"
@@ -37,24 +39,22 @@ std::string Real(double Value) {
 
 constexpr std::optional<TTrajectoryKind> NoOwner = std::nullopt;
 
-// A row for a real trajectory parameter: the member pointers name the one
-// field that parsing sets and the help reads its default from.
+// A row for a trajectory parameter: the member pointers name the one field
+// that parsing sets and the help reads its default from, a real or a whole
+// number by the field's type.
 template <auto Group, auto Member>
 TOptionTable::TOption ParamRow(const char* Name, TKind Kind, const char* Value, TRange Range,
                                const char* Unit, TTrajectoryKind Owner, const char* Help) {
   TOptionTable::TOption row{Name, Kind, Value, Range, Unit, Owner, Help, nullptr};
-  row.Default = [](const TProgramState& s) { return Real((s.Presets.*Group).*Member); };
-  row.RealParam = [](TProgramState& s) { return &((s.Presets.*Group).*Member); };
-  return row;
-}
-
-// The same for a whole-number trajectory parameter.
-template <auto Group, auto Member>
-TOptionTable::TOption CountRow(const char* Name, TKind Kind, const char* Value, TRange Range,
-                               const char* Unit, TTrajectoryKind Owner, const char* Help) {
-  TOptionTable::TOption row{Name, Kind, Value, Range, Unit, Owner, Help, nullptr};
-  row.Default = [](const TProgramState& s) { return std::to_string((s.Presets.*Group).*Member); };
-  row.IntParam = [](TProgramState& s) { return &((s.Presets.*Group).*Member); };
+  using TField = std::remove_cvref_t<decltype(std::declval<TTrajectoryParams&>().*Group.*Member)>;
+  if constexpr (std::is_same_v<TField, double>) {
+    row.Default = [](const TProgramState& s) { return Real((s.Presets.*Group).*Member); };
+    row.RealParam = [](TProgramState& s) { return &((s.Presets.*Group).*Member); };
+  } else {
+    static_assert(std::is_same_v<TField, int32_t>, "parameters are reals or whole numbers");
+    row.Default = [](const TProgramState& s) { return std::to_string((s.Presets.*Group).*Member); };
+    row.IntParam = [](TProgramState& s) { return &((s.Presets.*Group).*Member); };
+  }
   return row;
 }
 
@@ -135,7 +135,7 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
       ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodLength>(
           "--undulator-period", TKind::Real, "M", Length, "m", TTrajectoryKind::Undulator,
           "undulator period (the plot is read in metres)"),
-      CountRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodCount>(
+      ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodCount>(
           "--undulator-periods", TKind::Integer, "N", {1.0, 100'000.0}, "",
           TTrajectoryKind::Undulator, "number of periods"),
       {"--undulator-k",

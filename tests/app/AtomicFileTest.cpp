@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "FileSizeLimit.h"
+#include "FileText.h"
 #include "ShownText.h"
 #include "TAtomicFile.h"
 #include "TExportBudget.h"
@@ -19,17 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& File) {
-  std::ifstream in(File, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Put(const fs::path& File, const std::string& Text) {
-  std::ofstream(File, std::ios::binary) << Text;
-}
 
 std::vector<std::string> Entries(const fs::path& Folder) {
   std::vector<std::string> names;
@@ -80,7 +70,7 @@ TEST_F(AtomicOutput, AFailureAtAnyByteKeepsTheOldFile) {
     ASSERT_FALSE(status) << "limit " << c.Limit;
     EXPECT_NE(status.Message().find("File too large"), std::string::npos) << status.Message();
     EXPECT_NE(status.Message().find("old.csv"), std::string::npos) << status.Message();
-    EXPECT_EQ(Read(file), "complete");
+    EXPECT_EQ(ReadFile(file), "complete");
     EXPECT_EQ(Entries(Dir), std::vector<std::string>{"old.csv"});
   }
 }
@@ -89,7 +79,7 @@ TEST_F(AtomicOutput, WritesEveryByteWhenThereIsRoom) {
   const fs::path file = Dir / "new.csv";
   const std::string text = Bytes(300'000);
   ASSERT_TRUE(TAtomicFile::Write(file.string(), [&](std::ostream& Out) { Out << text; }));
-  EXPECT_EQ(Read(file), text);
+  EXPECT_EQ(ReadFile(file), text);
   EXPECT_EQ(Entries(Dir), std::vector<std::string>{"new.csv"});
 }
 
@@ -106,7 +96,7 @@ TEST_F(AtomicOutput, AFullDiskKeepsTheOldFile) {
       TAtomicFile::Write(file.string(), [&](std::ostream& Out) { Out << Bytes(200'000); });
   EXPECT_FALSE(status);
   EXPECT_NE(status.Message().find("No space left"), std::string::npos) << status.Message();
-  EXPECT_EQ(Read(file), "complete");
+  EXPECT_EQ(ReadFile(file), "complete");
   EXPECT_EQ(Entries(mount), std::vector<std::string>{"old.csv"});
   ::umount(mount.c_str());
 }
@@ -121,7 +111,7 @@ TEST_F(AtomicOutput, LinksAreWrittenThrough) {
   for (const char* name : {"link.csv", "link2.csv"}) {
     ASSERT_TRUE(TAtomicFile::Write((Dir / name).string(), [&](std::ostream& Out) { Out << name; }));
     EXPECT_TRUE(fs::is_symlink(Dir / name));
-    EXPECT_EQ(Read(Dir / "data" / "real.csv"), name);
+    EXPECT_EQ(ReadFile(Dir / "data" / "real.csv"), name);
   }
   EXPECT_EQ(Entries(Dir / "data"), std::vector<std::string>{"real.csv"});
   EXPECT_EQ(TAtomicFile::ResolvedTarget((Dir / "link2.csv").string()),
@@ -160,7 +150,7 @@ TEST_F(AtomicOutput, AnInterruptionRemovesTheUnfinishedFile) {
   });
   EXPECT_FALSE(status);
   EXPECT_EQ(TInterruption::ExitCode(), 130);
-  EXPECT_EQ(Read(file), "complete");
+  EXPECT_EQ(ReadFile(file), "complete");
   EXPECT_EQ(Entries(Dir), std::vector<std::string>{"old.csv"});
   TInterruption::Clear();
   std::signal(SIGINT, SIG_DFL);

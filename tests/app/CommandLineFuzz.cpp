@@ -30,9 +30,11 @@
 #include <map>
 #include <random>
 #include <sstream>
+
 #include <string>
 #include <thread>
 #include <vector>
+#include "FileText.h"
 
 extern char** environ;
 
@@ -43,17 +45,6 @@ namespace fs = std::filesystem;
 long EnvNumber(const char* Name, long Default) {
   const char* text = std::getenv(Name);
   return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : Default;
-}
-
-std::string ReadFile(const fs::path& File) {
-  std::ifstream in(File, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Put(const fs::path& File, const std::string& Text) {
-  std::ofstream(File, std::ios::binary) << Text;
 }
 
 // Everything under a folder: kind, size, content and link target, by path.
