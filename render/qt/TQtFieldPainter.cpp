@@ -35,16 +35,30 @@ QPen CosmeticPen(TRgb Colour) {
 
 void PaintStrokes(const TDrawLayer& Layer, QPainter& Painter) {
   Painter.setPen(CosmeticPen(Layer.Pen));
+  // Strokes whose bounding box misses the page cannot show. A vector writer
+  // would still record each of them (Qt's SVG writer opens a group per
+  // clipped line), so a small picture of a large model grew to hundreds of
+  // megabytes of invisible lines; they are left out here, once for every
+  // vector output. Boxes that touch the page are kept whole.
+  const QRect page = Painter.device() != nullptr
+                         ? QRect(0, 0, Painter.device()->width(), Painter.device()->height())
+                         : QRect();
+  const QRect visible = Painter.worldTransform().inverted().mapRect(page).adjusted(-2, -2, 2, 2);
+  const bool cull = !page.isEmpty() && Painter.worldTransform().isInvertible();
   std::array<QLine, ChunkSize> chunk;
-  const size_t count = Layer.Strokes.size();
-  for (size_t start = 0; start < count; start += ChunkSize) {
-    const size_t n = std::min(ChunkSize, count - start);
-    for (size_t i = 0; i < n; ++i) {
-      const TStroke& s = Layer.Strokes[start + i];
-      chunk[i] = QLine(s.X1, s.Y1, s.X2, s.Y2);
+  size_t n = 0;
+  for (const TStroke& s : Layer.Strokes) {
+    if (cull && (std::max(s.X1, s.X2) < visible.left() || std::min(s.X1, s.X2) > visible.right() ||
+                 std::max(s.Y1, s.Y2) < visible.top() || std::min(s.Y1, s.Y2) > visible.bottom())) {
+      continue;
     }
-    Painter.drawLines(chunk.data(), static_cast<int>(n));
+    chunk[n++] = QLine(s.X1, s.Y1, s.X2, s.Y2);
+    if (n == ChunkSize) {
+      Painter.drawLines(chunk.data(), static_cast<int>(n));
+      n = 0;
+    }
   }
+  if (n > 0) Painter.drawLines(chunk.data(), static_cast<int>(n));
 }
 
 void PaintPolyline(const TDrawLayer& Layer, QPainter& Painter) {
