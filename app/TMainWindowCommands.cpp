@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The menu commands of the main window: trajectories, model size, settings,
 // view, printing and help.
 #include <QMessageBox>

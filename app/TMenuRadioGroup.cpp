@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TMenuRadioGroup.h"
 
 TMenuRadioGroup::TMenuRadioGroup(QObject* parent) : QObject(parent), Group(new QActionGroup(this)) {

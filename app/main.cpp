@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Emitrax: the electric field lines of a moving point charge and the
 // radiation that its acceleration sends out.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The field core against its literal transcription, at the model sizes the
 // program offers: Small, Medium and Large presets and the largest custom size.
 // Each fast figure sits beside its reference in the same run; compare them as

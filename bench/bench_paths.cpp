@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Building each preset path as its menu command does: generator, sampling
 // into the path table (count, rescale, fill) and, for the dipole, the
 // projection. Default parameters and model size (TimeStep 0.01).

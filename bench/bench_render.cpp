@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // One animation tick plus one full repaint of the main chart, field lines and
 // wavefronts on, for a charge circling at beta 0.9 (radius 0.2) after PointsPerLine
 // ticks, when kinks fill the whole grid. The chart is a 1920 x 1080 image

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The whole window tick against the frame floor, in one run:
 //
 // - Floor: fill a 1920 x 1080 image and present it through a widget's paint

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Soak: runs the window's tick and repaint for a while and watches the
 // resident memory, which must not grow once the first frames have allocated
 // what a frame needs.

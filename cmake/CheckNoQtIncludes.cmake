@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Fails when a source of the plain C++ libraries includes a Qt or QCustomPlot
 # header. Run as a test: cmake -DROOT=<source dir> -P CheckNoQtIncludes.cmake
 file(GLOB_RECURSE sources

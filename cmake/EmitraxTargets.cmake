@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Helpers shared by every folder of the build.
 
 # Warnings for our own code only; third-party headers come in as SYSTEM includes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // One emission direction: a unit vector and its angle in radians, in (-pi, pi].

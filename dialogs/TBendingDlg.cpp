@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TBendingDlg.h"
 
 TBendingDlg::TBendingDlg(TProgramState& state, QWidget* parent)

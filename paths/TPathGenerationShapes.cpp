@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The generators of TPathGeneration: each describes one preset trajectory as
 // a chain of cubic Bezier segments, in model units, around the origin.
 

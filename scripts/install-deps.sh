@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian 12 packages Emitrax needs, and only those that are
 # missing. Uses sudo when not run as root.
 #   scripts/install-deps.sh run    what building and running the program need

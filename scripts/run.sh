@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what building and running need (only what is missing), builds
 # Emitrax and starts it. The tests need more: scripts/test.sh.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds Emitrax with its tests and runs every test.
 # The window tests run on Qt's offscreen platform, so no display is needed.
 # The whole suite runs twice: in the C locale and in a German one, whose

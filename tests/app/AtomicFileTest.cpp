@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The file writer every output goes through: failures at any byte, links,
 // long names and interruptions, and what the messages echo.
 #include <gtest/gtest.h>

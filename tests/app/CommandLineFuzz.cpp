@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The command line under generated argument lists: valid and invalid options
 // mixed with awkward values and awkward outputs (folders, missing folders,
 // read-only files, a device, links, a full disk, two outputs on one file).

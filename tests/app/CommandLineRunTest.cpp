@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The built emitrax run as a user runs it from a shell without a display:
 // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are removed from its
 // environment, so it has to choose Qt's offscreen platform by itself.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The command line: what it accepts, what it refuses and why, and the state
 // it leaves behind.
 #include <gtest/gtest.h>

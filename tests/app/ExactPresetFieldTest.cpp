@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Every preset path as the program plays it, its drawn field lines against
 // the exact retarded field of the motion the path stands for.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The plain parts of the exports: the grid and pattern tables, the atomic
 // file writer and the default length of an export.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The window's export commands on a real main window, called with file names
 // instead of dialogs, and the GIF writer on its own.
 #include <QApplication>

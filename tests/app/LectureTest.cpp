@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What a teacher uses at the projector: stepping, the keys, the status bar's
 // readouts, the tooltips and the guide.
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The main window through its real widgets: the menu map, run control, the
 // drag with real mouse events, the tick's pace and the picture on the chart.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Text conversions of the dialogs: strict parsing, fixed and scientific
 // output, the same in every locale of the C library.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The parameter rows of the command line: each names its state field once,
 // and parsing, applying and the help's default all go through that row.
 #include <gtest/gtest.h>

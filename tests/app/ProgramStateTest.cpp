@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Every start begins from the same defaults.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The status bar's readouts, as text, in every locale.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The named scenes shared by the tests, the benchmarks and the help's
 // examples: each sets up what it says and runs without breaking the grid.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The tick and the reset on the program state: path playback with the
 // end-of-path rule of each mode, the mouse drag, and refused commands.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The undulator built from K radiates forward at the wavelength of its orbit.
 #include <gtest/gtest.h>
 

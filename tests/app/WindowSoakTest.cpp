@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The real main window (offscreen) driven for a bounded time by seeded random
 // but plausible input: menu commands, dialogs filled with junk and accepted
 // or cancelled, drags of the charge, zoom rectangles, pans, resizes, model

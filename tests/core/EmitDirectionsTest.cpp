@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Emission directions: the uniform rest directions, their angles, and the
 // relativistic aberration of light for a moving charge.
 #include <gtest/gtest.h>

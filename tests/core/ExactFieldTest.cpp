@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The independent evaluator of the exact retarded field, and the core's field
 // lines against it for charges driven along analytic trajectories.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Allocation of the node grid and the sizes the core refuses.
 #include <gtest/gtest.h>
 

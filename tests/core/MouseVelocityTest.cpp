@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Velocity of a dragged charge: the average of the last four displacements
 // the drag asked for, which the charge then moves with.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The radiated power pattern against the closed forms of textbook
 // electrodynamics, each compared after normalising to its peak.
 #include <gtest/gtest.h>

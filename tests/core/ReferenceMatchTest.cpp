@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The fast core against the literal transcription: after a reset and after
 // ticks of a moving, accelerating charge every node must agree, with the
 // Thomas precession off (the fixed rest-direction construction, bit for bit in the

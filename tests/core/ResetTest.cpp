@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Reset and the tick on the whole grid: the static field, the marks of the
 // node points, a uniformly moving charge and the untracked emission point.
 #include <gtest/gtest.h>

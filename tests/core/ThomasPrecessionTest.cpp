@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The Thomas angle: its step between two emission velocities, its sum over a
 // turn of a circle, and how the emission directions use it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The wave speed window, the radiation power pattern window and the version
 // dialog, driven through their controls.
 

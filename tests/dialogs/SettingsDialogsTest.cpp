@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The model size, plot resolution and physical model dialogs, driven through
 // their controls: text typed into the combo boxes, buttons clicked, and the
 // program state read back.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Drives dialogs the way a user does: typing into a combo box, choosing one of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The five simple trajectory setup dialogs, driven as a user drives them.
 
 #include <QComboBox>

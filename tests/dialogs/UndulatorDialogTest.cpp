@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The undulator parameter dialog, driven as a user drives it. Expected numbers
 // were worked out by hand from the undulator relations (E in eV, lengths in m,
 // Bu in T): gamma = 1/sqrt(1 - beta^2), E = (gamma - 1) 511000,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Where the windows appear: inside the screen's available area, and a
 // dialog shown again where it was shown before.
 #include <QApplication>

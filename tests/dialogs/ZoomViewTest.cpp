@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The zoomed view: its placement, zoom steps and label, its scale on resize,
 // and the tracking-mode dialog.
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Draws the pictures of the undulator parameter dialog into a folder:
 //   diagram.jpg   the explanatory diagram across the top of the dialog
 //   beta.png, gamma.png, lambda_u.png, lambda_rad.png, phi.png, a.png
