@@ -23,6 +23,7 @@
 #include "TSimulationDriver.h"
 #include "TUndulatorSetupDlg.h"
 #include "TWaveSpeedWindow.h"
+#include "TZoomView.h"
 
 namespace {
 
@@ -189,6 +190,10 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
 }
 void TCommandLineRun::ApplyToWindow(const TCommandLine& Line, TMainWindow& Form) {
   TMainMenu& menu = *Form.Menu;
+  // The views the options (or a setup) ask for, on the frame the window
+  // has just been given.
+  Form.FieldChart->ShowView(Form.State.View);
+  Form.ZoomView->ShowZoomFactor();
   const std::string preset = Line.SizePreset();
   if (Line.SizeOverridden()) {
     Form.ModelSizeGroup->Check(menu.CustomModelAction);

@@ -72,6 +72,7 @@ QSize TExporter::PlotSize() const {
 void TExporter::ShowFullFrame() {
   const QSize size = PlotSize();
   Plot->SetFrame(AspectRatio(size.width(), size.height()));
+  Plot->ShowView(State.View);
 }
 
 void TExporter::CopyView(const TFieldChart& Other) {

@@ -38,14 +38,14 @@ class TExporter {
   // false cancels the export.
   using TProgress = std::function<bool(int Done, int Total)>;
 
-  // A plot of PlotSize pixels showing the full frame: x from -1 to +1, y
-  // keeping equal scales.
+  // A plot of PlotSize pixels showing the state's view (ShowFullFrame).
   TExporter(const TProgramState& State, QSize PlotSize);
   ~TExporter();
 
   QSize PlotSize() const;
   TFieldChart& Chart() { return *Plot; }
 
+  // The state's view of the main plot: at magnification 1 and the origin,
   // x from -1 to +1 across the width, y from -h/w to +h/w.
   void ShowFullFrame();
   // The axis ranges of Other (its zoom or pan included), for a plot of the

@@ -42,6 +42,18 @@ void TFieldChart::SetFrame(double aspect) {
   yAxis->setRange(-aspect, aspect);
 }
 
+void TFieldChart::ShowView(const TPlotView& view) {
+  // Half widths of the frame at magnification 1: 1 across, Aspect up.
+  xAxis->setRange(view.CentreX - 1.0 / view.Zoom, view.CentreX + 1.0 / view.Zoom);
+  yAxis->setRange(view.CentreY - Aspect / view.Zoom, view.CentreY + Aspect / view.Zoom);
+}
+
+TPlotView TFieldChart::View() const {
+  const QCPRange x = xAxis->range();
+  const QCPRange y = yAxis->range();
+  return TPlotView{x.center(), y.center(), 2.0 / x.size()};
+}
+
 void TFieldChart::SetMarker(TVector2D pos) {
   auto point = ParticleMarker->data()->begin();
   point->key = pos.X;

@@ -7,6 +7,7 @@
 
 #include "TDisplayList.h"
 #include "TFramePlot.h"
+#include "TPlotView.h"
 #include "TVector2D.h"
 
 class TFieldLayerable;
@@ -41,6 +42,10 @@ class TFieldChart : public TFramePlot {
   // x from -1 to +1, y from -aspect to +aspect. Both ends of an axis are set
   // together, so no intermediate range can be refused.
   void SetFrame(double aspect);
+  // The view's centre and magnification on the frame of the last SetFrame,
+  // and back.
+  void ShowView(const TPlotView& view);
+  TPlotView View() const;
 
   // The particle marker, point 0 of ParticleMarker.
   void SetMarker(TVector2D pos);

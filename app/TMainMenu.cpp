@@ -22,6 +22,9 @@ QMenu* Submenu(QWidget* parent, const char* caption, const char* name) {
 TMainMenu::TMainMenu(QMenuBar* bar) {
   FileMenu = Submenu(bar, "&File", "FileMenu");
   bar->addMenu(FileMenu);
+  OpenSetupAction = Item(FileMenu, "&Open Setup...", "OpenSetupAction");
+  SaveSetupAction = Item(FileMenu, "&Save Setup...", "SaveSetupAction");
+  FileMenu->addSeparator();
   PrinterSetupAction = Item(FileMenu, "Printer Set Up..", "PrinterSetupAction");
   PrintAction = Item(FileMenu, "Print", "PrintAction");
   ExportImageAction = Item(FileMenu, "Export Image...", "ExportImageAction");
@@ -85,6 +88,8 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
   AboutQtAction = Item(HelpMenu, "About &Qt", "AboutQtAction");
 
   // Keys for the lecture hall, shown in the menus beside their items.
+  OpenSetupAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  SaveSetupAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   PrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   ExportImageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   ExportAnimationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
@@ -93,8 +98,9 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
   StepAction->setShortcut(QKeySequence(Qt::Key_Right));
   ToggleRunAction->setShortcut(QKeySequence(Qt::Key_Space));
   GuideAction->setShortcut(QKeySequence(Qt::Key_F1));
-  for (QAction* action : {PrintAction, ExportImageAction, ExportAnimationAction, ExitAction,
-                          ResetAction, StepAction, ToggleRunAction, GuideAction}) {
+  for (QAction* action :
+       {OpenSetupAction, SaveSetupAction, PrintAction, ExportImageAction, ExportAnimationAction,
+        ExitAction, ResetAction, StepAction, ToggleRunAction, GuideAction}) {
     // Keys work wherever the focus is in the main window, and the menus
     // show them.
     action->setShortcutContext(Qt::WindowShortcut);

@@ -15,6 +15,8 @@ struct TMainMenu {
   explicit TMainMenu(QMenuBar* bar);
 
   QMenu* FileMenu;
+  QAction* OpenSetupAction;
+  QAction* SaveSetupAction;
   QAction* PrinterSetupAction;
   QAction* PrintAction;
   QAction* ExportImageAction;

@@ -151,6 +151,8 @@ void TMainWindow::BindMenu() {
   TMainMenu& m = *Menu;
   connect(m.PrintAction, &QAction::triggered, this, &TMainWindow::OnPrint);
   Exporter = new TExportController(*this);
+  connect(m.OpenSetupAction, &QAction::triggered, this, &TMainWindow::OnOpenSetup);
+  connect(m.SaveSetupAction, &QAction::triggered, this, &TMainWindow::OnSaveSetup);
   connect(m.ExportImageAction, &QAction::triggered, Exporter, &TExportController::OnExportImage);
   connect(m.ExportAnimationAction, &QAction::triggered, Exporter,
           &TExportController::OnExportAnimation);

@@ -91,6 +91,18 @@ class TMainWindow : public QMainWindow {
   void OnShowZoomView();
   void OnShowPowerPattern();
 
+  void OnOpenSetup();
+  void OnSaveSetup();
+  // Writes the current set-up to File (the main plot's view read from the
+  // chart); a failure is shown. False when nothing was written.
+  bool SaveSetup(const QString& File);
+  // Puts the window into the set-up of File; a refused file is shown with
+  // its line and reason, and changes nothing. False when refused.
+  bool OpenSetup(const QString& File);
+  // Menus, dialogs and views after the state's set-up changed as a whole:
+  // trajectory and model-size checks, layer checks, wave speed, undulator
+  // calculator, the zoomed view's magnification, the main plot's view.
+  void ShowSetup();
   void OnPrint();
   void OnExit();
   void OnHelp();

@@ -35,7 +35,8 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const TCommandLine line = TCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  const TCommandLine line =
+      TCommandLine::ParseWithSetup(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.Action()) {
     case TCommandLine::TAction::Help:
       std::cout << TOptionTable::HelpText();

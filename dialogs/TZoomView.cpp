@@ -113,6 +113,10 @@ void TZoomView::LoadFromState() {
     if (isVisible()) PlaceBottomLeft();
   });
   LayOutChart();
+  ShowZoomFactor();
+}
+
+void TZoomView::ShowZoomFactor() {
   SetChartScale(State.ZoomFactor);
   ZoomFactorLabel->setText(ZoomLabel(State.ZoomFactor));
   RequestRepaint();

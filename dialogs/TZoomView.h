@@ -38,6 +38,8 @@ class TZoomView : public QWidget {
   void RequestRepaint();
 
   void LoadFromState();
+  // The state's magnification, on the chart and its label.
+  void ShowZoomFactor();
   void FitToWindow();
   void OnZoomIn();
   void OnZoomOut();

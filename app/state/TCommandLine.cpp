@@ -20,6 +20,7 @@
 #include "ShownText.h"
 #include "TAtomicFile.h"
 #include "TOptionTable.h"
+#include "TSetupFile.h"
 #include "TUndulatorChange.h"
 #include "ValueText.h"
 
@@ -192,6 +193,21 @@ std::string Reason() {
 }  // namespace
 
 TCommandLine TCommandLine::Parse(const std::vector<std::string>& Args) {
+  TCommandLine line = ParseOptions(Args);
+  if (line.Act != TAction::Window) return line;
+  if (std::string problem = line.CheckCombination(); !problem.empty()) {
+    line.Act = TAction::Error;
+    line.Error = std::move(problem);
+    line.Given.clear();
+    return line;
+  }
+  const bool exporting = std::any_of(std::begin(OutputOptions), std::end(OutputOptions),
+                                     [&line](const char* o) { return line.Has(o); });
+  line.Act = exporting ? TAction::Export : TAction::Window;
+  return line;
+}
+
+TCommandLine TCommandLine::ParseOptions(const std::vector<std::string>& Args) {
   TCommandLine line;
   // --help and --version answer whatever else is on the line.
   for (const std::string& arg : Args) {
@@ -241,10 +257,6 @@ TCommandLine TCommandLine::Parse(const std::vector<std::string>& Args) {
     if (std::string problem = CheckValue(*option, value); !problem.empty()) return refuse(problem);
     line.Given[name] = value;
   }
-  if (std::string problem = line.CheckCombination(); !problem.empty()) return refuse(problem);
-  const bool exporting = std::any_of(std::begin(OutputOptions), std::end(OutputOptions),
-                                     [&line](const char* o) { return line.Has(o); });
-  line.Act = exporting ? TAction::Export : TAction::Window;
   return line;
 }
 
@@ -389,6 +401,57 @@ TStatus TCommandLine::CheckOutputs() const {
   return TStatus::Ok();
 }
 
+std::string TCommandLine::ProblemWith(const std::string& Name, const std::string& Value) {
+  const TOption* option = TOptionTable::Find(Name);
+  if (option == nullptr) return "unknown option " + ShownText(Name) + Suggestion(Name);
+  if (option->Kind == TKind::Switch) {
+    return Value.empty() ? "" : "option " + Name + " takes no value";
+  }
+  if (Value.empty())
+    return "option " + Name + " needs a value: " + TOptionTable::AcceptedText(*option);
+  return CheckValue(*option, Value);
+}
+
+TCommandLine TCommandLine::ParseWithSetup(const std::vector<std::string>& Args) {
+  TCommandLine line = ParseOptions(Args);
+  if (line.Act != TAction::Window || !line.Has("--setup")) return Parse(Args);
+  const std::string file = line.Text("--setup");
+  TSetupFile::TParsed setup = TSetupFile::Read(file);
+  if (!setup.Status) {
+    line.Act = TAction::Error;
+    line.Error = "option --setup: " + setup.Status.Message();
+    line.Given.clear();
+    return line;
+  }
+  // The file's options first, each one left out where the command line
+  // speaks of the same thing: its own option, another trajectory's
+  // parameters when it chooses the trajectory, the model size when it gives
+  // --size, the undulator's amplitude when it gives K.
+  const TTrajectoryKind kind = line.TrajectoryKind();
+  std::vector<std::string> merged;
+  for (const std::string& arg : setup.Args) {
+    const std::string name = arg.substr(0, arg.find('='));
+    const TOption* option = TOptionTable::Find(name);
+    const bool replaced =
+        line.Has(name) || (line.TrajectoryGiven() && option->Owner && *option->Owner != kind) ||
+        (line.Has("--size") &&
+         (name == "--points" || name == "--lines" || name == "--node-interval")) ||
+        (line.Has("--undulator-k") && name == "--undulator-amplitude");
+    if (!replaced) merged.push_back(arg);
+  }
+  for (const auto& [name, value] : line.Given) {
+    if (name == "--setup") continue;
+    const TOption* option = TOptionTable::Find(name);
+    merged.push_back(option->Kind == TKind::Switch ? name : name + "=" + value);
+  }
+  TCommandLine combined = Parse(merged);
+  if (combined.Act == TAction::Error) {
+    combined.Error =
+        "option --setup " + Quoted(file) + " with the other options: " + combined.Error;
+  }
+  return combined;
+}
+
 bool TCommandLine::IsFrameName(const std::string& Name) {
   static const std::regex Pattern("frame_[0-9]{4,}\\.png");
   return std::regex_match(Name, Pattern);
@@ -427,6 +490,12 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
   if (Has("--wavefronts")) State.Layers.ShowWavefront = true;
   if (Has("--node-points")) State.Layers.ShowNodePoints = true;
   State.MaxPiecePx = Integer("--resolution").value_or(State.MaxPiecePx);
+  State.View.Zoom = Real("--plot-zoom").value_or(State.View.Zoom);
+  State.View.CentreX = Real("--plot-x").value_or(State.View.CentreX);
+  State.View.CentreY = Real("--plot-y").value_or(State.View.CentreY);
+  State.ZoomFactor = Real("--zoom-factor").value_or(State.ZoomFactor);
+  State.ZoomTracking =
+      TOptionTable::TrackingOf(Text("--zoom-tracking")).value_or(State.ZoomTracking);
   State.Run.TimerInterval = Interval().value_or(TRunState::StartInterval);
 }
 

@@ -43,6 +43,16 @@ class TCommandLine {
   // `Args` without the program name. "--name value" and "--name=value" both work.
   static TCommandLine Parse(const std::vector<std::string>& Args);
 
+  // Parse, and with --setup FILE the file's options first: an option on the
+  // command line replaces the file's (and the file's parameters of another
+  // trajectory are dropped when the command line chooses the trajectory).
+  // The file is read here; a refused file makes the line refused.
+  static TCommandLine ParseWithSetup(const std::vector<std::string>& Args);
+
+  // Why Value is not acceptable for the option Name on its own (empty Value
+  // for a switch); empty when it is.
+  static std::string ProblemWith(const std::string& Name, const std::string& Value);
+
   TAction Action() const { return Act; }
   // For TAction::Error: the option, what is wrong and what is accepted.
   const std::string& ErrorText() const { return Error; }
@@ -96,6 +106,9 @@ class TCommandLine {
   std::optional<int32_t> Integer(const std::string& Name) const;
   std::optional<double> Real(const std::string& Name) const;
   bool Has(const std::string& Name) const { return Given.count(Name) != 0; }
+  // Each option and its value on its own, without their combination: the
+  // action is Help, Version, Error or (for every other line) Window.
+  static TCommandLine ParseOptions(const std::vector<std::string>& Args);
   // The contradictions and output rules between options; empty when none.
   std::string CheckCombination() const;
   // The model size: the preset of --size or the state's, then the single

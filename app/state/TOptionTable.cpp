@@ -52,10 +52,12 @@ TOptionTable::TOption ParamRow(const char* Name, TKind Kind, const char* Value, 
   if constexpr (std::is_same_v<TField, double>) {
     row.Default = [](const TProgramState& s) { return Real((s.Presets.*Group).*Member); };
     row.RealParam = [](TProgramState& s) { return &((s.Presets.*Group).*Member); };
+    row.RealValue = [](const TProgramState& s) { return (s.Presets.*Group).*Member; };
   } else {
     static_assert(std::is_same_v<TField, int32_t>, "parameters are reals or whole numbers");
     row.Default = [](const TProgramState& s) { return std::to_string((s.Presets.*Group).*Member); };
     row.IntParam = [](TProgramState& s) { return &((s.Presets.*Group).*Member); };
+    row.IntValue = [](const TProgramState& s) { return (s.Presets.*Group).*Member; };
   }
   return row;
 }
@@ -70,6 +72,12 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
   // Defaults are read from the state the program starts with, so the help
   // always shows what a run without the option uses.
   static const std::vector<TOption> Table{
+      {"Set-up", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
+      {"--setup", TKind::File, "FILE", NoRange, "", NoOwner,
+       "start from a set-up saved with File > Save Setup... (one of these options per line); "
+       "an option given on the command line as well replaces the file's",
+       nullptr},
+
       {"Model size", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--size", TKind::Word, "small|medium|large", NoRange, "", NoOwner,
        "preset model: small 100 points x 20 lines, node interval 10; medium 200 x 40, 10; "
@@ -180,6 +188,46 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        NoOwner,
        "longest straight piece of a drawn curve",
        [](const TProgramState& s) { return std::to_string(s.MaxPiecePx); }},
+
+      {"Views", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
+      {"--plot-zoom",
+       TKind::Real,
+       "F",
+       {TProgramState::ViewZoomMin, TProgramState::ViewZoomMax},
+       "",
+       NoOwner,
+       "magnification of the main plot: 1 shows x from -1 to +1",
+       [](const TProgramState& s) { return Real(s.View.Zoom); }},
+      {"--plot-x",
+       TKind::Real,
+       "X",
+       {-TProgramState::ViewCentreMax, TProgramState::ViewCentreMax},
+       ModelUnit,
+       NoOwner,
+       "x at the centre of the main plot",
+       [](const TProgramState& s) { return Real(s.View.CentreX); }},
+      {"--plot-y",
+       TKind::Real,
+       "Y",
+       {-TProgramState::ViewCentreMax, TProgramState::ViewCentreMax},
+       ModelUnit,
+       NoOwner,
+       "y at the centre of the main plot",
+       [](const TProgramState& s) { return Real(s.View.CentreY); }},
+      {"--zoom-factor",
+       TKind::Real,
+       "F",
+       {TProgramState::ViewZoomMin, TProgramState::ViewZoomMax},
+       "",
+       NoOwner,
+       "magnification of the zoomed view",
+       [](const TProgramState& s) { return Real(s.ZoomFactor); }},
+      {"--zoom-tracking", TKind::Word, "particle|velocity|off", NoRange, "", NoOwner,
+       "what the zoomed view follows: the charge, a point moving on with the charge's start "
+       "velocity, or nothing (a fixed frame around the origin)",
+       [](const TProgramState& s) {
+         return std::string(TOptionTable::TrackingWord(s.ZoomTracking));
+       }},
 
       {"Run", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--interval",
@@ -296,6 +344,26 @@ std::string TOptionTable::AcceptedText(const TOption& Option) {
       break;
   }
   return "";
+}
+
+const char* TOptionTable::TrackingWord(TZoomTracking Tracking) {
+  switch (Tracking) {
+    case TZoomTracking::Off:
+      return "off";
+    case TZoomTracking::InitialVelocity:
+      return "velocity";
+    case TZoomTracking::Particle:
+      break;
+  }
+  return "particle";
+}
+
+std::optional<TZoomTracking> TOptionTable::TrackingOf(const std::string& Word) {
+  for (TZoomTracking t :
+       {TZoomTracking::Off, TZoomTracking::Particle, TZoomTracking::InitialVelocity}) {
+    if (Word == TrackingWord(t)) return t;
+  }
+  return std::nullopt;
 }
 
 const char* TOptionTable::TrajectoryWord(TTrajectoryKind Kind) {

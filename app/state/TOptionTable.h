@@ -52,6 +52,9 @@ class TOptionTable {
     // applied by hand (switches, sizes, outputs).
     double* (*RealParam)(TProgramState&) = nullptr;
     int32_t* (*IntParam)(TProgramState&) = nullptr;
+    // The same fields, read; set together with the two above.
+    double (*RealValue)(const TProgramState&) = nullptr;
+    int32_t (*IntValue)(const TProgramState&) = nullptr;
   };
 
   static const std::vector<TOption>& Options();
@@ -66,6 +69,10 @@ class TOptionTable {
   // The accepted values in words: "from 10 to 100 pixels", "greater than 0
   // and less than 1", "small, medium or large".
   static std::string AcceptedText(const TOption& Option);
+
+  // The word of --zoom-tracking for a tracking mode ("velocity") and back.
+  static const char* TrackingWord(TZoomTracking Tracking);
+  static std::optional<TZoomTracking> TrackingOf(const std::string& Word);
 
   // The trajectory word of a kind ("circle") and back.
   static const char* TrajectoryWord(TTrajectoryKind Kind);

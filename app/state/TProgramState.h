@@ -8,6 +8,7 @@
 #include "TLayerSwitches.h"
 #include "TModelSize.h"
 #include "TPathGeneration.h"
+#include "TPlotView.h"
 #include "TTrajectoryKind.h"
 #include "TTrajectoryParams.h"
 #include "TZoomTracking.h"
@@ -30,14 +31,20 @@ struct TRunState {
 };
 
 // Everything the program knows, in one place. Windows and dialogs get a
-// reference to it; nothing is passed by message and nothing is saved: every
-// start begins from these defaults.
+// reference to it; nothing is passed by message and nothing is saved unless
+// the user saves a setup (TSetupFile): every start begins from these defaults.
 struct TProgramState {
   // Model length a node covers in PointsPerLine ticks; the plot spans 2 units across.
   static constexpr double FieldLineLength = 2.0;
   static constexpr int32_t MaxPiecePxMin = 10;  // pixels
   static constexpr int32_t MaxPiecePxMax = 100;
   static constexpr int32_t MaxPiecePxDefault = 10;
+  // Bounds of the magnifications of the main plot and the zoomed view, and
+  // of the main plot's centre (model units): far beyond what a wheel or a
+  // drag reaches in a lecture, and still well inside what the axes resolve.
+  static constexpr double ViewZoomMin = 1e-3;
+  static constexpr double ViewZoomMax = 1e6;
+  static constexpr double ViewCentreMax = 1e6;
 
   // The engine objects: the field, and the current path with its table.
   // Declared in the order they are created.
@@ -67,6 +74,7 @@ struct TProgramState {
   int64_t ElapsedTicks = 0;        // ticks since the last reset
   double ZoomFactor = 16.0;        // magnification of the zoomed view
   TZoomTracking ZoomTracking = TZoomTracking::Particle;
+  TPlotView View;            // of the main plot
   double AspectRatio = 0.0;  // main chart height / width, pixels; 0 until the window exists
 };
 

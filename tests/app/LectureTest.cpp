@@ -2,6 +2,8 @@
 //
 // What a teacher uses at the projector: stepping, the keys, the status bar's
 // readouts, the tooltips and the guide.
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -102,6 +104,52 @@ class LectureTest : public QObject {
     for (QToolButton* button : {Form->RunButton, Form->PauseButton, Form->StepButton}) {
       QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
     }
+  }
+
+  // A saved set-up opens in another window with the same state, menus and
+  // views; a bad file is refused with its line, and changes nothing.
+  void aSetupOpensAsItWasSaved() {
+    const QString file = QDir::temp().filePath(
+        QString("emitrax-lecture-%1.emitrax").arg(QCoreApplication::applicationPid()));
+    Form->Menu->WavefrontsAction->trigger();
+    Form->Menu->FieldLinesAction->trigger();
+    State->ZoomFactor = 4.0;
+    State->ZoomTracking = TZoomTracking::Off;
+    Form->FieldChart->ShowView(TPlotView{0.25, -0.125, 2.0});
+    QVERIFY(Form->SaveSetup(file));
+
+    TTestWindow other;
+    QVERIFY(other.Open(QSize(900, 700)));
+    TMainWindow& form = *other.Form;
+    QVERIFY(form.OpenSetup(file));
+    QVERIFY(other.Errors.isEmpty());
+    QCOMPARE(other.State->TrajectoryKind, TTrajectoryKind::Circle);
+    QVERIFY(form.Menu->CircleAction->isChecked());
+    QVERIFY(form.Menu->WavefrontsAction->isChecked());
+    QVERIFY(!form.Menu->FieldLinesAction->isChecked());
+    QVERIFY(other.State->Layers.ShowWavefront && !other.State->Layers.ShowEFieldLines);
+    QCOMPARE(other.State->ZoomFactor, 4.0);
+    QCOMPARE(other.State->ZoomTracking, TZoomTracking::Off);
+    const TPlotView view = form.FieldChart->View();
+    QCOMPARE(view.CentreX, 0.25);
+    QCOMPARE(view.CentreY, -0.125);
+    QCOMPARE(view.Zoom, 2.0);
+    QCOMPARE(other.State->ElapsedTicks, 0);
+
+    // One bad line: nothing changes, and the message names it.
+    QFile bad(file);
+    QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("--trajectory line\n--line-velocity 2\n");
+    bad.close();
+    QVERIFY(!form.OpenSetup(file));
+    QCOMPARE(other.Errors.size(), 1);
+    QVERIFY2(other.Errors[0].contains("line 2: option --line-velocity"),
+             qPrintable(other.Errors[0]));
+    QCOMPARE(other.State->TrajectoryKind, TTrajectoryKind::Circle);
+    QVERIFY(form.Menu->CircleAction->isChecked());
+    QVERIFY(other.State->Layers.ShowWavefront);
+    QCOMPARE(form.FieldChart->View().Zoom, 2.0);
+    QFile::remove(file);
   }
 
   // The guide opens beside the running window, not as a modal box.

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Saving and opening set-ups: the whole set-up of a lecture's picture in a
+// small text file of command-line options (TSetupFile).
+#include <QCoreApplication>
+#include <QFileDialog>
+
+#include "TCommandLine.h"
+#include "TFieldChart.h"
+#include "TMainMenu.h"
+#include "TMainWindow.h"
+#include "TMenuRadioGroup.h"
+#include "TSetupFile.h"
+#include "TStatusReadouts.h"
+#include "TUndulatorSetupDlg.h"
+#include "TWaveSpeedWindow.h"
+#include "TZoomView.h"
+
+namespace {
+
+QString SetupFilter() {
+  return QCoreApplication::translate("TMainWindow", "Emitrax setups (*%1);;All files (*)")
+      .arg(TSetupFile::Extension);
+}
+
+}  // namespace
+
+void TMainWindow::OnSaveSetup() {
+  QString file = QFileDialog::getSaveFileName(this, tr("Save Setup"), QString(), SetupFilter());
+  if (file.isEmpty()) return;
+  if (!file.contains('.')) file += TSetupFile::Extension;
+  SaveSetup(file);
+}
+
+void TMainWindow::OnOpenSetup() {
+  const QString file =
+      QFileDialog::getOpenFileName(this, tr("Open Setup"), QString(), SetupFilter());
+  if (!file.isEmpty()) OpenSetup(file);
+}
+
+bool TMainWindow::SaveSetup(const QString& File) {
+  State.View = FieldChart->View();
+  if (TStatus written = TSetupFile::Write(File.toStdString(), State); !written) {
+    ShowError(QString::fromStdString(written.Message()));
+    return false;
+  }
+  return true;
+}
+
+bool TMainWindow::OpenSetup(const QString& File) {
+  const TSetupFile::TParsed setup = TSetupFile::Read(File.toStdString());
+  if (!setup.Status) {
+    ShowError(QString::fromStdString(setup.Status.Message()));
+    return false;
+  }
+  const TCommandLine line = TCommandLine::Parse(setup.Args);
+  if (TStatus applied = TSetupFile::Apply(line, State, Driver); !applied) {
+    ShowError(QString::fromStdString(File.toStdString() + ": " + applied.Message()));
+    return false;
+  }
+  ShowSetup();
+  return true;
+}
+
+void TMainWindow::ShowSetup() {
+  // The model-size item that names the grid: a preset, the start-up size
+  // (which the design files under "Medium"), or Custom.
+  const TModelSize size{State.PointsPerLine, State.LineCount, State.NodeInterval};
+  const TProgramState start;
+  if (size == SmallModel) {
+    ModelSizeGroup->Check(Menu->SmallModelAction);
+  } else if (size == LargeModel) {
+    ModelSizeGroup->Check(Menu->LargeModelAction);
+  } else if (size == MediumModel ||
+             size == TModelSize{start.PointsPerLine, start.LineCount, start.NodeInterval}) {
+    ModelSizeGroup->Check(Menu->MediumModelAction);
+  } else {
+    ModelSizeGroup->Check(Menu->CustomModelAction);
+  }
+  TrajectoryGroup->Check(Menu->TrajectoryItem(State.TrajectoryKind));
+  Menu->FieldLinesAction->setChecked(State.Layers.ShowEFieldLines);
+  Menu->WavefrontsAction->setChecked(State.Layers.ShowWavefront);
+  Menu->NodePointsAction->setChecked(State.Layers.ShowNodePoints);
+  WaveSpeedWindow->ShowInterval(State.Run.TimerInterval);
+  UndulatorSetupDlg->ShowParameters();
+  ZoomView->ShowZoomFactor();
+  FieldChart->ShowView(State.View);
+  OnReset();
+}

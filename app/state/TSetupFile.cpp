@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TSetupFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "ShownText.h"
+#include "TAtomicFile.h"
+#include "TCommandLine.h"
+#include "TOptionTable.h"
+
+namespace {
+
+using TKind = TOptionTable::TKind;
+
+// The options of a set-up that are not trajectory parameters, in the order
+// a saved file lists them. Outputs, run lengths, sizes of pictures and
+// --setup itself are no part of a set-up.
+constexpr const char* SetupOptions[] = {
+    "--size",
+    "--points",
+    "--lines",
+    "--node-interval",
+    "--trajectory",
+    "--no-aberration",
+    "--no-thomas-precession",
+    "--no-track-emission",
+    "--no-field-lines",
+    "--wavefronts",
+    "--node-points",
+    "--resolution",
+    "--plot-zoom",
+    "--plot-x",
+    "--plot-y",
+    "--zoom-factor",
+    "--zoom-tracking",
+    "--interval",
+};
+
+// The shortest text that reads back as exactly Value, with a point whatever
+// the locale ("0.5", "1e-05").
+std::string Exact(double Value) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(std::begin(text), std::end(text), Value);
+  return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+std::string Trimmed(const std::string& Text) {
+  const size_t first = Text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return Text.substr(first, Text.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+bool TSetupFile::IsSetupOption(const std::string& Name) {
+  const TOptionTable::TOption* option = TOptionTable::Find(Name);
+  if (option == nullptr) return false;
+  if (option->Owner) return true;  // a trajectory's parameter
+  return std::find(std::begin(SetupOptions), std::end(SetupOptions), Name) !=
+         std::end(SetupOptions);
+}
+
+std::string TSetupFile::Text(const TProgramState& State) {
+  std::ostringstream out;
+  out << "# Emitrax setup: command-line options, one per line (emitrax --help explains them).\n"
+         "# Open it with File > Open Setup... or start with: emitrax --setup FILE\n";
+  out << "--points " << State.PointsPerLine << "\n--lines " << State.LineCount
+      << "\n--node-interval " << State.NodeInterval << "\n";
+  const TTrajectoryKind kind = State.TrajectoryKind;
+  out << "--trajectory " << TOptionTable::TrajectoryWord(kind) << "\n";
+  // Every parameter of the chosen trajectory, through the fields its rows
+  // name. The undulator's K is derived from the amplitude on reading, so the
+  // amplitude row stands for both.
+  for (const TOptionTable::TOption& option : TOptionTable::Options()) {
+    if (!option.Owner || *option.Owner != kind) continue;
+    if (option.RealValue != nullptr)
+      out << option.Name << " " << Exact(option.RealValue(State)) << "\n";
+    if (option.IntValue != nullptr) out << option.Name << " " << option.IntValue(State) << "\n";
+  }
+  // A switch is written when it is off (or, for the layers off at start,
+  // on): loading starts from the start-up switches.
+  const TProgramState start;
+  const std::pair<bool, const char*> switches[] = {
+      {State.LightAberration != start.LightAberration, "--no-aberration"},
+      {State.ThomasPrecession != start.ThomasPrecession, "--no-thomas-precession"},
+      {State.TrackEmissionPoint != start.TrackEmissionPoint, "--no-track-emission"},
+      {State.Layers.ShowEFieldLines != start.Layers.ShowEFieldLines, "--no-field-lines"},
+      {State.Layers.ShowWavefront != start.Layers.ShowWavefront, "--wavefronts"},
+      {State.Layers.ShowNodePoints != start.Layers.ShowNodePoints, "--node-points"},
+  };
+  for (const auto& [differs, name] : switches) {
+    if (differs) out << name << "\n";
+  }
+  // The views within the bounds a setup accepts, so that every saved file
+  // opens again.
+  const auto zoom = [](double Value) {
+    return Exact(std::clamp(Value, TProgramState::ViewZoomMin, TProgramState::ViewZoomMax));
+  };
+  const auto centre = [](double Value) {
+    return Exact(std::clamp(Value, -TProgramState::ViewCentreMax, TProgramState::ViewCentreMax));
+  };
+  out << "--resolution " << State.MaxPiecePx << "\n--plot-zoom " << zoom(State.View.Zoom)
+      << "\n--plot-x " << centre(State.View.CentreX) << "\n--plot-y " << centre(State.View.CentreY)
+      << "\n--zoom-factor " << zoom(State.ZoomFactor) << "\n--zoom-tracking "
+      << TOptionTable::TrackingWord(State.ZoomTracking) << "\n--interval "
+      << State.Run.TimerInterval << "\n";
+  return out.str();
+}
+
+TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
+  TParsed parsed;
+  const auto refuse = [&parsed](size_t Line, const std::string& Why) {
+    parsed.Status = TStatus::Error("line " + std::to_string(Line) + ": " + Why);
+    parsed.Args.clear();
+    return parsed;
+  };
+  std::map<std::string, size_t> seen;  // option -> the line that gave it
+  std::istringstream lines(Text);
+  size_t number = 0;
+  for (std::string raw; std::getline(lines, raw);) {
+    ++number;
+    const std::string line = Trimmed(raw);
+    if (line.empty() || line[0] == '#') continue;
+    if (line.rfind("--", 0) != 0) {
+      return refuse(number, QuotedText(line) +
+                                " is not an option; a setup has one option per line, such as "
+                                "--circle-radius 0.5");
+    }
+    // "--name value" or "--name=value"
+    const size_t end = line.find_first_of(" \t=");
+    const std::string name = line.substr(0, end);
+    const std::string value =
+        end == std::string::npos ? std::string() : Trimmed(line.substr(end + 1));
+    if (TOptionTable::Find(name) != nullptr && !IsSetupOption(name)) {
+      return refuse(number, "option " + name +
+                                " is not part of a setup: a setup holds the trajectory, model, "
+                                "switches, layers, views and wave speed, not outputs");
+    }
+    if (std::string problem = TCommandLine::ProblemWith(name, value); !problem.empty()) {
+      return refuse(number, problem);
+    }
+    if (const auto first = seen.find(name); first != seen.end()) {
+      return refuse(number, "option " + name + " is given twice (first on line " +
+                                std::to_string(first->second) + ")");
+    }
+    seen[name] = number;
+    parsed.Args.push_back(value.empty() ? name : name + "=" + value);
+  }
+  // The combination, as the command line judges it.
+  const TCommandLine combined = TCommandLine::Parse(parsed.Args);
+  if (combined.Action() == TCommandLine::TAction::Error) {
+    parsed.Status = TStatus::Error(combined.ErrorText());
+    parsed.Args.clear();
+  }
+  return parsed;
+}
+
+TSetupFile::TParsed TSetupFile::Read(const std::string& Path) {
+  const std::string head = QuotedText(Path) + ": ";
+  std::ifstream in(Path, std::ios::binary);
+  if (!in) {
+    TParsed failed;
+    failed.Status = TStatus::Error(head + "cannot be opened");
+    return failed;
+  }
+  std::string text;
+  text.resize(MaxBytes + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > MaxBytes || in.bad()) {
+    TParsed failed;
+    failed.Status =
+        TStatus::Error(head + (in.bad() ? "cannot be read"
+                                        : "is too large for a setup (more than " +
+                                              std::to_string(MaxBytes / 1024) + " KiB)"));
+    return failed;
+  }
+  TParsed parsed = Parse(text);
+  if (!parsed.Status) parsed.Status = TStatus::Error(head + parsed.Status.Message());
+  return parsed;
+}
+
+namespace {
+
+// The set-up's values of State back at the start-up's: the physical and
+// layer switches, the views, and the parameters of the trajectory Kind.
+// The trajectory itself becomes the mouse for the moment, so that a model
+// size applied before the new path is built is not judged by the old path.
+void StartFromDefaults(TProgramState& State, TTrajectoryKind Kind) {
+  const TProgramState start;
+  State.LightAberration = start.LightAberration;
+  State.ThomasPrecession = start.ThomasPrecession;
+  State.TrackEmissionPoint = start.TrackEmissionPoint;
+  State.Layers = start.Layers;
+  State.MaxPiecePx = start.MaxPiecePx;
+  State.View = start.View;
+  State.ZoomFactor = start.ZoomFactor;
+  State.ZoomTracking = start.ZoomTracking;
+  for (const TOptionTable::TOption& option : TOptionTable::Options()) {
+    if (!option.Owner || *option.Owner != Kind) continue;
+    if (option.RealParam != nullptr) *option.RealParam(State) = option.RealValue(start);
+    if (option.IntParam != nullptr) *option.IntParam(State) = option.IntValue(start);
+  }
+  if (Kind == TTrajectoryKind::Undulator) State.Presets.Undulator = start.Presets.Undulator;
+  State.TrajectoryKind = TTrajectoryKind::Mouse;
+}
+
+}  // namespace
+
+TStatus TSetupFile::Apply(const TCommandLine& Line, TProgramState& State,
+                          TSimulationDriver& Driver) {
+  const TTrajectoryKind kind = Line.TrajectoryKind();
+  {
+    TProgramState scratch;
+    scratch.Presets = State.Presets;
+    scratch.PointsPerLine = State.PointsPerLine;
+    scratch.LineCount = State.LineCount;
+    scratch.NodeInterval = State.NodeInterval;
+    TSimulationDriver scratchDriver(scratch);
+    StartFromDefaults(scratch, kind);
+    if (TStatus tried = Line.Apply(scratch, scratchDriver); !tried) return tried;
+  }
+  StartFromDefaults(State, kind);
+  return Line.Apply(State, Driver);
+}
+
+TStatus TSetupFile::Write(const std::string& Path, const TProgramState& State) {
+  const std::string text = Text(State);
+  return TAtomicFile::Write(Path, [&text](std::ostream& out) { out << text; });
+}

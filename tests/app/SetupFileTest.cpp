@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Setup files: a saved set-up opens to the same state, a bad file is refused
+// with its line and changes nothing, and --setup combines a file with the
+// command line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "FileText.h"
+#include "TCommandLine.h"
+#include "TOptionTable.h"
+#include "TSetupFile.h"
+
+namespace {
+
+// What a setup holds, field by field, so that a field the file forgets
+// shows as a difference.
+struct TSetupFields {
+  int32_t Points, Lines, Interval;
+  TTrajectoryKind Kind;
+  TTrajectoryParams Presets;
+  bool Aberration, Precession, Track, FieldLines, Wavefronts, NodePoints;
+  int32_t Resolution, TimerInterval;
+  TPlotView View;
+  double ZoomFactor;
+  TZoomTracking Tracking;
+  int32_t GridRows, GridColumns;
+};
+
+TSetupFields Fields(const TProgramState& s) {
+  return {s.PointsPerLine,
+          s.LineCount,
+          s.NodeInterval,
+          s.TrajectoryKind,
+          s.Presets,
+          s.LightAberration,
+          s.ThomasPrecession,
+          s.TrackEmissionPoint,
+          s.Layers.ShowEFieldLines,
+          s.Layers.ShowWavefront,
+          s.Layers.ShowNodePoints,
+          s.MaxPiecePx,
+          s.Run.TimerInterval,
+          s.View,
+          s.ZoomFactor,
+          s.ZoomTracking,
+          s.Field.GridPointsPerLine(),
+          s.Field.GridLineCount()};
+}
+
+void ExpectSame(const TSetupFields& a, const TSetupFields& b) {
+  EXPECT_EQ(a.Points, b.Points);
+  EXPECT_EQ(a.Lines, b.Lines);
+  EXPECT_EQ(a.Interval, b.Interval);
+  EXPECT_EQ(a.Kind, b.Kind);
+  // Every parameter row of the trajectory, read through the row; the other
+  // trajectories' parameters are no part of the set-up.
+  for (const TOptionTable::TOption& option : TOptionTable::Options()) {
+    if (!option.Owner || *option.Owner != a.Kind) continue;
+    TProgramState sa, sb;
+    sa.Presets = a.Presets;
+    sb.Presets = b.Presets;
+    if (option.RealValue != nullptr) {
+      EXPECT_EQ(option.RealValue(sa), option.RealValue(sb)) << option.Name;
+    } else if (option.IntValue != nullptr) {
+      EXPECT_EQ(option.IntValue(sa), option.IntValue(sb)) << option.Name;
+    }
+  }
+  // K is derived again from the stored wiggle, to the last bits.
+  EXPECT_NEAR(a.Presets.Undulator.K, b.Presets.Undulator.K, 1e-12 * a.Presets.Undulator.K);
+  EXPECT_EQ(a.Aberration, b.Aberration);
+  EXPECT_EQ(a.Precession, b.Precession);
+  EXPECT_EQ(a.Track, b.Track);
+  EXPECT_EQ(a.FieldLines, b.FieldLines);
+  EXPECT_EQ(a.Wavefronts, b.Wavefronts);
+  EXPECT_EQ(a.NodePoints, b.NodePoints);
+  EXPECT_EQ(a.Resolution, b.Resolution);
+  EXPECT_EQ(a.TimerInterval, b.TimerInterval);
+  EXPECT_TRUE(a.View == b.View);
+  EXPECT_EQ(a.ZoomFactor, b.ZoomFactor);
+  EXPECT_EQ(a.Tracking, b.Tracking);
+  EXPECT_EQ(a.GridRows, b.GridRows);
+  EXPECT_EQ(a.GridColumns, b.GridColumns);
+}
+
+// A program state with a driver, as the window has them.
+struct TProgram {
+  TProgramState State;
+  TSimulationDriver Driver{State};
+  TProgram() {
+    EXPECT_TRUE(Driver.ChangeModelSize(State.PointsPerLine, State.LineCount, State.NodeInterval));
+    Driver.Reset();
+  }
+  TStatus Open(const std::string& Text) {
+    const TSetupFile::TParsed parsed = TSetupFile::Parse(Text);
+    if (!parsed.Status) return parsed.Status;
+    return TSetupFile::Apply(TCommandLine::Parse(parsed.Args), State, Driver);
+  }
+};
+
+// A file of its own under the system's temporary folder, removed at the end.
+struct TempFile {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("emitrax-setup-" + std::to_string(::getpid()) + ".emitrax");
+  ~TempFile() { std::filesystem::remove(path); }
+};
+
+TEST(SetupFile, OpensToTheStateItWasSavedFrom) {
+  // Every trajectory with parameters away from the start-up values (reals
+  // that need all their digits), with every switch and view changed.
+  const std::vector<std::string> scenes[] = {
+      {"--trajectory", "circle", "--circle-velocity", "0.7123456789", "--circle-radius", "0.31"},
+      {"--trajectory", "line", "--line-velocity", "0.55", "--line-start", "-0.8", "--line-stop",
+       "0.6"},
+      {"--trajectory", "dipole", "--dipole-velocity", "0.3", "--dipole-amplitude", "0.07"},
+      {"--trajectory", "racetrack", "--racetrack-velocity", "0.8", "--racetrack-radius", "0.2",
+       "--racetrack-straight", "0.4"},
+      {"--trajectory", "bending", "--bending-velocity", "0.95", "--bending-radius", "0.6",
+       "--bending-angle", "45"},
+      {"--trajectory", "undulator", "--undulator-beta", "0.97", "--undulator-periods", "4",
+       "--undulator-k", "0.8"},
+      {"--trajectory", "mouse"},
+  };
+  for (const auto& scene : scenes) {
+    SCOPED_TRACE(scene[1]);
+    TProgram saved;
+    std::vector<std::string> args = scene;
+    for (const char* more : {"--points",
+                             "150",
+                             "--lines",
+                             "24",
+                             "--node-interval",
+                             "7",
+                             "--no-aberration",
+                             "--no-track-emission",
+                             "--no-field-lines",
+                             "--wavefronts",
+                             "--node-points",
+                             "--resolution",
+                             "23",
+                             "--interval",
+                             "40",
+                             "--plot-zoom",
+                             "2.5",
+                             "--plot-x",
+                             "0.125",
+                             "--plot-y",
+                             "-0.3",
+                             "--zoom-factor",
+                             "3.75",
+                             "--zoom-tracking",
+                             "velocity"}) {
+      args.push_back(more);
+    }
+    const TCommandLine line = TCommandLine::Parse(args);
+    ASSERT_EQ(line.Action(), TCommandLine::TAction::Window) << line.ErrorText();
+    ASSERT_TRUE(line.Apply(saved.State, saved.Driver));
+    saved.State.ThomasPrecession = false;  // only its switch in the file says so
+
+    TempFile file;
+    ASSERT_TRUE(TSetupFile::Write(file.path.string(), saved.State));
+    const TSetupFile::TParsed read = TSetupFile::Read(file.path.string());
+    ASSERT_TRUE(read.Status) << read.Status.Message();
+
+    // Opened by a program on other values entirely.
+    TProgram opened;
+    ASSERT_TRUE(TCommandLine::Parse({"--trajectory", "circle", "--circle-radius", "0.9",
+                                     "--wavefronts", "--zoom-factor", "50", "--size", "large"})
+                    .Apply(opened.State, opened.Driver));
+    ASSERT_TRUE(TSetupFile::Apply(TCommandLine::Parse(read.Args), opened.State, opened.Driver));
+    ExpectSame(Fields(opened.State), Fields(saved.State));
+  }
+}
+
+TEST(SetupFile, LeftOutMeansTheStartUpValueExceptTheModelSize) {
+  TProgram program;
+  ASSERT_TRUE(
+      program.Open("--points 120\n--lines 10\n--wavefronts\n--no-aberration\n"
+                   "--trajectory circle\n--circle-radius 0.2\n--zoom-factor 4\n"));
+  // A file that says only the trajectory: every switch and view back at
+  // the start-up's, the circle's other parameter too; the grid stays.
+  ASSERT_TRUE(program.Open("# a comment\n\n  --trajectory=circle  \n--circle-velocity 0.5\n"));
+  const TProgramState start;
+  EXPECT_EQ(program.State.PointsPerLine, 120);
+  EXPECT_EQ(program.State.LineCount, 10);
+  EXPECT_EQ(program.State.Layers.ShowWavefront, start.Layers.ShowWavefront);
+  EXPECT_EQ(program.State.LightAberration, start.LightAberration);
+  EXPECT_EQ(program.State.ZoomFactor, start.ZoomFactor);
+  EXPECT_EQ(program.State.Presets.Circle.Radius, start.Presets.Circle.Radius);
+  EXPECT_EQ(program.State.Presets.Circle.Velocity, 0.5);
+  EXPECT_EQ(program.State.TrajectoryKind, TTrajectoryKind::Circle);
+}
+
+TEST(SetupFile, RefusesABadFileByLineAndChangesNothing) {
+  struct Case {
+    const char* text;
+    const char* message;  // part of the refusal
+  };
+  const Case cases[] = {
+      {"--trajectory circle\n--circle-radius\n", "line 2: option --circle-radius needs a value"},
+      {"--trajectory circle\n\n--circle-radious 0.3\n",
+       "line 3: unknown option --circle-radious; did you mean --circle-radius?"},
+      {"--circle-velocity 1.5\n", "line 1: option --circle-velocity: 1.5 is out of range"},
+      {"--zoom-tracking sideways\n", "line 1: option --zoom-tracking: \"sideways\" is not known"},
+      {"--wavefronts yes\n", "line 1: option --wavefronts takes no value"},
+      {"--image out.png\n", "line 1: option --image is not part of a setup"},
+      {"--setup other.emitrax\n", "line 1: option --setup is not part of a setup"},
+      {"circle radius 0.3\n", "line 1: \"circle radius 0.3\" is not an option"},
+      {"--lines 10\n--lines 12\n", "line 2: option --lines is given twice (first on line 1)"},
+      {"--circle-radius 0.3\n", "belongs to the circle trajectory"},
+      // Each line is fine; the model is refused only when it is built.
+      {"--points 4000000\n--lines 400\n", "4000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TProgram program;
+    ASSERT_TRUE(
+        program.Open("--trajectory racetrack\n--racetrack-radius 0.25\n--wavefronts\n"
+                     "--zoom-factor 8\n--points 150\n"));
+    const TSetupFields before = Fields(program.State);
+    const TPath pathBefore = program.State.Trajectory.Path;
+    const TStatus refused = program.Open(c.text);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.Message().find(c.message), std::string::npos) << refused.Message();
+    ExpectSame(Fields(program.State), before);
+    EXPECT_EQ(program.State.Trajectory.Path.StepCount, pathBefore.StepCount);
+  }
+}
+
+TEST(SetupFile, ReadRefusesFilesThatAreNoSetup) {
+  TempFile file;
+  EXPECT_NE(TSetupFile::Read(file.path.string()).Status.Message().find("cannot be opened"),
+            std::string::npos);
+  Put(file.path, std::string(TSetupFile::MaxBytes + 1, '#'));
+  EXPECT_NE(TSetupFile::Read(file.path.string()).Status.Message().find("too large"),
+            std::string::npos);
+  Put(file.path, "--points many\n");
+  const TSetupFile::TParsed bad = TSetupFile::Read(file.path.string());
+  EXPECT_NE(bad.Status.Message().find(file.path.string()), std::string::npos);
+  EXPECT_NE(bad.Status.Message().find("line 1: option --points"), std::string::npos)
+      << bad.Status.Message();
+}
+
+TEST(SetupFile, CommandLineOptionsReplaceTheFiles) {
+  TempFile file;
+  Put(file.path,
+      "--trajectory circle\n--circle-radius 0.3\n--circle-velocity 0.6\n--lines 12\n"
+      "--wavefronts\n");
+  const std::string setup = file.path.string();
+  struct Case {
+    std::vector<std::string> args;
+    TTrajectoryKind kind;
+    double radius;  // of the circle
+    int32_t lines;
+  };
+  const Case cases[] = {
+      {{"--setup", setup}, TTrajectoryKind::Circle, 0.3, 12},
+      {{"--setup", setup, "--circle-radius", "0.4"}, TTrajectoryKind::Circle, 0.4, 12},
+      // The file's circle parameters give way to the line chosen here.
+      {{"--setup", setup, "--trajectory", "line"}, TTrajectoryKind::Line, 0.2, 12},
+      // --size replaces the file's single sizes.
+      {{"--setup", setup, "--size", "small"}, TTrajectoryKind::Circle, 0.3, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size());
+    const TCommandLine line = TCommandLine::ParseWithSetup(c.args);
+    ASSERT_EQ(line.Action(), TCommandLine::TAction::Window) << line.ErrorText();
+    TProgram program;
+    ASSERT_TRUE(line.Apply(program.State, program.Driver));
+    EXPECT_EQ(program.State.TrajectoryKind, c.kind);
+    EXPECT_EQ(program.State.Presets.Circle.Radius, c.radius);
+    EXPECT_EQ(program.State.LineCount, c.lines);
+    EXPECT_TRUE(program.State.Layers.ShowWavefront);
+  }
+  // A bad file refuses the whole command line, naming the file and line.
+  Put(file.path, "--trajectory circle\n--circle-radius -\n");
+  const TCommandLine refused = TCommandLine::ParseWithSetup({"--setup", setup, "--wavefronts"});
+  ASSERT_EQ(refused.Action(), TCommandLine::TAction::Error);
+  EXPECT_NE(refused.ErrorText().find("option --setup: \"" + setup + "\": line 2"),
+            std::string::npos)
+      << refused.ErrorText();
+  // So does a missing one.
+  EXPECT_EQ(TCommandLine::ParseWithSetup({"--setup", setup + ".missing"}).Action(),
+            TCommandLine::TAction::Error);
+}
+
+}  // namespace
