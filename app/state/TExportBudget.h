@@ -20,9 +20,10 @@ class TExportBudget {
   // 0.04-0.1; the low end keeps the estimate from refusing what would fit).
   static constexpr double AnimationBytesPerPixel = 0.02;
   // Bytes per pixel and frame of an MP4 or WebM video of the field, at the
-  // least: the encoders send mostly the change from the frame before, which
-  // for moving thin lines measured 0.003-0.02.
-  static constexpr double VideoBytesPerPixel = 0.002;
+  // least. A field moving everywhere (a circle) measured about 0.07 as MP4
+  // and 0.14 as WebM; a field at rest costs next to nothing, since the
+  // encoders send what changed, so the low end is well below.
+  static constexpr double VideoBytesPerPixel = 0.01;
   // Bytes per node line of the grid table, at the least.
   static constexpr uint64_t GridBytesPerNode = 60;
 

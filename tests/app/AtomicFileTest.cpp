@@ -212,6 +212,11 @@ TEST(ExportBudget, SizesAndRefusals) {
   EXPECT_NE(insane.Message().find("--animation"), std::string::npos);
   EXPECT_NE(insane.Message().find("4.3 GB"), std::string::npos) << insane.Message();
   EXPECT_TRUE(TExportBudget::Check("--grid", "the grid", "/tmp/g.csv", false, 1000));
+  // A video is estimated below a GIF of the same frames: its encoder sends
+  // what changed.
+  EXPECT_EQ(TExportBudget::VideoBytes(100, 1000, 500), 500'000u);
+  EXPECT_LT(TExportBudget::VideoBytes(100, 1000, 500),
+            TExportBudget::AnimationBytes(100, 1000, 500, 1));
   // A folder still to be created counts the space of the nearest one there is.
   EXPECT_TRUE(TExportBudget::Check("--frames", "3 frames", "/tmp/no/such/dir", true, 1000));
 }

@@ -315,6 +315,11 @@ class CommandLineRunTest : public QObject {
         << QStringList{"--plot-size", "8192x8192",   "--frame-count",
                        "100000",      "--animation", "OUT/a.gif"}
         << QStringList{"--animation", "100000 frames", "GB"};
+    QTest::newRow("video too large") << QStringList{"--plot-size", "8192x8192",   "--frame-count",
+                                                    "100000",      "--animation", "OUT/a.mp4"}
+                                     << QStringList{"--animation", "100000 frames", "GB"};
+    QTest::newRow("frame rate") << QStringList{"--animation", "OUT/a.webm", "--fps", "0"}
+                                << QStringList{"--fps", "from 1 to 120"};
     QTest::newRow("default length capped")
         << QStringList{"--trajectory",      "circle",   "--circle-radius", "10",
                        "--circle-velocity", "0.0063",   "--plot-size",     "8192x8192",
