@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QSpinBox>
 #include <cmath>
@@ -150,6 +151,8 @@ void TExportController::OnExportAnimation() {
   rate->setObjectName("frameRate");
   rate->setRange(TVideoWriter::MinFramesPerSecond, TVideoWriter::MaxFramesPerSecond);
   rate->setDecimals(2);
+  // A decimal point in every locale, as everywhere in the program.
+  rate->setLocale(QLocale::c());
   const double defaultRate = TExporter::FramesPerSecond(Form.State.Run.TimerInterval);
   rate->setValue(defaultRate);
   rate->setSuffix(tr(" frames/s"));

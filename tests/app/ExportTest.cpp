@@ -445,6 +445,7 @@ class ExportTest : public QObject {
       auto* format = dialog->findChild<QComboBox*>();
       QVERIFY(rate != nullptr && format != nullptr);
       QCOMPARE(rate->value(), 25.0);
+      QVERIFY2(rate->text().startsWith("25.00"), qPrintable(rate->text()));  // in every locale
       QCOMPARE(rate->minimum(), TVideoWriter::MinFramesPerSecond);
       QCOMPARE(rate->maximum(), TVideoWriter::MaxFramesPerSecond);
       QCOMPARE(format->count(), 4);
