@@ -95,7 +95,9 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
     const bool gif = !Line.AnimationFile().empty();
     const int scale = gif ? 1 : Line.Scale();
     const uint64_t bytes =
-        TExportBudget::AnimationBytes(frames, plotSize.width(), plotSize.height(), scale);
+        Line.AnimationIsVideo()
+            ? TExportBudget::VideoBytes(frames, plotSize.width(), plotSize.height())
+            : TExportBudget::AnimationBytes(frames, plotSize.width(), plotSize.height(), scale);
     const std::string what = std::to_string(frames) + " frames of " +
                              std::to_string(plotSize.width() * scale) + "x" +
                              std::to_string(plotSize.height() * scale) + " pixels";
@@ -176,11 +178,16 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
         progress.Frame(Done, Total);
         return !TInterruption::Requested();
       };
-      result =
-          !Line.AnimationFile().empty()
-              ? exporter.SaveGif(Q(Line.AnimationFile()), frames, State.Run.TimerInterval, tick,
-                                 onFrame)
-              : exporter.SaveFrames(Q(Line.FramesFolder()), frames, Line.Scale(), tick, onFrame);
+      const double rate =
+          Line.FramesPerSecond().value_or(TExporter::FramesPerSecond(State.Run.TimerInterval));
+      const QString file = Q(Line.AnimationFile());
+      if (Line.AnimationFile().empty()) {
+        result = exporter.SaveFrames(Q(Line.FramesFolder()), frames, Line.Scale(), tick, onFrame);
+      } else if (Line.AnimationIsVideo()) {
+        result = exporter.SaveVideo(file, frames, rate, tick, onFrame);
+      } else {
+        result = exporter.SaveGif(file, frames, rate, tick, onFrame);
+      }
     }
     const std::string name =
         !Line.AnimationFile().empty() ? Line.AnimationFile() : Line.FramesFolder();

@@ -6,14 +6,18 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QSpinBox>
+#include <cmath>
 
 #include "TExportLength.h"
 #include "TMainWindow.h"
+#include "TVideoWriter.h"
 
 namespace {
 
@@ -79,7 +83,8 @@ TExporter::TResult TExportController::ExportImage(const QString& File, int Scale
 }
 
 TExporter::TResult TExportController::ExportAnimation(const QString& Target,
-                                                      TAnimationFormat Format, int Ticks) {
+                                                      TAnimationFormat Format, int Ticks,
+                                                      double FramesPerSecond) {
   TPauseDuring paused(Form);
   TExporter exporter(Form.State, Form.FieldChart->size());
   exporter.CopyView(*Form.FieldChart);
@@ -97,10 +102,21 @@ TExporter::TResult TExportController::ExportAnimation(const QString& Target,
     return !progress.wasCanceled();
   };
   const auto tick = [this] { Tick(); };
-  const TExporter::TResult result =
-      Format == TAnimationFormat::Gif
-          ? exporter.SaveGif(Target, Ticks, Form.State.Run.TimerInterval, tick, onFrame)
-          : exporter.SaveFrames(Target, Ticks, 1, tick, onFrame);
+  const double rate = FramesPerSecond > 0
+                          ? FramesPerSecond
+                          : TExporter::FramesPerSecond(Form.State.Run.TimerInterval);
+  TExporter::TResult result;
+  switch (Format) {
+    case TAnimationFormat::Gif:
+      result = exporter.SaveGif(Target, Ticks, rate, tick, onFrame);
+      break;
+    case TAnimationFormat::Video:
+      result = exporter.SaveVideo(Target, Ticks, rate, tick, onFrame);
+      break;
+    case TAnimationFormat::Frames:
+      result = exporter.SaveFrames(Target, Ticks, 1, tick, onFrame);
+      break;
+  }
   ProgressDialog = nullptr;
   return result;
 }
@@ -128,27 +144,60 @@ void TExportController::OnExportAnimation() {
   ticks->setSuffix(" ticks");
   auto* format = new QComboBox(&ask);
   format->addItems({"Animated GIF", "Numbered PNG frames in a folder"});
+  // The videos after the earlier choices, so that their indices stay.
+  format->addItem(tr("MP4 video (H.264)"));
+  format->addItem(tr("WebM video (VP9)"));
+  auto* rate = new QDoubleSpinBox(&ask);
+  rate->setObjectName("frameRate");
+  rate->setRange(TVideoWriter::MinFramesPerSecond, TVideoWriter::MaxFramesPerSecond);
+  rate->setDecimals(2);
+  // A decimal point in every locale, as everywhere in the program.
+  rate->setLocale(QLocale::c());
+  const double defaultRate = TExporter::FramesPerSecond(Form.State.Run.TimerInterval);
+  rate->setValue(defaultRate);
+  rate->setSuffix(tr(" frames/s"));
+  rate->setToolTip(tr("GIF frames last whole hundredths of a second, at most 50 frames/s"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
   connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
   auto* layout = new QFormLayout(&ask);
   layout->addRow("Frames (one per tick):", ticks);
   layout->addRow("Format:", format);
+  layout->addRow(tr("Frame rate:"), rate);
+  // PNG frames have no rate.
+  const auto showRate = [rate, format] { rate->setEnabled(format->currentIndex() != 1); };
+  connect(format, &QComboBox::currentIndexChanged, &ask, showRate);
+  showRate();
   layout->addRow(buttons);
   if (ask.exec() != QDialog::Accepted) return;
 
-  const bool gif = format->currentIndex() == 0;
+  // The file types of the choices after the first two: suffix and filter.
+  struct TVideoChoice {
+    const char* Suffix;
+    QString Filter;
+  };
+  const TVideoChoice videos[] = {{"mp4", tr("MP4 video (*.mp4)")},
+                                 {"webm", tr("WebM video (*.webm)")}};
+  const int choice = format->currentIndex();
+  const bool gif = choice == 0;
+  const bool video = choice >= 2;
   QString target;
-  if (gif) {
-    target = QFileDialog::getSaveFileName(&Form, "Export Animation",
-                                          QDir(LastFolder).filePath("emitrax.gif"),
-                                          "Animated GIF (*.gif)");
-    if (!target.isEmpty() && QFileInfo(target).suffix().isEmpty()) target += ".gif";
+  if (gif || video) {
+    const QString suffix = gif ? QString("gif") : QString(videos[choice - 2].Suffix);
+    target = QFileDialog::getSaveFileName(
+        &Form, "Export Animation", QDir(LastFolder).filePath("emitrax." + suffix),
+        gif ? QString("Animated GIF (*.gif)") : videos[choice - 2].Filter);
+    if (!target.isEmpty() && QFileInfo(target).suffix().isEmpty()) target += "." + suffix;
   } else {
     target = QFileDialog::getExistingDirectory(&Form, "Folder for the PNG frames", LastFolder);
   }
   if (target.isEmpty()) return;
-  LastFolder = gif ? QFileInfo(target).absolutePath() : target;
-  Report(ExportAnimation(target, gif ? TAnimationFormat::Gif : TAnimationFormat::Frames,
-                         ticks->value()));
+  LastFolder = gif || video ? QFileInfo(target).absolutePath() : target;
+  // The name typed decides between GIF and video, as on the command line.
+  const TAnimationFormat kind = !gif && !video                   ? TAnimationFormat::Frames
+                                : TExporter::IsVideoFile(target) ? TAnimationFormat::Video
+                                                                 : TAnimationFormat::Gif;
+  // The box shows the window's rate rounded; unchanged, it is kept exact.
+  const double chosen = std::abs(rate->value() - defaultRate) < 0.005 ? 0.0 : rate->value();
+  Report(ExportAnimation(target, kind, ticks->value(), chosen));
 }

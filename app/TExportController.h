@@ -24,6 +24,7 @@ class TExportController : public QObject {
  public:
   enum class TAnimationFormat {
     Gif,     // one looping animated GIF
+    Video,   // an MP4 or WebM video, by the file's extension
     Frames,  // numbered PNG frames in a folder
   };
 
@@ -39,12 +40,14 @@ class TExportController : public QObject {
   // meanwhile and its run state restored.
   TExporter::TResult ExportImage(const QString& File, int Scale = 1);
 
-  // The next Ticks ticks of the animation, one frame each, into the GIF file
-  // or the frames folder Target. The ticks are real: afterwards the
+  // The next Ticks ticks of the animation, one frame each, into the GIF or
+  // video file or the frames folder Target, FramesPerSecond frames a second
+  // (0: the window's pace, TExporter::FramesPerSecond). The ticks are real: afterwards the
   // simulation stands where the animation would have brought it. Paused
   // meanwhile and the run state restored; a progress dialog offers Cancel,
   // after which no file (and no frame) of this export remains.
-  TExporter::TResult ExportAnimation(const QString& Target, TAnimationFormat Format, int Ticks);
+  TExporter::TResult ExportAnimation(const QString& Target, TAnimationFormat Format, int Ticks,
+                                     double FramesPerSecond = 0);
 
   // The ticks the animation export offers: one full period of the current
   // path, 200 in mouse mode.

@@ -17,13 +17,17 @@
 
 #include "ShownText.h"
 #include "TAtomicDevice.h"
+#include "TAtomicFile.h"
 #include "TExportBudget.h"
 #include "TFieldChart.h"
+#include "TFrameComposer.h"
 #include "TGifWriter.h"
 #include "TInterruption.h"
 #include "TPlotFrame.h"
 #include "TProgramState.h"
+#include "TTickPacer.h"
 #include "TVectorProbe.h"
+#include "TVideoWriter.h"
 
 namespace {
 
@@ -188,17 +192,31 @@ TExporter::TResult TExporter::SavePdf(const QString& File) {
   return Commit(file);
 }
 
-TExporter::TResult TExporter::SaveGif(const QString& File, int Frames, int IntervalMs,
+std::vector<QRgb> TExporter::FrameColours() {
+  const auto rgb = [](TRgb Colour) { return qRgb(Colour.R, Colour.G, Colour.B); };
+  return {
+      qRgb(0, 0, 0),  // the chart's background
+      rgb(TFrameComposer::FieldLinePen),
+      rgb(TFrameComposer::WavefrontPen),
+      rgb(TFrameComposer::NodePointPen),
+      rgb(TFrameComposer::TrajectoryPen),
+      rgb(TFrameComposer::DiscPen),  // also the marker's outline
+      rgb(TFrameComposer::DiscBrush),
+      qRgb(255, 0, 128),  // the marker's fill (TFieldChart)
+  };
+}
+
+TExporter::TResult TExporter::SaveGif(const QString& File, int Frames, double FramesPerSecond,
                                       const TTick& Tick, const TProgress& Progress) {
   if (Frames < 1) return Failed("An animation needs at least one frame");
   TAtomicDevice file(File);
   if (!file.Begin()) return Failed(file.Problem());
-  TGifWriter gif(file);
+  TGifWriter gif(file, FrameColours());
   // A stop asked for by Progress or by a signal: the temporary file goes.
   const auto stopped = [&](int Done) {
     return TInterruption::Requested() || (Progress && !Progress(Done, Frames));
   };
-  if (!gif.Begin(PlotSize(), TGifWriter::DelayCentiseconds(IntervalMs))) {
+  if (!gif.Begin(PlotSize(), TGifWriter::DelayForRate(FramesPerSecond))) {
     return Failed(GifProblem(file, gif, File));
   }
   for (int frame = 1; frame <= Frames; ++frame) {
@@ -209,6 +227,48 @@ TExporter::TResult TExporter::SaveGif(const QString& File, int Frames, int Inter
   }
   if (!gif.Finish()) return Failed(GifProblem(file, gif, File));
   return Commit(file);
+}
+
+bool TExporter::IsVideoFile(const QString& File) {
+  return TVideoWriter::ContainerOf(File).has_value();
+}
+
+double TExporter::FramesPerSecond(int IntervalMs) {
+  // The window's pace: a tick of IntervalMs, but no faster than the screen.
+  constexpr double ScreenFramePeriodMs = 1000.0 / 60.0;
+  return 1000.0 / TTickPacer::NextDelayMs(IntervalMs, ScreenFramePeriodMs, 0.0);
+}
+
+TExporter::TResult TExporter::SaveVideo(const QString& File, int Frames, double FramesPerSecond,
+                                        const TTick& Tick, const TProgress& Progress) {
+  if (Frames < 1) return Failed("An animation needs at least one frame");
+  const std::optional<TVideoWriter::TContainer> container = TVideoWriter::ContainerOf(File);
+  if (!container) return Failed(QString("%1: unknown video type; use .mp4 or .webm").arg(File));
+  // Seekable, unlike the device of the other exports: a video's index is
+  // written last and moved to the front.
+  TAtomicFile file;
+  if (TStatus opened = file.Open(File.toStdString()); !opened) {
+    return Failed(QString::fromStdString(opened.Message()));
+  }
+  TVideoWriter video(file);
+  // A failed write of the file says more (the system's reason) than
+  // FFmpeg's "I/O error".
+  const auto problem = [&] {
+    if (!file.Problem().empty()) return QString::fromStdString(file.Problem());
+    return QString("%1: %2").arg(File, video.Error());
+  };
+  if (!video.Begin(*container, PlotSize(), FramesPerSecond)) return Failed(problem());
+  for (int frame = 1; frame <= Frames; ++frame) {
+    Tick();
+    if (!video.AddFrame(Render(1))) return Failed(problem());
+    // Without a commit the file throws its temporary file away.
+    if (TInterruption::Requested() || (Progress && !Progress(frame, Frames))) return Cancelled();
+  }
+  if (!video.Finish()) return Failed(problem());
+  if (TStatus committed = file.Commit(); !committed) {
+    return Failed(QString::fromStdString(committed.Message()));
+  }
+  return {};
 }
 
 QString TExporter::FrameFileName(int Frame, int Total) {

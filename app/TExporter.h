@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QImage>
+#include <QRgb>
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TAtomicDevice;
 class TFieldChart;
@@ -74,10 +76,25 @@ class TExporter {
   // else a message with the estimate for File.
   QString CheckVectorSize(const QString& File);
 
-  // Frames ticks, each followed by a frame, as a looping GIF whose frames
-  // last as long as a tick of IntervalMs does in the window.
-  TResult SaveGif(const QString& File, int Frames, int IntervalMs, const TTick& Tick,
+  // Frames ticks, each followed by a frame, as a looping GIF of
+  // FramesPerSecond frames a second (in whole hundredths of a second per
+  // frame, at least two).
+  TResult SaveGif(const QString& File, int Frames, double FramesPerSecond, const TTick& Tick,
                   const TProgress& Progress = {});
+  // The colours of a frame, the background first: what a GIF's palette is
+  // made of.
+  static std::vector<QRgb> FrameColours();
+
+  // Frames ticks, each followed by a frame, as an MP4 (H.264) or WebM (VP9)
+  // video by File's extension (see TVideoWriter), FramesPerSecond frames a
+  // second.
+  TResult SaveVideo(const QString& File, int Frames, double FramesPerSecond, const TTick& Tick,
+                    const TProgress& Progress = {});
+  // True for the names SaveVideo writes: .mp4 and .webm in any case.
+  static bool IsVideoFile(const QString& File);
+  // The frame rate at which a video plays as the window animates with a
+  // tick of IntervalMs (never faster than a 60 Hz screen), frames a second.
+  static double FramesPerSecond(int IntervalMs);
 
   // Frames ticks, each followed by a PNG frame frame_0001.png ... in Folder
   // (created when missing). At the end the frames replace those of an

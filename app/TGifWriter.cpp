@@ -6,50 +6,91 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TFrameComposer.h"
 #include "TTickPacer.h"
 
 namespace {
-
-QRgb RgbOf(TRgb Colour) {
-  return qRgb(Colour.R, Colour.G, Colour.B);
-}
 
 // Nominal frame period of the screen the window paces its ticks to, ms.
 constexpr double ScreenFramePeriodMs = 1000.0 / 60.0;
 // Shorter delays are raised to 10 cs by common viewers; 2 cs is kept.
 constexpr int ShortestDelayCs = 2;
+// Cells of the lookup table: five bits of each of red, green and blue.
+constexpr uint32_t CellCount = 1u << 15;
+
+int Distance(QRgb A, QRgb B) {
+  const int dr = qRed(A) - qRed(B);
+  const int dg = qGreen(A) - qGreen(B);
+  const int db = qBlue(A) - qBlue(B);
+  return dr * dr + dg * dg + db * db;
+}
+
+// Ink over Background with Alpha in [0, 1], rounded to the nearest level.
+QRgb Blend(QRgb Ink, QRgb Background, double Alpha) {
+  const auto mix = [Alpha](int I, int B) {
+    return static_cast<int>(std::lround(B + (I - B) * Alpha));
+  };
+  return qRgb(mix(qRed(Ink), qRed(Background)), mix(qGreen(Ink), qGreen(Background)),
+              mix(qBlue(Ink), qBlue(Background)));
+}
 
 }  // namespace
-
-const std::array<QRgb, 8>& TGifWriter::Palette() {
-  static const std::array<QRgb, 8> colours{
-      qRgb(0, 0, 0),  // the chart's background
-      RgbOf(TFrameComposer::FieldLinePen),
-      RgbOf(TFrameComposer::WavefrontPen),
-      RgbOf(TFrameComposer::NodePointPen),
-      RgbOf(TFrameComposer::TrajectoryPen),
-      RgbOf(TFrameComposer::DiscPen),  // also the marker's outline
-      RgbOf(TFrameComposer::DiscBrush),
-      qRgb(255, 0, 128),  // the marker's fill (TFieldChart)
-  };
-  return colours;
-}
 
 int TGifWriter::DelayCentiseconds(int IntervalMs) {
   const int periodMs = TTickPacer::NextDelayMs(IntervalMs, ScreenFramePeriodMs, 0.0);
   return std::max(ShortestDelayCs, static_cast<int>(std::lround(periodMs / 10.0)));
 }
 
-uint8_t TGifWriter::NearestIndex(QRgb Colour) {
-  const auto& colours = Palette();
+int TGifWriter::DelayForRate(double FramesPerSecond) {
+  return std::max(ShortestDelayCs, static_cast<int>(std::lround(100.0 / FramesPerSecond)));
+}
+
+TGifWriter::TGifWriter(QIODevice& Device, const std::vector<QRgb>& Colours) : Device(Device) {
+  // The given colours, each once, opaque.
+  for (const QRgb colour : Colours) {
+    const QRgb rgb = colour | ~RGB_MASK;
+    if (Entries.size() < MaxPaletteSize &&
+        std::find(Entries.begin(), Entries.end(), rgb) == Entries.end()) {
+      Entries.push_back(rgb);
+    }
+  }
+  if (Entries.empty()) Entries.push_back(qRgb(0, 0, 0));
+  const size_t given = Entries.size();
+  const QRgb background = Entries[0];
+  const size_t inks = given - 1;
+  const int levels =
+      inks == 0 ? 0 : std::min(MaxBlendLevels, static_cast<int>((MaxPaletteSize - given) / inks));
+  for (size_t ink = 1; ink < given; ++ink) {
+    for (int level = 1; level <= levels; ++level) {
+      Entries.push_back(Blend(Entries[ink], background, level / (levels + 1.0)));
+    }
+  }
+  size_t padded = 2;  // giflib's smallest colour map
+  while (padded < Entries.size()) padded *= 2;
+  Entries.resize(padded, background);
+
+  // Every cell its entry nearest to the cell's middle...
+  Table.resize(CellCount);
+  for (uint32_t cell = 0; cell < CellCount; ++cell) {
+    const QRgb middle = qRgb(static_cast<int>(((cell >> 10) & 31u) << 3 | 4u),
+                             static_cast<int>(((cell >> 5) & 31u) << 3 | 4u),
+                             static_cast<int>((cell & 31u) << 3 | 4u));
+    Table[cell] = NearestIndex(middle);
+  }
+  // ...but a given colour's cell is that colour's, so that it maps to itself
+  // exactly; a cell that two given colours share is searched pixel by pixel.
+  std::vector<bool> claimed(CellCount, false);
+  for (size_t i = 0; i < given; ++i) {
+    const uint32_t cell = CellOf(Entries[i]);
+    Table[cell] = claimed[cell] ? Shared : static_cast<uint16_t>(i);
+    claimed[cell] = true;
+  }
+}
+
+uint8_t TGifWriter::NearestIndex(QRgb Colour) const {
   uint8_t best = 0;
-  int bestDistance = 1 << 30;
-  for (size_t i = 0; i < colours.size(); ++i) {
-    const int dr = qRed(Colour) - qRed(colours[i]);
-    const int dg = qGreen(Colour) - qGreen(colours[i]);
-    const int db = qBlue(Colour) - qBlue(colours[i]);
-    const int distance = dr * dr + dg * dg + db * db;
+  int bestDistance = Distance(Colour, Entries[0]);
+  for (size_t i = 1; i < Entries.size(); ++i) {
+    const int distance = Distance(Colour, Entries[i]);
     if (distance < bestDistance) {
       bestDistance = distance;
       best = static_cast<uint8_t>(i);
@@ -57,8 +98,6 @@ uint8_t TGifWriter::NearestIndex(QRgb Colour) {
   }
   return best;
 }
-
-TGifWriter::TGifWriter(QIODevice& Device) : Device(Device) {}
 
 TGifWriter::~TGifWriter() {
   if (Gif != nullptr) {
@@ -86,12 +125,11 @@ bool TGifWriter::Begin(QSize Size, int DelayCs) {
   Line.resize(static_cast<size_t>(Size.width()));
   EGifSetGifVersion(Gif, true);  // GIF89a: frame delays and the loop extension
 
-  const auto& colours = Palette();
-  std::array<GifColorType, 8> entries{};
-  for (size_t i = 0; i < colours.size(); ++i) {
-    entries[i] = GifColorType{static_cast<GifByteType>(qRed(colours[i])),
-                              static_cast<GifByteType>(qGreen(colours[i])),
-                              static_cast<GifByteType>(qBlue(colours[i]))};
+  std::vector<GifColorType> entries(Entries.size());
+  for (size_t i = 0; i < Entries.size(); ++i) {
+    entries[i] = GifColorType{static_cast<GifByteType>(qRed(Entries[i])),
+                              static_cast<GifByteType>(qGreen(Entries[i])),
+                              static_cast<GifByteType>(qBlue(Entries[i]))};
   }
   ColorMapObject* map = GifMakeMapObject(static_cast<int>(entries.size()), entries.data());
   if (map == nullptr) return Fail("Cannot make the GIF palette", E_GIF_ERR_NOT_ENOUGH_MEM);
@@ -139,12 +177,7 @@ bool TGifWriter::AddFrame(const QImage& Frame) {
   }
   for (int y = 0; y < image.height(); ++y) {
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb colour = pixels[x] & RGB_MASK;
-      auto seen = NearestSeen.find(colour);
-      if (seen == NearestSeen.end()) seen = NearestSeen.emplace(colour, NearestIndex(colour)).first;
-      Line[static_cast<size_t>(x)] = seen->second;
-    }
+    for (int x = 0; x < image.width(); ++x) Line[static_cast<size_t>(x)] = IndexOf(pixels[x]);
     if (EGifPutLine(Gif, Line.data(), image.width()) == GIF_ERROR) {
       return Fail("Cannot write a GIF frame", Gif->Error);
     }

@@ -15,6 +15,7 @@ run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libqcustomplot-dev
   libgif-dev
+  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
   fonts-dejavu-core
 )
 # The tests, the format check, the benchmarks, and the locale whose decimal

@@ -84,7 +84,7 @@ TStatus TAtomicFile::Open(const std::string& Path) {
   const std::string name =
       ".emitrax-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
   Temp = (folder / name).string();
-  Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  Fd = ::open(Temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (Fd < 0) {
     const int err = errno;
     Temp.clear();
@@ -127,6 +127,28 @@ bool TAtomicFile::Write(const char* Data, size_t Size) {
   }
   Buffer.insert(Buffer.end(), Data, Data + Size);
   return true;
+}
+
+bool TAtomicFile::Seek(uint64_t Offset) {
+  if (Fd < 0 || !Failure.empty()) return Fail("Cannot write", 0);
+  // The buffer belongs at the old position.
+  if (!Flush()) return false;
+  if (::lseek(Fd, static_cast<off_t>(Offset), SEEK_SET) < 0) return Fail("Cannot seek in", errno);
+  return true;
+}
+
+int64_t TAtomicFile::ReadAt(uint64_t Offset, char* Data, size_t Size) {
+  if (Fd < 0 || !Failure.empty()) return -1;
+  // What is still buffered is part of the file a reader expects.
+  if (!Flush()) return -1;
+  for (;;) {
+    const ssize_t n = ::pread(Fd, Data, Size, static_cast<off_t>(Offset));
+    if (n >= 0) return n;
+    if (errno != EINTR) {
+      Fail("Cannot read back", errno);
+      return -1;
+    }
+  }
 }
 
 TStatus TAtomicFile::Commit() {

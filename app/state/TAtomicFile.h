@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -32,6 +33,13 @@ class TAtomicFile {
   // Appends Size bytes. False once anything failed; the first failure is kept
   // and reported by Commit.
   bool Write(const char* Data, size_t Size);
+  // Moves where the next Write goes to Offset bytes from the start, for
+  // writers that go back to fill in a header or an index. False (and kept
+  // as the failure) when the system refuses.
+  bool Seek(uint64_t Offset);
+  // Reads up to Size bytes written so far, from Offset on, without moving
+  // where the next Write goes. The count read, 0 at the end, -1 on failure.
+  int64_t ReadAt(uint64_t Offset, char* Data, size_t Size);
   // Writes what is buffered, closes and renames onto the target. On failure
   // the temporary file is removed and the message says why, with the
   // system's reason.

@@ -260,14 +260,24 @@ TCommandLine TCommandLine::ParseOptions(const std::vector<std::string>& Args) {
   return line;
 }
 
+bool TCommandLine::AnimationIsVideo() const {
+  const std::string file = AnimationFile();
+  return EndsWith(file, ".mp4") || EndsWith(file, ".webm");
+}
+
 std::string TCommandLine::CheckCombination() const {
   const std::string image = ImageFile();
   if (!image.empty() && FormatOf(image) == TImageFormat::None) {
     return "option --image: " + Quoted(image) +
            " has an unknown extension; expected a file ending in .png, .svg or .pdf";
   }
-  const std::pair<const char*, const char*> suffixes[] = {
-      {"--animation", ".gif"}, {"--grid", ".csv"}, {"--pattern", ".csv"}};
+  const std::string animation = AnimationFile();
+  if (!animation.empty() && !EndsWith(animation, ".gif") && !AnimationIsVideo()) {
+    return "option --animation: " + Quoted(animation) +
+           " has an unknown extension; expected a file ending in .gif, .mp4 or .webm";
+  }
+  const std::pair<const char*, const char*> suffixes[] = {{"--grid", ".csv"},
+                                                          {"--pattern", ".csv"}};
   for (const auto& [option, suffix] : suffixes) {
     const std::string file = Text(option);
     if (!file.empty() && !EndsWith(file, suffix)) {
@@ -276,7 +286,7 @@ std::string TCommandLine::CheckCombination() const {
     }
   }
   if (Has("--animation") && Has("--frames")) {
-    return "options --animation and --frames contradict: write an animated GIF or PNG frames, "
+    return "options --animation and --frames contradict: write an animation or PNG frames, "
            "not both";
   }
   const char* files[] = {"--image", "--animation", "--grid", "--pattern"};
@@ -292,13 +302,17 @@ std::string TCommandLine::CheckCombination() const {
   }
   const bool exporting = std::any_of(std::begin(OutputOptions), std::end(OutputOptions),
                                      [this](const char* o) { return Has(o); });
-  for (const char* option : {"--ticks", "--frame-count", "--plot-size", "--scale"}) {
+  for (const char* option : {"--ticks", "--frame-count", "--fps", "--plot-size", "--scale"}) {
     if (Has(option) && !exporting) {
       return std::string("option ") + option + " needs an output option: " + OutputList;
     }
   }
   if (Has("--frame-count") && !Has("--animation") && !Has("--frames")) {
     return "option --frame-count needs --animation or --frames";
+  }
+  if (Has("--fps") && !Has("--animation")) {
+    return Has("--frames") ? "option --fps needs --animation: PNG frames have no frame rate"
+                           : "option --fps needs --animation";
   }
   if (Scale() == 2 && ImageFormat() != TImageFormat::Png && !Has("--frames")) {
     return "option --scale 2 needs a PNG output: --image FILE.png or --frames DIR";

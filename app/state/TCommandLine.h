@@ -93,6 +93,10 @@ class TCommandLine {
   int32_t Scale() const { return Integer("--scale").value_or(1); }
   std::optional<int32_t> Ticks() const { return Integer("--ticks"); }
   std::optional<int32_t> FrameCount() const { return Integer("--frame-count"); }
+  // --fps, frames per second; none for the window's pace.
+  std::optional<double> FramesPerSecond() const { return Real("--fps"); }
+  // True when --animation names a video (.mp4 or .webm) rather than a GIF.
+  bool AnimationIsVideo() const;
 
   // True for the names of the frames --frames writes: "frame_" with four
   // digits or more, ".png".

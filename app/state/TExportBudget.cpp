@@ -15,6 +15,11 @@ uint64_t TExportBudget::AnimationBytes(int64_t Frames, int64_t Width, int64_t He
   return static_cast<uint64_t>(static_cast<double>(Frames) * pixels * AnimationBytesPerPixel);
 }
 
+uint64_t TExportBudget::VideoBytes(int64_t Frames, int64_t Width, int64_t Height) {
+  const double pixels = static_cast<double>(Width) * static_cast<double>(Height);
+  return static_cast<uint64_t>(static_cast<double>(Frames) * pixels * VideoBytesPerPixel);
+}
+
 uint64_t TExportBudget::GridBytes(int64_t PointsPerLine, int64_t LineCount) {
   return static_cast<uint64_t>((PointsPerLine + 1) * (LineCount + 1)) * GridBytesPerNode;
 }

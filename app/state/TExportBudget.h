@@ -19,10 +19,16 @@ class TExportBudget {
   // the least (a black background with thin lines compresses to about
   // 0.04-0.1; the low end keeps the estimate from refusing what would fit).
   static constexpr double AnimationBytesPerPixel = 0.02;
+  // Bytes per pixel and frame of an MP4 or WebM video of the field, at the
+  // least. A field moving everywhere (a circle) measured about 0.07 as MP4
+  // and 0.14 as WebM; a field at rest costs next to nothing, since the
+  // encoders send what changed, so the low end is well below.
+  static constexpr double VideoBytesPerPixel = 0.01;
   // Bytes per node line of the grid table, at the least.
   static constexpr uint64_t GridBytesPerNode = 60;
 
   static uint64_t AnimationBytes(int64_t Frames, int64_t Width, int64_t Height, int64_t Scale);
+  static uint64_t VideoBytes(int64_t Frames, int64_t Width, int64_t Height);
   static uint64_t GridBytes(int64_t PointsPerLine, int64_t LineCount);
 
   // Refuses Bytes that exceed SaneOutputBytes or the free space of the

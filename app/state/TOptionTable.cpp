@@ -255,7 +255,20 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        nullptr},
       {"--image", TKind::File, "FILE", NoRange, "", NoOwner,
        "the plot as a picture: PNG, SVG or PDF by the extension", nullptr},
-      {"--animation", TKind::File, "FILE.gif", NoRange, "", NoOwner, "an animated GIF, looping",
+      {"--animation", TKind::File, "FILE", NoRange, "", NoOwner,
+       "the animation by the extension: .gif an animated GIF, looping; .mp4 an MP4 video "
+       "(H.264); .webm a WebM video (VP9). A video of odd width or height drops its last "
+       "column or row of pixels",
+       nullptr},
+      {"--fps",
+       TKind::Real,
+       "RATE",
+       {1.0, 120.0},
+       "frames per second",
+       NoOwner,
+       "frame rate of the animation; a GIF rounds each frame to whole hundredths of a "
+       "second, at most 50 frames a second. Default: the pace of the window at the wave "
+       "speed (--interval), at most 60",
        nullptr},
       {"--frames", TKind::Folder, "DIR", NoRange, "", NoOwner,
        "numbered PNG frames frame_0001.png ... in DIR (created if missing). They replace "
@@ -440,6 +453,8 @@ std::string TOptionTable::HelpText() {
   out +=
       "  the same circle as a GIF of one turn, in a small model:\n"
       "    emitrax --size small --trajectory circle --animation circle.gif\n"
+      "  the same turn as an MP4 video for a slide program, 30 frames a second:\n"
+      "    emitrax --size small --trajectory circle --fps 30 --animation circle.mp4\n"
       "  the node grid and the radiated power pattern of a dipole oscillation:\n"
       "    emitrax --trajectory dipole --ticks 100 --grid dipole.csv --pattern dipole-pattern.csv\n"
       "\nExit status: 0 done, 1 an output could not be written, 2 the command line was "

@@ -85,6 +85,34 @@ TEST_F(AtomicOutput, WritesEveryByteWhenThereIsRoom) {
   EXPECT_EQ(Entries(Dir), std::vector<std::string>{"new.csv"});
 }
 
+// A muxer goes back to fill in sizes and reads its own output again (to move
+// an index to the front): a patch lands where it is sought, buffered bytes
+// are read back, and the next write continues where the patch ended.
+TEST_F(AtomicOutput, SeekPatchesAndReadsBackWhatWasWritten) {
+  const fs::path file = Dir / "movie.bin";
+  Put(file, "old");
+  TAtomicFile out;
+  ASSERT_TRUE(out.Open(file.string()));
+  const std::string head = Bytes(100'000);  // beyond one buffer
+  ASSERT_TRUE(out.Write(head.data(), head.size()));
+  ASSERT_TRUE(out.Write("tail", 4));  // still buffered
+  char back[8] = {};
+  ASSERT_EQ(out.ReadAt(100'000, back, sizeof back), 4);
+  EXPECT_EQ(std::string(back, 4), "tail");
+  ASSERT_TRUE(out.Seek(10));
+  ASSERT_TRUE(out.Write("PATCH", 5));
+  ASSERT_EQ(out.ReadAt(8, back, 8), 8);
+  EXPECT_EQ(std::string(back, 8), std::string("xxPATCHx"));
+  EXPECT_EQ(ReadFile(file), "old");  // nothing replaced before the commit
+  ASSERT_TRUE(out.Seek(100'004));
+  ASSERT_TRUE(out.Write("!", 1));
+  ASSERT_TRUE(out.Commit());
+  std::string expected = head + "tail!";
+  expected.replace(10, 5, "PATCH");
+  EXPECT_EQ(ReadFile(file), expected);
+  EXPECT_EQ(Entries(Dir), std::vector<std::string>{"movie.bin"});
+}
+
 // A full disk, when a small file system can be mounted (as root).
 TEST_F(AtomicOutput, AFullDiskKeepsTheOldFile) {
   const fs::path mount = Dir / "small";
@@ -184,6 +212,11 @@ TEST(ExportBudget, SizesAndRefusals) {
   EXPECT_NE(insane.Message().find("--animation"), std::string::npos);
   EXPECT_NE(insane.Message().find("4.3 GB"), std::string::npos) << insane.Message();
   EXPECT_TRUE(TExportBudget::Check("--grid", "the grid", "/tmp/g.csv", false, 1000));
+  // A video is estimated below a GIF of the same frames: its encoder sends
+  // what changed.
+  EXPECT_EQ(TExportBudget::VideoBytes(100, 1000, 500), 500'000u);
+  EXPECT_LT(TExportBudget::VideoBytes(100, 1000, 500),
+            TExportBudget::AnimationBytes(100, 1000, 500, 1));
   // A folder still to be created counts the space of the nearest one there is.
   EXPECT_TRUE(TExportBudget::Check("--frames", "3 frames", "/tmp/no/such/dir", true, 1000));
 }

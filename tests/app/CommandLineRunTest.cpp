@@ -23,6 +23,7 @@
 #include "GifTestSupport.h"
 #include "TRadiationPattern.h"
 #include "TSimulationDriver.h"
+#include "VideoTestSupport.h"
 
 namespace {
 
@@ -218,6 +219,37 @@ class CommandLineRunTest : public QObject {
     QVERIFY(gif.Frame(0) != gif.Frame(6));  // the charge moved
   }
 
+  // The extension chooses the video; the rate is --fps, or the window's
+  // pace at the wave speed; an odd side loses a pixel.
+  void aVideoHasItsFramesSizeAndRate_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("rate");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<double>("fps");
+    QTest::newRow("mp4 at --fps") << "d.mp4" << QStringList{"--fps", "12.5"} << "h264" << 12.5;
+    QTest::newRow("webm at the wave speed")
+        << "d.WebM" << QStringList{"--interval", "40"} << "vp9" << 25.0;
+  }
+  void aVideoHasItsFramesSizeAndRate() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, rate);
+    QFETCH(QString, codec);
+    QFETCH(double, fps);
+    const TRun run =
+        RunEmitrax(QStringList{"--size", "small", "--trajectory", "dipole", "--plot-size", "161x91",
+                               "--frame-count", "5", "--animation", Path(file)} +
+                   rate);
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    const TDecodedVideo video(Path(file));
+    QVERIFY(video.Valid());
+    QCOMPARE(video.Codec(), codec);
+    QCOMPARE(video.FrameCount(), 5);
+    QCOMPARE(QSize(video.Width(), video.Height()), QSize(160, 90));
+    QVERIFY2(std::abs(video.DeclaredRate() - fps) < 0.01,
+             qPrintable(QString::number(video.DeclaredRate())));
+    QVERIFY(video.Frame(0) != video.Frame(4));  // the charge moved
+  }
+
   void framesAreNumberedPngs() {
     const TRun run = RunEmitrax({"--plot-size", "100x60", "--scale", "2", "--frame-count", "3",
                                  "--ticks", "0", "--frames", Path("frames")});
@@ -283,6 +315,11 @@ class CommandLineRunTest : public QObject {
         << QStringList{"--plot-size", "8192x8192",   "--frame-count",
                        "100000",      "--animation", "OUT/a.gif"}
         << QStringList{"--animation", "100000 frames", "GB"};
+    QTest::newRow("video too large") << QStringList{"--plot-size", "8192x8192",   "--frame-count",
+                                                    "100000",      "--animation", "OUT/a.mp4"}
+                                     << QStringList{"--animation", "100000 frames", "GB"};
+    QTest::newRow("frame rate") << QStringList{"--animation", "OUT/a.webm", "--fps", "0"}
+                                << QStringList{"--fps", "from 1 to 120"};
     QTest::newRow("default length capped")
         << QStringList{"--trajectory",      "circle",   "--circle-radius", "10",
                        "--circle-velocity", "0.0063",   "--plot-size",     "8192x8192",

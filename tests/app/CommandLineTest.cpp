@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <optional>
 
 #include "TCommandLine.h"
 #include "TOptionTable.h"
@@ -95,7 +96,8 @@ TEST(CommandLine, RefusesBadOptionsNamingTheOptionAndWhatItAccepts) {
       {{"--image", "a.png", "--plot-size", "8x600"}, {"--plot-size", "16 to 8192"}},
       {{"--image", "a.png", "--plot-size", "800by600"}, {"--plot-size", "not a size"}},
       {{"--image", "a.jpg"}, {"--image", "unknown extension", ".png, .svg or .pdf"}},
-      {{"--animation", "a.png"}, {"--animation", ".gif"}},
+      {{"--animation", "a.png"}, {"--animation", ".gif, .mp4 or .webm"}},
+      {{"--animation", "a.mp4.txt"}, {"--animation", "unknown extension"}},
       {{"--grid", "g.txt"}, {"--grid", ".csv"}},
       {{"--animation", "a.gif", "--frames", "out"}, {"--animation and --frames contradict"}},
       {{"--grid", "x.csv", "--pattern", "./x.csv"}, {"--grid and --pattern", "same file"}},
@@ -121,6 +123,51 @@ TEST(CommandLine, RefusesBadOptionsNamingTheOptionAndWhatItAccepts) {
   for (const Case& c : cases) {
     const TCommandLine line = Parse(c.args);
     ASSERT_EQ(line.Action(), TAction::Error) << ::testing::PrintToString(c.args);
+    for (const std::string& part : c.said) {
+      EXPECT_NE(line.ErrorText().find(part), std::string::npos)
+          << "\"" << line.ErrorText() << "\" should say \"" << part << "\"";
+    }
+  }
+}
+
+// The frame rate of an animation: a number of frames per second within its
+// bounds, only for --animation (PNG frames have none), with the point as the
+// decimal separator in every locale.
+TEST(CommandLine, FrameRateIsANumberForAnAnimation) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<double> fps;      // the rate read, when accepted
+    std::vector<std::string> said;  // parts of the refusal otherwise
+  };
+  const Case cases[] = {
+      {{"--animation", "a.mp4", "--fps", "25"}, 25.0, {}},
+      {{"--animation", "a.WEBM", "--fps=12.5"}, 12.5, {}},
+      {{"--animation", "a.gif", "--fps", "1"}, 1.0, {}},
+      {{"--animation", "a.mp4", "--fps", "120"}, 120.0, {}},
+      {{"--animation", "a.mp4"}, std::nullopt, {}},
+      {{"--animation", "a.mp4", "--fps", "0.99"}, {}, {"--fps", "out of range", "from 1 to 120"}},
+      {{"--animation", "a.mp4", "--fps", "121"},
+       {},
+       {"--fps", "out of range", "frames per second"}},
+      {{"--animation", "a.mp4", "--fps", "-25"}, {}, {"--fps", "out of range"}},
+      {{"--animation", "a.mp4", "--fps", "29,97"}, {}, {"--fps", "\"29,97\" is not a number"}},
+      {{"--animation", "a.mp4", "--fps", "fast"}, {}, {"--fps", "not a number"}},
+      {{"--animation", "a.mp4", "--fps", "nan"}, {}, {"--fps"}},
+      {{"--animation", "a.mp4", "--fps", "1e400"}, {}, {"--fps", "out of range"}},
+      {{"--animation", "a.mp4", "--fps"}, {}, {"--fps needs a value"}},
+      {{"--frames", "out", "--fps", "25"}, {}, {"--fps needs --animation", "no frame rate"}},
+      {{"--image", "a.png", "--fps", "25"}, {}, {"--fps needs --animation"}},
+      {{"--fps", "25"}, {}, {"--fps needs an output option"}},
+  };
+  for (const Case& c : cases) {
+    const TCommandLine line = Parse(c.args);
+    const bool accepted = c.said.empty();
+    ASSERT_EQ(line.Action(), accepted ? TAction::Export : TAction::Error)
+        << ::testing::PrintToString(c.args) << " " << line.ErrorText();
+    if (accepted) {
+      EXPECT_EQ(line.FramesPerSecond(), c.fps) << ::testing::PrintToString(c.args);
+      EXPECT_TRUE(line.AnimationIsVideo() == (line.AnimationFile() != "a.gif"));
+    }
     for (const std::string& part : c.said) {
       EXPECT_NE(line.ErrorText().find(part), std::string::npos)
           << "\"" << line.ErrorText() << "\" should say \"" << part << "\"";

@@ -4,8 +4,10 @@
 // instead of dialogs, and the GIF writer on its own.
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QProgressDialog>
 #include <QSlider>
@@ -21,10 +23,13 @@
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
 #include "TExportController.h"
+#include "TExporter.h"
 #include "TGifWriter.h"
 #include "TMainWindow.h"
+#include "TVideoWriter.h"
 #include "TWaveSpeedWindow.h"
 #include "TestWindow.h"
+#include "VideoTestSupport.h"
 
 namespace {
 
@@ -40,6 +45,66 @@ void WhenTheNextDialogOpens(std::function<void()> check) {
     check();
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
   });
+}
+
+// Pixels of Reference whose 5 x 5 neighbourhood has one colour (so that
+// neither 4:2:0 colour nor compression blurs them), as (pixel, colour).
+QList<QPair<QPoint, QRgb>> FlatPixels(const QImage& Reference) {
+  QList<QPair<QPoint, QRgb>> flat;
+  for (int y = 2; y + 2 < Reference.height(); ++y) {
+    for (int x = 2; x + 2 < Reference.width(); ++x) {
+      const QRgb colour = Reference.pixel(x, y);
+      bool same = true;
+      for (int dy = -2; dy <= 2 && same; ++dy) {
+        for (int dx = -2; dx <= 2 && same; ++dx) same = Reference.pixel(x + dx, y + dy) == colour;
+      }
+      if (same) flat.append({QPoint(x, y), colour});
+    }
+  }
+  return flat;
+}
+
+// Largest difference of a channel between two colours.
+int ChannelDistance(QRgb A, QRgb B) {
+  return std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)),
+                   std::abs(qBlue(A) - qBlue(B))});
+}
+
+// How far Decoded is from Reference on Reference's flat pixels, as the
+// largest channel difference: the median, the 99th percentile and the worst.
+// Thin lines leave ringing of up to about 30 levels a few pixels beside
+// them after compression; a wrong colour range or matrix moves every pixel
+// (black would come out 16 levels off), swapped channels the inks by 100
+// and more.
+struct TFlatError {
+  int Median = 0;
+  int Percentile99 = 0;
+  int Worst = 0;
+  int Pixels = 0;
+  int Marker = 0;  // flat pixels of the marker's fill
+  QString Text() const {
+    return QString("median %1, 99th percentile %2, worst %3 over %4 pixels")
+        .arg(Median)
+        .arg(Percentile99)
+        .arg(Worst)
+        .arg(Pixels);
+  }
+};
+
+TFlatError FlatError(const QImage& Decoded, const QImage& Reference) {
+  std::vector<int> errors;
+  TFlatError error;
+  for (const auto& [pixel, colour] : FlatPixels(Reference)) {
+    errors.push_back(ChannelDistance(Decoded.pixel(pixel), colour));
+    error.Marker += colour == qRgb(255, 0, 128);
+  }
+  if (errors.empty()) return error;
+  std::sort(errors.begin(), errors.end());
+  error.Pixels = static_cast<int>(errors.size());
+  error.Median = errors[errors.size() / 2];
+  error.Percentile99 = errors[errors.size() * 99 / 100];
+  error.Worst = errors.back();
+  return error;
 }
 
 }  // namespace
@@ -165,7 +230,7 @@ class ExportTest : public QObject {
   // file it would have replaced keeps its content and nothing else is left.
   void anOutputThatFailsMidwayKeepsTheOldFile_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"png", "png2x", "svg", "pdf", "gif", "frames"}) {
+    for (const char* kind : {"png", "png2x", "svg", "pdf", "gif", "frames", "mp4", "webm"}) {
       QTest::newRow(kind) << QString(kind);
     }
   }
@@ -174,7 +239,8 @@ class ExportTest : public QObject {
     SelectCircle();
     for (int k = 0; k < 20; ++k) Form->OnTick();
     const bool frames = kind == "frames";
-    const QString target = frames ? Path("frames/frame_0001.png") : Path("old." + kind.left(3));
+    const QString target =
+        frames ? Path("frames/frame_0001.png") : Path("old." + (kind == "png2x" ? "png" : kind));
     if (frames) QVERIFY(QDir().mkpath(Path("frames")));
     const QByteArray old = "the complete file of an earlier export";
     {
@@ -188,6 +254,8 @@ class ExportTest : public QObject {
       QVERIFY(limit.IsSet());
       if (kind == "gif") {
         result = Exporter().ExportAnimation(target, TFormat::Gif, 3);
+      } else if (kind == "mp4" || kind == "webm") {
+        result = Exporter().ExportAnimation(target, TFormat::Video, 3);
       } else if (frames) {
         result = Exporter().ExportAnimation(Path("frames"), TFormat::Frames, 3);
       } else {
@@ -290,6 +358,184 @@ class ExportTest : public QObject {
     QVERIFY(Exporter().Progress() == nullptr);
   }
 
+  // --- Videos ------------------------------------------------------------------
+
+  // Decoded again with FFmpeg: the frames, size and rate asked for, and every
+  // flat region of the last frame (the background, the marker's fill) in
+  // the window's colour, up to what compression changes.
+  void aVideoIsTheAnimationFrameByFrame_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("container");
+    QTest::newRow("mp4") << "mp4"
+                         << "h264"
+                         << "mov,mp4,m4a,3gp,3g2,mj2";
+    QTest::newRow("webm") << "webm"
+                          << "vp9"
+                          << "matroska,webm";
+  }
+  void aVideoIsTheAnimationFrameByFrame() {
+    QFETCH(QString, suffix);
+    QFETCH(QString, codec);
+    QFETCH(QString, container);
+    SelectCircle();
+    // Without the field lines, which cross it, the marker is a disc of one
+    // colour: the thick feature whose colour is checked.
+    State->Layers.ShowEFieldLines = false;
+    TExporter exporter(*State, QSize(420, 244));
+    const auto tick = [this] { Form->OnTick(); };
+    const QString file = Path("circle." + suffix);
+    QVERIFY(exporter.SaveVideo(file, 6, 25.0, tick).Ok());
+    QCOMPARE(State->PathIndex, 6);
+    const TDecodedVideo video(file);
+    QVERIFY(video.Valid());
+    QCOMPARE(video.Codec(), codec);
+    QCOMPARE(video.Container(), container);
+    QCOMPARE(video.FrameCount(), 6);
+    QCOMPARE(QSize(video.Width(), video.Height()), QSize(420, 244));
+    QVERIFY2(std::abs(video.DeclaredRate() - 25.0) < 0.01,
+             qPrintable(QString::number(video.DeclaredRate())));
+    for (int k = 1; k < video.FrameCount(); ++k) {
+      const double step = video.Times()[k] - video.Times()[k - 1];
+      QVERIFY2(std::abs(step - 0.04) < 0.0015, qPrintable(QString::number(step)));
+    }
+    if (suffix == "mp4") {
+      // The index before the frames, where a player reading from the start
+      // finds it at once.
+      QVERIFY2(video.IndexOffset() >= 0 && video.IndexOffset() < 100,
+               qPrintable(QString::number(video.IndexOffset())));
+    }
+    // The last frame is the plot as it stands after the sixth tick.
+    const QImage reference = exporter.Render();
+    const TFlatError error = FlatError(video.Frame(5), reference);
+    QVERIFY2(error.Median <= 3 && error.Percentile99 <= 24 && error.Worst <= 48,
+             qPrintable(error.Text()));
+    QVERIFY(error.Pixels > reference.width() * reference.height() / 2);
+    QVERIFY(error.Marker >= 4);  // the inside of the marker's 14-pixel circle
+    QVERIFY(video.Frame(0) != video.Frame(5));
+  }
+
+  // 4:2:0 colour needs even sides: an odd plot loses its last column and row.
+  void anOddSizedVideoDropsItsLastColumnAndRow() {
+    SelectCircle();
+    TExporter exporter(*State, QSize(161, 91));
+    const auto tick = [this] { Form->OnTick(); };
+    QVERIFY(exporter.SaveVideo(Path("odd.mp4"), 3, 1000.0 / 17.0, tick).Ok());
+    const QImage reference = exporter.Render().copy(0, 0, 160, 90);
+    const TDecodedVideo video(Path("odd.mp4"));
+    QVERIFY(video.Valid());
+    QCOMPARE(video.FrameCount(), 3);
+    QCOMPARE(QSize(video.Width(), video.Height()), QSize(160, 90));
+    QVERIFY(std::abs(video.DeclaredRate() - 1000.0 / 17.0) < 0.001);
+    const TFlatError error = FlatError(video.Frame(2), reference);
+    QVERIFY2(error.Median <= 3 && error.Percentile99 <= 24 && error.Worst <= 48,
+             qPrintable(error.Text()));
+    QVERIFY(error.Pixels > 160 * 90 / 10);
+  }
+
+  // The dialog offers the videos after GIF and frames, and a frame rate
+  // that starts at the window's pace and means nothing for PNG frames.
+  void theAnimationDialogOffersVideosAndAFrameRate() {
+    State->Run.TimerInterval = 40;
+    bool seen = false;
+    WhenTheNextDialogOpens([&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog != nullptr);
+      auto* rate = dialog->findChild<QDoubleSpinBox*>("frameRate");
+      auto* format = dialog->findChild<QComboBox*>();
+      QVERIFY(rate != nullptr && format != nullptr);
+      QCOMPARE(rate->value(), 25.0);
+      QVERIFY2(rate->text().startsWith("25.00"), qPrintable(rate->text()));  // in every locale
+      QCOMPARE(rate->minimum(), TVideoWriter::MinFramesPerSecond);
+      QCOMPARE(rate->maximum(), TVideoWriter::MaxFramesPerSecond);
+      QCOMPARE(format->count(), 4);
+      QVERIFY(format->itemText(2).contains("MP4"));
+      QVERIFY(format->itemText(3).contains("WebM"));
+      format->setCurrentIndex(1);
+      QVERIFY(!rate->isEnabled());
+      format->setCurrentIndex(2);
+      QVERIFY(rate->isEnabled());
+      seen = true;
+    });
+    Form->Menu->ExportAnimationAction->trigger();
+    QVERIFY(seen);
+    QVERIFY(Entries(Temp->path()).isEmpty());
+  }
+
+  // A write that fails while the index is written at the end (and moved to
+  // the front), after every frame went well, is a failure too.
+  void aVideoThatFailsAtItsEndKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("mp4") << "mp4";
+    QTest::newRow("webm") << "webm";
+  }
+  void aVideoThatFailsAtItsEndKeepsTheOldFile() {
+    QFETCH(QString, suffix);
+    SelectCircle();
+    const QString target = Path("old." + suffix);
+    // The same frames once without a limit, for the size they take.
+    TExporter measuring(*State, QSize(200, 120));
+    QVERIFY(measuring.SaveVideo(target, 4, 25.0, [] {}).Ok());
+    const qint64 size = QFileInfo(target).size();
+    QVERIFY(size > 0);
+    {
+      QFile file(target);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("old");
+    }
+    TExporter::TResult result;
+    {
+      const TFileSizeLimit limit(static_cast<size_t>(size - 1));
+      QVERIFY(limit.IsSet());
+      result = measuring.SaveVideo(target, 4, 25.0, [] {});
+    }
+    QCOMPARE(result.Outcome, TExporter::TOutcome::Failed);
+    QVERIFY2(result.Message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(result.Message));
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    QCOMPARE(Entries(Temp->path()), QStringList{"old." + suffix});
+  }
+
+  void cancellingAVideoKeepsTheFileItWouldHaveReplaced() {
+    SelectCircle();
+    {
+      QFile old(Path("circle.webm"));
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old");
+    }
+    Exporter().FrameDone = [this](int frame) {
+      if (frame == 3) Exporter().Progress()->cancel();
+    };
+    for (const QString name : {"circle.mp4", "circle.webm"}) {
+      const TExporter::TResult result = Exporter().ExportAnimation(Path(name), TFormat::Video, 8);
+      QCOMPARE(result.Outcome, TExporter::TOutcome::Cancelled);
+    }
+    QCOMPARE(Entries(Temp->path()), QStringList({"circle.webm"}));
+    QFile kept(Path("circle.webm"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    QCOMPARE(State->PathIndex, 6);  // three ticks each
+    QVERIFY(Errors.isEmpty());
+  }
+
+  void aVideoNeedsAKnownTypeAndASensibleRate() {
+    TExporter exporter(*State, QSize(64, 48));
+    const TExporter::TResult type = exporter.SaveVideo(Path("a.avi"), 2, 25.0, [] {});
+    QCOMPARE(type.Outcome, TExporter::TOutcome::Failed);
+    QVERIFY2(type.Message.contains(".mp4 or .webm"), qPrintable(type.Message));
+    for (const double fps : {0.5, 121.0, std::nan("")}) {
+      const TExporter::TResult rate = exporter.SaveVideo(Path("a.mp4"), 2, fps, [] {});
+      QCOMPARE(rate.Outcome, TExporter::TOutcome::Failed);
+      QVERIFY2(rate.Message.contains("from 1 to 120 frames per second"), qPrintable(rate.Message));
+    }
+    QVERIFY(Entries(Temp->path()).isEmpty());
+    // The window's pace: a tick of the interval, never faster than 60 Hz.
+    QCOMPARE(TExporter::FramesPerSecond(40), 25.0);
+    QCOMPARE(TExporter::FramesPerSecond(1), 1000.0 / 17.0);
+  }
+
   void theAnimationStaysPausedThroughARestartAndTheRunStateReturns() {
     // A small model makes the undulator path short enough to reach its end.
     Form->OnSmallModel();  // pauses
@@ -359,15 +605,46 @@ class ExportTest : public QObject {
     }
   }
 
-  void gifPixelsBecomeTheirNearestPaletteColour() {
-    const auto& palette = TGifWriter::Palette();
-    QCOMPARE(static_cast<int>(palette.size()), 8);
-    for (size_t i = 0; i < palette.size(); ++i) {
-      QCOMPARE(static_cast<size_t>(TGifWriter::NearestIndex(palette[i])), i);
+  // The program's colours are palette entries and map to themselves
+  // exactly; blends of an ink with the background find a blend entry.
+  void gifPixelsBecomeTheirPaletteColour() {
+    QBuffer sink;
+    const std::vector<QRgb> colours = TExporter::FrameColours();
+    const TGifWriter program(sink, colours);
+    QCOMPARE(static_cast<int>(program.Palette().size()), 128);  // 8 + 7 x 15 blends, padded
+    for (const QRgb colour : colours) {
+      QCOMPARE(program.Palette()[program.IndexOf(colour)], colour);
     }
-    QCOMPARE(TGifWriter::NearestIndex(qRgb(10, 190, 240)), uint8_t{1});  // field line
-    QCOMPARE(TGifWriter::NearestIndex(qRgb(30, 30, 30)), uint8_t{0});    // background
-    QCOMPARE(TGifWriter::NearestIndex(qRgb(240, 20, 140)), uint8_t{7});  // marker fill
+    // A colour in the 5-5-5 cell of a program colour is that colour.
+    QCOMPARE(program.IndexOf(qRgb(4, 202, 252)), uint8_t{1});  // the field line's
+    QCOMPARE(program.IndexOf(qRgb(3, 3, 3)), uint8_t{0});      // the background's
+    QCOMPARE(program.IndexOf(qRgb(250, 4, 130)), uint8_t{7});  // the marker fill's
+    // Half the field line over black is neither of them.
+    const QRgb half = program.Palette()[program.IndexOf(qRgb(0, 100, 128))];
+    QVERIFY2(ChannelDistance(half, qRgb(0, 100, 128)) <= 12, qPrintable(QString::number(half, 16)));
+
+    // Two colours in one 5-5-5 cell, on a light background, each still
+    // exactly itself; every colour lands near its nearest entry: within
+    // twice the distance of a colour from its cell's middle (7 levels).
+    const std::vector<QRgb> close{qRgb(255, 255, 255), qRgb(200, 0, 0), qRgb(201, 1, 1),
+                                  qRgb(0, 0, 0)};
+    const TGifWriter light(sink, close);
+    for (const QRgb colour : close) QCOMPARE(light.Palette()[light.IndexOf(colour)], colour);
+    QCOMPARE(light.Palette()[0], qRgb(255, 255, 255));
+    const auto distance = [](QRgb A, QRgb B) {
+      return std::hypot(qRed(A) - qRed(B), qGreen(A) - qGreen(B), qBlue(A) - qBlue(B));
+    };
+    for (int r = 0; r < 256; r += 17) {
+      for (int g = 3; g < 256; g += 21) {
+        for (int b = 5; b < 256; b += 25) {
+          const QRgb colour = qRgb(r, g, b);
+          const double table = distance(colour, light.Palette()[light.IndexOf(colour)]);
+          const double nearest = distance(colour, light.Palette()[light.NearestIndex(colour)]);
+          QVERIFY2(table <= nearest + 2 * std::sqrt(48.0) + 1e-9,
+                   qPrintable(QString::number(colour, 16)));
+        }
+      }
+    }
 
     // Two frames through a buffer and back through giflib's decoder.
     QImage first(24, 10, QImage::Format_RGB32);
@@ -378,7 +655,7 @@ class ExportTest : public QObject {
     second.setPixel(5, 5, qRgb(230, 230, 0));
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
-    TGifWriter writer(buffer);
+    TGifWriter writer(buffer, TExporter::FrameColours());
     QVERIFY(writer.Begin(first.size(), 7));
     QVERIFY(writer.AddFrame(first));
     QVERIFY(writer.AddFrame(second));
@@ -393,7 +670,7 @@ class ExportTest : public QObject {
     const TDecodedGif gif(Path("two.gif"));
     QVERIFY(gif.Valid());
     QCOMPARE(gif.FrameCount(), 2);
-    QCOMPARE(gif.PaletteSize(), 8);
+    QCOMPARE(gif.PaletteSize(), 128);
     QCOMPARE(gif.Delay(1), 7);
     QVERIFY(gif.LoopsForever());
     QImage expected = second;
