@@ -28,6 +28,8 @@
 
 namespace {
 
+// Messages are translated when a translator is installed: the window
+// installs one, the command line does not, so its errors stay English.
 TExporter::TResult Failed(const QString& Message) {
   return TExporter::TResult{TExporter::TOutcome::Failed, Message};
 }
