@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The window in the languages it is translated into: the start-up's choice
+// of language, and the captions a German, French or Spanish user reads.
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "TMainWindow.h"
+#include "TUiLanguage.h"
+#include "TestWindow.h"
+
+class TranslatedWindowTest : public QObject {
+  Q_OBJECT
+
+  TTestWindow Window;
+
+  QString Readout(const char* name) const { return Window.Form->findChild<QLabel*>(name)->text(); }
+
+ private slots:
+  void cleanup() {
+    Window.Form.reset();
+    TUiLanguage::Install({});
+  }
+
+  void HasTheThreeLanguages() {
+    QStringList languages = TUiLanguage::Available();
+    languages.sort();
+    QCOMPARE(languages, QStringList({"de", "es", "fr"}));
+  }
+
+  void TakesTheFirstPreferredLanguageItHas_data() {
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << "de"
+                            << "&Datei";
+    QTest::newRow("French, Canada") << QStringList{"fr-CA"} << "fr"
+                                    << "&Fichier";
+    QTest::newRow("Italian, then Spanish") << QStringList{"it-IT", "es-ES"} << "es"
+                                           << "&Archivo";
+    // English is the sources' language: preferred to German, it wins.
+    QTest::newRow("English, then German") << QStringList{"en-GB", "de-DE"} << ""
+                                          << "&File";
+    QTest::newRow("C locale") << QStringList{"C"} << ""
+                              << "&File";
+    QTest::newRow("nothing") << QStringList{} << ""
+                             << "&File";
+  }
+  void TakesTheFirstPreferredLanguageItHas() {
+    QFETCH(QStringList, preferred);
+    QFETCH(QString, language);
+    QFETCH(QString, fileMenu);
+    // A language installed before is replaced, not stacked.
+    TUiLanguage::Install({"fr"});
+    QCOMPARE(TUiLanguage::Install(preferred), language);
+    QCOMPARE(QCoreApplication::translate("TMainMenu", "&File"), fileMenu);
+  }
+
+  void GermanWindow() {
+    QCOMPARE(TUiLanguage::Install({"de-DE"}), QString("de"));
+    QVERIFY(Window.Open(QSize(1000, 700)));
+    TMainWindow& form = *Window.Form;
+    QCOMPARE(form.Menu->FileMenu->title(), QString("&Datei"));
+    QCOMPARE(form.Menu->Setup->title(), QString("&Einstellungen"));
+    QCOMPARE(form.Menu->HelpMenu->title(), QString("&Hilfe"));
+    QCOMPARE(form.Menu->FieldLinesAction->text(), QString("Elektrische Feldlinien zeichnen"));
+    QCOMPARE(form.Menu->WavefrontsAction->text(), QString("Wellenfronten zeichnen"));
+    // Items that open a dialog keep their dots.
+    QCOMPARE(form.Menu->ExportImageAction->text(), QString("Bild exportieren..."));
+    QCOMPARE(form.findChild<QDialog*>("PhysicalModelDlg")->windowTitle(),
+             QString("Physikalisches Modell"));
+    // The status bar in German words, its numbers with the decimal point.
+    form.OnReset();
+    QCOMPARE(Readout("TimeReadout"), QString("t 0 Zeitschritte = 0.00 Lichtlaufzeiten"));
+    QCOMPARE(Readout("ModelReadout"), QString("Maus, Modell 200 x 40"));
+    QCOMPARE(Readout("ZoomReadout"), QString("Zoom x 1.00"));
+  }
+
+  // Qt's own texts (standard buttons, key names in the menus) come in the
+  // same language, so the guide's key names match what the menus show.
+  void QtTextsInTheSameLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("de") << "de"
+                        << "Abbrechen";
+    QTest::newRow("fr") << "fr"
+                        << "Annuler";
+    QTest::newRow("es") << "es"
+                        << "Cancelar";
+  }
+  void QtTextsInTheSameLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QCOMPARE(TUiLanguage::Install({language}), language);
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
+    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_P),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::Key_Space)};
+    const char* const guideNames[] = {"Ctrl+P", "Ctrl+Q", "Space"};
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(QCoreApplication::translate("TGuideDlg", guideNames[i]),
+               keys[i].toString(QKeySequence::NativeText));
+    }
+    const QString both =
+        QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText) + ", " +
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E).toString(QKeySequence::NativeText);
+    QCOMPARE(QCoreApplication::translate("TGuideDlg", "Ctrl+E, Ctrl+Shift+E"), both);
+  }
+
+  // Without the start-up's call the window keeps the source texts, as the
+  // other window tests expect.
+  void EnglishAgainWithoutATranslation() {
+    TUiLanguage::Install({"de"});
+    TUiLanguage::Install({});
+    QVERIFY(Window.Open(QSize(1000, 700)));
+    QCOMPARE(Window.Form->Menu->FileMenu->title(), QString("&File"));
+    QCOMPARE(Window.Form->Menu->ExportImageAction->text(), QString("Export Image..."));
+  }
+};
+
+QTEST_MAIN(TranslatedWindowTest)
+#include "TranslatedWindowTest.moc"
