@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Teilchengeschwindigkeit/Wellengeschwindigkeit</translation>
+        <translation>Geschwindigkeit Teilchen/Welle</translation>
     </message>
     <message>
         <source>Bending Radius (m)</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Teilchengeschwindigkeit/Wellengeschwindigkeit</translation>
+        <translation>Geschwindigkeit Teilchen/Welle</translation>
     </message>
     <message>
         <source>Circle Radius</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Teilchengeschwindigkeit/Wellengeschwindigkeit</translation>
+        <translation>Geschwindigkeit Teilchen/Welle</translation>
     </message>
     <message>
         <source>Start Position  x: </source>
@@ -610,7 +610,7 @@ je Feldlinie</translation>
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Teilchengeschwindigkeit/Wellengeschwindigkeit</translation>
+        <translation>Geschwindigkeit Teilchen/Welle</translation>
     </message>
     <message>
         <source>Bending Radius (m)</source>
@@ -701,7 +701,7 @@ Ein Teilchen kann sich nicht so schnell bewegen wie die Wellen, die es aussendet
     </message>
     <message>
         <source>Electron Velocity/Light velocity</source>
-        <translation>Elektronengeschwindigkeit/Lichtgeschwindigkeit</translation>
+        <translation>Geschwindigkeit Elektron/Licht</translation>
     </message>
     <message>
         <source>Electron Energy   : E (MeV)</source>
@@ -867,11 +867,11 @@ Ein Elektron kann sich nicht so schnell wie das Licht bewegen: Geben Sie eine Ge
     </message>
     <message>
         <source>on Particle Motion</source>
-        <translation>der Teilchenbewegung folgen</translation>
+        <translation>Teilchenbewegung</translation>
     </message>
     <message>
         <source>on Initial Velocity</source>
-        <translation>der Anfangsgeschwindigkeit folgen</translation>
+        <translation>Anfangsgeschwindigkeit</translation>
     </message>
     <message>
         <source>Tracking OFF</source>

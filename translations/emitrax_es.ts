@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Velocidad de la partícula/velocidad de las ondas</translation>
+        <translation>Velocidad partícula/ondas</translation>
     </message>
     <message>
         <source>Bending Radius (m)</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Velocidad de la partícula/velocidad de las ondas</translation>
+        <translation>Velocidad partícula/ondas</translation>
     </message>
     <message>
         <source>Circle Radius</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Velocidad de la partícula/velocidad de las ondas</translation>
+        <translation>Velocidad partícula/ondas</translation>
     </message>
     <message>
         <source>Start Position  x: </source>
@@ -610,7 +610,7 @@ por línea de campo</translation>
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Velocidad de la partícula/velocidad de las ondas</translation>
+        <translation>Velocidad partícula/ondas</translation>
     </message>
     <message>
         <source>Bending Radius (m)</source>
@@ -701,7 +701,7 @@ Una partícula no puede moverse tan rápido como las ondas que emite: introduzca
     </message>
     <message>
         <source>Electron Velocity/Light velocity</source>
-        <translation>Velocidad del electrón/velocidad de la luz</translation>
+        <translation>Velocidad electrón/luz</translation>
     </message>
     <message>
         <source>Electron Energy   : E (MeV)</source>
@@ -867,11 +867,11 @@ Un electrón no puede moverse tan rápido como la luz: introduzca una velocidad 
     </message>
     <message>
         <source>on Particle Motion</source>
-        <translation>del movimiento de la partícula</translation>
+        <translation>sobre la partícula</translation>
     </message>
     <message>
         <source>on Initial Velocity</source>
-        <translation>de la velocidad inicial</translation>
+        <translation>sobre la velocidad inicial</translation>
     </message>
     <message>
         <source>Tracking OFF</source>

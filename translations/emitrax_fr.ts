@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Vitesse de la particule/vitesse des ondes</translation>
+        <translation>Vitesse particule/ondes</translation>
     </message>
     <message>
         <source>Bending Radius (m)</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Vitesse de la particule/vitesse des ondes</translation>
+        <translation>Vitesse particule/ondes</translation>
     </message>
     <message>
         <source>Circle Radius</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Vitesse de la particule/vitesse des ondes</translation>
+        <translation>Vitesse particule/ondes</translation>
     </message>
     <message>
         <source>Start Position  x: </source>
@@ -610,7 +610,7 @@ par ligne de champ</translation>
     </message>
     <message>
         <source>Particle Velocity/wave velocity</source>
-        <translation>Vitesse de la particule/vitesse des ondes</translation>
+        <translation>Vitesse particule/ondes</translation>
     </message>
     <message>
         <source>Bending Radius (m)</source>
@@ -701,7 +701,7 @@ Une particule ne peut pas aller aussi vite que les ondes qu&apos;elle émet : en
     </message>
     <message>
         <source>Electron Velocity/Light velocity</source>
-        <translation>Vitesse de l&apos;électron/vitesse de la lumière</translation>
+        <translation>Vitesse électron/lumière</translation>
     </message>
     <message>
         <source>Electron Energy   : E (MeV)</source>
@@ -867,11 +867,11 @@ Un électron ne peut pas aller aussi vite que la lumière : entrez une vitesse i
     </message>
     <message>
         <source>on Particle Motion</source>
-        <translation>du mouvement de la particule</translation>
+        <translation>sur la particule</translation>
     </message>
     <message>
         <source>on Initial Velocity</source>
-        <translation>de la vitesse initiale</translation>
+        <translation>sur la vitesse initiale</translation>
     </message>
     <message>
         <source>Tracking OFF</source>
