@@ -2,17 +2,36 @@
 //
 // The window in the languages it is translated into: the start-up's choice
 // of language, and the captions a German, French or Spanish user reads.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 #include "TMainWindow.h"
 #include "TUiLanguage.h"
 #include "TestWindow.h"
+
+namespace {
+
+// The contexts a widget's texts are translated in: its class and the classes
+// it derives from (the trajectory dialogs' buttons come from their base).
+QStringList Contexts(const QObject& owner) {
+  QStringList contexts;
+  for (const QMetaObject* m = owner.metaObject(); m != nullptr; m = m->superClass()) {
+    contexts << m->className();
+  }
+  return contexts;
+}
+
+}  // namespace
 
 class TranslatedWindowTest : public QObject {
   Q_OBJECT
@@ -110,6 +129,49 @@ class TranslatedWindowTest : public QObject {
         QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText) + ", " +
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E).toString(QKeySequence::NativeText);
     QCOMPARE(QCoreApplication::translate("TGuideDlg", "Ctrl+E, Ctrl+Shift+E"), both);
+  }
+
+  // A caption added without marking it for translation is shown in English
+  // in every language; this finds it among the menu items, window titles,
+  // buttons, group boxes and tooltips of the window and its dialogs.
+  void EveryCaptionIsInTheTranslation() {
+    QTranslator german;
+    QVERIFY(german.load("emitrax_de", ":/i18n"));
+    QVERIFY(Window.Open(QSize(1000, 700)));
+    TMainWindow& form = *Window.Form;
+    QStringList missing;
+    int checked = 0;
+    const auto check = [&](const QStringList& contexts, const QString& text) {
+      // Numbers, "+" and "-" are not words.
+      if (!text.contains(QRegularExpression("[A-Za-z]{2}"))) return;
+      ++checked;
+      for (const QString& context : contexts) {
+        if (!german.translate(context.toUtf8(), text.toUtf8()).isEmpty()) return;
+      }
+      missing << contexts.first() + ": " + text;
+    };
+    for (const QAction* item : form.menuBar()->findChildren<QAction*>()) {
+      check({"TMainMenu"}, item->text());
+    }
+    for (const QWidget* window : form.findChildren<QWidget*>()) {
+      if (window->isWindow() && qobject_cast<const QMenu*>(window) == nullptr) {
+        check(Contexts(*window), window->windowTitle());
+      }
+    }
+    // A control's texts belong to the window (dialog) it is in.
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+      check(Contexts(*button->window()), button->text());
+    }
+    for (const QGroupBox* group : form.findChildren<QGroupBox*>()) {
+      check(Contexts(*group->window()), group->title());
+    }
+    for (const QAbstractButton* button : form.centralWidget()->findChildren<QAbstractButton*>()) {
+      check(Contexts(form), button->toolTip());
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("not translated: " + missing.join("; ")));
+    qInfo() << checked << "captions checked";
+    // Menus, the dialogs' buttons and titles: far more than a handful.
+    QVERIFY(checked > 80);
   }
 
   // Without the start-up's call the window keeps the source texts, as the
