@@ -814,7 +814,7 @@ Un electrón no puede moverse tan rápido como la luz: introduzca una velocidad 
     </message>
     <message>
         <source>Electric field lines of a moving charge</source>
-        <translation>Líneas de campo eléctrico de una carga en movimiento</translation>
+        <translation>Líneas de campo eléctrico de una carga móvil</translation>
     </message>
     <message>
         <source>and the radiation of its acceleration</source>

@@ -721,7 +721,7 @@ Une particule ne peut pas aller aussi vite que les ondes qu&apos;elle émet : en
     </message>
     <message>
         <source>Radiation Wavelength :</source>
-        <translation>Longueur d&apos;onde du rayonnement :</translation>
+        <translation>Longueur d&apos;onde rayonnée :</translation>
     </message>
     <message>
         <source>Number of Period : N</source>
@@ -814,7 +814,7 @@ Un électron ne peut pas aller aussi vite que la lumière : entrez une vitesse i
     </message>
     <message>
         <source>Electric field lines of a moving charge</source>
-        <translation>Lignes de champ électrique d&apos;une charge en mouvement</translation>
+        <translation>Lignes de champ électrique d&apos;une charge mobile</translation>
     </message>
     <message>
         <source>and the radiation of its acceleration</source>

@@ -3,6 +3,7 @@
 // The window in the languages it is translated into: the start-up's choice
 // of language, and the captions a German, French or Spanish user reads.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
@@ -172,6 +174,45 @@ class TranslatedWindowTest : public QObject {
     qInfo() << checked << "captions checked";
     // Menus, the dialogs' buttons and titles: far more than a handful.
     QVERIFY(checked > 80);
+  }
+
+  // Fixed-size dialogs leave a longer translation no more room: a one-line
+  // label, check box or radio button narrower than its text cuts it off.
+  void NoCaptionIsCutOff_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "de";
+    QTest::newRow("fr") << "fr";
+    QTest::newRow("es") << "es";
+  }
+  void NoCaptionIsCutOff() {
+    QFETCH(QString, language);
+    QCOMPARE(TUiLanguage::Install({language}), language);
+    QVERIFY(Window.Open(QSize(1000, 700)));
+    QStringList cut;
+    for (QWidget* window : Window.Form->findChildren<QWidget*>()) {
+      if (!window->isWindow() || qobject_cast<QMenu*>(window) != nullptr) continue;
+      // Shown once, so that layouts and unplaced controls take their sizes.
+      window->show();
+      QCoreApplication::processEvents();
+      window->hide();
+      for (const QWidget* control : window->findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+          if (!label->wordWrap()) text = label->text();
+        } else if (qobject_cast<const QCheckBox*>(control) != nullptr ||
+                   qobject_cast<const QRadioButton*>(control) != nullptr) {
+          text = static_cast<const QAbstractButton*>(control)->text();
+        }
+        if (text.isEmpty() || control->window() != window) continue;
+        if (control->sizeHint().width() > control->width()) {
+          cut << QString("%1: \"%2\" needs %3 px, has %4")
+                     .arg(window->metaObject()->className(), text)
+                     .arg(control->sizeHint().width())
+                     .arg(control->width());
+        }
+      }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
   }
 
   // Without the start-up's call the window keeps the source texts, as the
