@@ -39,10 +39,11 @@ class TPauseDuring {
   bool WasRunning;
 };
 
-const char* const PngFilter = "PNG image (*.png)";
-const char* const Png2xFilter = "PNG image, double size (*.png)";
-const char* const SvgFilter = "SVG drawing (*.svg)";
-const char* const PdfFilter = "PDF document (*.pdf)";
+const char* const PngFilter = QT_TRANSLATE_NOOP("TExportController", "PNG image (*.png)");
+const char* const Png2xFilter =
+    QT_TRANSLATE_NOOP("TExportController", "PNG image, double size (*.png)");
+const char* const SvgFilter = QT_TRANSLATE_NOOP("TExportController", "SVG drawing (*.svg)");
+const char* const PdfFilter = QT_TRANSLATE_NOOP("TExportController", "PDF document (*.pdf)");
 
 // Longest animation the dialog offers, ticks: the cap of the default, as on
 // the command line.
@@ -51,8 +52,8 @@ constexpr int MaxAnimationTicks = TExportLength::MaxTicks;
 // The file name with the filter's extension when it has none.
 QString WithSuffix(const QString& File, const QString& Filter) {
   if (!QFileInfo(File).suffix().isEmpty()) return File;
-  if (Filter == SvgFilter) return File + ".svg";
-  if (Filter == PdfFilter) return File + ".pdf";
+  if (Filter == TExportController::tr(SvgFilter)) return File + ".svg";
+  if (Filter == TExportController::tr(PdfFilter)) return File + ".pdf";
   return File + ".png";
 }
 
@@ -89,8 +90,8 @@ TExporter::TResult TExportController::ExportAnimation(const QString& Target,
   TExporter exporter(Form.State, Form.FieldChart->size());
   exporter.CopyView(*Form.FieldChart);
 
-  QProgressDialog progress(QString("Exporting %1 frames...").arg(Ticks), "Cancel", 0, Ticks, &Form);
-  progress.setWindowTitle("Export Animation");
+  QProgressDialog progress(tr("Exporting %1 frames...").arg(Ticks), tr("Cancel"), 0, Ticks, &Form);
+  progress.setWindowTitle(tr("Export Animation"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);  // short exports finish before it shows
   progress.setAutoReset(false);
@@ -124,26 +125,27 @@ TExporter::TResult TExportController::ExportAnimation(const QString& Target,
 void TExportController::OnExportImage() {
   // The picture is the plot as it was when the command was chosen.
   TPauseDuring paused(Form);
-  QString filter = PngFilter;
-  const QStringList filters{PngFilter, Png2xFilter, SvgFilter, PdfFilter};
-  QString file = QFileDialog::getSaveFileName(
-      &Form, "Export Image", QDir(LastFolder).filePath("emitrax.png"), filters.join(";;"), &filter);
+  QString filter = tr(PngFilter);
+  const QStringList filters{tr(PngFilter), tr(Png2xFilter), tr(SvgFilter), tr(PdfFilter)};
+  QString file = QFileDialog::getSaveFileName(&Form, tr("Export Image"),
+                                              QDir(LastFolder).filePath("emitrax.png"),
+                                              filters.join(";;"), &filter);
   if (file.isEmpty()) return;
   file = WithSuffix(file, filter);
   LastFolder = QFileInfo(file).absolutePath();
-  Report(ExportImage(file, filter == Png2xFilter ? 2 : 1));
+  Report(ExportImage(file, filter == tr(Png2xFilter) ? 2 : 1));
 }
 
 void TExportController::OnExportAnimation() {
   TPauseDuring paused(Form);
   QDialog ask(&Form);
-  ask.setWindowTitle("Export Animation");
+  ask.setWindowTitle(tr("Export Animation"));
   auto* ticks = new QSpinBox(&ask);
   ticks->setRange(1, MaxAnimationTicks);
   ticks->setValue(std::min(DefaultTickCount(), MaxAnimationTicks));
-  ticks->setSuffix(" ticks");
+  ticks->setSuffix(tr(" ticks"));
   auto* format = new QComboBox(&ask);
-  format->addItems({"Animated GIF", "Numbered PNG frames in a folder"});
+  format->addItems({tr("Animated GIF"), tr("Numbered PNG frames in a folder")});
   // The videos after the earlier choices, so that their indices stay.
   format->addItem(tr("MP4 video (H.264)"));
   format->addItem(tr("WebM video (VP9)"));
@@ -161,8 +163,8 @@ void TExportController::OnExportAnimation() {
   connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
   auto* layout = new QFormLayout(&ask);
-  layout->addRow("Frames (one per tick):", ticks);
-  layout->addRow("Format:", format);
+  layout->addRow(tr("Frames (one per tick):"), ticks);
+  layout->addRow(tr("Format:"), format);
   layout->addRow(tr("Frame rate:"), rate);
   // PNG frames have no rate.
   const auto showRate = [rate, format] { rate->setEnabled(format->currentIndex() != 1); };
@@ -185,11 +187,11 @@ void TExportController::OnExportAnimation() {
   if (gif || video) {
     const QString suffix = gif ? QString("gif") : QString(videos[choice - 2].Suffix);
     target = QFileDialog::getSaveFileName(
-        &Form, "Export Animation", QDir(LastFolder).filePath("emitrax." + suffix),
-        gif ? QString("Animated GIF (*.gif)") : videos[choice - 2].Filter);
+        &Form, tr("Export Animation"), QDir(LastFolder).filePath("emitrax." + suffix),
+        gif ? tr("Animated GIF (*.gif)") : videos[choice - 2].Filter);
     if (!target.isEmpty() && QFileInfo(target).suffix().isEmpty()) target += "." + suffix;
   } else {
-    target = QFileDialog::getExistingDirectory(&Form, "Folder for the PNG frames", LastFolder);
+    target = QFileDialog::getExistingDirectory(&Form, tr("Folder for the PNG frames"), LastFolder);
   }
   if (target.isEmpty()) return;
   LastFolder = gif || video ? QFileInfo(target).absolutePath() : target;

@@ -2,6 +2,7 @@
 
 #include "TExporter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,8 @@
 
 namespace {
 
+// Messages are translated when a translator is installed: the window
+// installs one, the command line does not, so its errors stay English.
 TExporter::TResult Failed(const QString& Message) {
   return TExporter::TResult{TExporter::TOutcome::Failed, Message};
 }
@@ -100,14 +103,18 @@ TExporter::TResult TExporter::SaveImage(const QString& File, int Scale) {
   }
   if (suffix == "svg") return SaveSvg(File);
   if (suffix == "pdf") return SavePdf(File);
-  return Failed(QString("%1: unknown picture type; use .png, .svg or .pdf").arg(File));
+  return Failed(
+      QCoreApplication::translate("TExporter", "%1: unknown picture type; use .png, .svg or .pdf")
+          .arg(File));
 }
 
 TExporter::TResult TExporter::WritePng(TAtomicDevice& File, const QImage& Image) {
   if (!Image.save(&File, "PNG")) {
     // The device's own reason when a write failed, else the encoder's.
     const QString problem = File.WriteProblem();
-    return Failed(problem.isEmpty() ? QString("Cannot encode a PNG image") : problem);
+    return Failed(problem.isEmpty()
+                      ? QCoreApplication::translate("TExporter", "Cannot encode a PNG image")
+                      : problem);
   }
   return Commit(File);
 }
@@ -134,7 +141,8 @@ uint64_t TExporter::VectorBytes() {
 QString TExporter::CheckVectorSize(const QString& File) {
   const uint64_t bytes = VectorBytes();
   if (bytes <= VectorBytesMax) return {};
-  return QString(
+  return QCoreApplication::translate(
+             "TExporter",
              "%1 would be a drawing of about %2; SVG and PDF are limited to %3, which they "
              "write within about %4 of memory. Use a PNG, or a smaller model (--points, "
              "--lines) or fewer layers")
@@ -159,7 +167,8 @@ TExporter::TResult TExporter::SaveSvg(const QString& File) {
   svg.setDescription("Electric field lines of a moving point charge");
   Plot->SetMarker(State.Field.Pos);
   QCPPainter painter;
-  if (!painter.begin(&svg)) return Failed(QString("Cannot draw into %1").arg(File));
+  if (!painter.begin(&svg))
+    return Failed(QCoreApplication::translate("TExporter", "Cannot draw into %1").arg(File));
   painter.setMode(QCPPainter::pmVectorized);
   Plot->toPainter(&painter, size.width(), size.height());
   painter.end();
@@ -185,7 +194,8 @@ TExporter::TResult TExporter::SavePdf(const QString& File) {
   pdf.setResolution(72);
   Plot->SetMarker(State.Field.Pos);
   QCPPainter painter;
-  if (!painter.begin(&pdf)) return Failed(QString("Cannot draw into %1").arg(File));
+  if (!painter.begin(&pdf))
+    return Failed(QCoreApplication::translate("TExporter", "Cannot draw into %1").arg(File));
   painter.setMode(QCPPainter::pmVectorized);
   Plot->toPainter(&painter, size.width(), size.height());
   painter.end();
@@ -208,7 +218,9 @@ std::vector<QRgb> TExporter::FrameColours() {
 
 TExporter::TResult TExporter::SaveGif(const QString& File, int Frames, double FramesPerSecond,
                                       const TTick& Tick, const TProgress& Progress) {
-  if (Frames < 1) return Failed("An animation needs at least one frame");
+  if (Frames < 1)
+    return Failed(
+        QCoreApplication::translate("TExporter", "An animation needs at least one frame"));
   TAtomicDevice file(File);
   if (!file.Begin()) return Failed(file.Problem());
   TGifWriter gif(file, FrameColours());
@@ -289,11 +301,13 @@ bool TExporter::IsFrameFile(const QString& Name) {
 
 TExporter::TResult TExporter::SaveFrames(const QString& Folder, int Frames, int Scale,
                                          const TTick& Tick, const TProgress& Progress) {
-  if (Frames < 1) return Failed("An animation needs at least one frame");
+  if (Frames < 1)
+    return Failed(
+        QCoreApplication::translate("TExporter", "An animation needs at least one frame"));
   QDir folder(Folder);
   const bool created = !folder.exists();
   if (created && !QDir().mkpath(Folder)) {
-    return Failed(QString("Cannot create the folder %1: %2")
+    return Failed(QCoreApplication::translate("TExporter", "Cannot create the folder %1: %2")
                       .arg(Folder, QString::fromLocal8Bit(std::strerror(errno))));
   }
   const auto giveUp = [&](TResult Result) {
@@ -307,7 +321,8 @@ TExporter::TResult TExporter::SaveFrames(const QString& Folder, int Frames, int 
     // in only when all of them exist; the staging folder removes itself.
     QTemporaryDir staging(folder.filePath(".emitrax-frames-XXXXXX"));
     if (!staging.isValid()) {
-      return giveUp(Failed(QString("Cannot write into %1: %2").arg(Folder, staging.errorString())));
+      return giveUp(Failed(QCoreApplication::translate("TExporter", "Cannot write into %1: %2")
+                               .arg(Folder, staging.errorString())));
     }
     for (int frame = 1; frame <= Frames; ++frame) {
       Tick();
@@ -329,7 +344,7 @@ TExporter::TResult TExporter::SaveFrames(const QString& Folder, int Frames, int 
       // rename() replaces an existing frame of the same name in one step.
       if (std::rename(QFile::encodeName(staging.filePath(name)).constData(),
                       QFile::encodeName(target).constData()) != 0) {
-        result = Failed(QString("Cannot move a frame into %1: %2")
+        result = Failed(QCoreApplication::translate("TExporter", "Cannot move a frame into %1: %2")
                             .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
       }
       written << name;

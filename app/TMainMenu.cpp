@@ -2,16 +2,24 @@
 
 #include "TMainMenu.h"
 
+#include <QCoreApplication>
+
 namespace {
 
+// Captions are marked with QT_TRANSLATE_NOOP("TMainMenu", ...) where they are
+// written and translated here.
+QString Caption(const char* caption) {
+  return QCoreApplication::translate("TMainMenu", caption);
+}
+
 QAction* Item(QMenu* menu, const char* caption, const char* name) {
-  QAction* action = menu->addAction(QString::fromUtf8(caption));
+  QAction* action = menu->addAction(Caption(caption));
   action->setObjectName(name);
   return action;
 }
 
 QMenu* Submenu(QWidget* parent, const char* caption, const char* name) {
-  auto* menu = new QMenu(QString::fromUtf8(caption), parent);
+  auto* menu = new QMenu(Caption(caption), parent);
   menu->setObjectName(name);
   menu->menuAction()->setObjectName(name);
   return menu;
@@ -20,72 +28,97 @@ QMenu* Submenu(QWidget* parent, const char* caption, const char* name) {
 }  // namespace
 
 TMainMenu::TMainMenu(QMenuBar* bar) {
-  FileMenu = Submenu(bar, "&File", "FileMenu");
+  FileMenu = Submenu(bar, QT_TRANSLATE_NOOP("TMainMenu", "&File"), "FileMenu");
   bar->addMenu(FileMenu);
-  OpenSetupAction = Item(FileMenu, "&Open Setup...", "OpenSetupAction");
-  SaveSetupAction = Item(FileMenu, "&Save Setup...", "SaveSetupAction");
+  OpenSetupAction =
+      Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Open Setup..."), "OpenSetupAction");
+  SaveSetupAction =
+      Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Save Setup..."), "SaveSetupAction");
   FileMenu->addSeparator();
-  PrinterSetupAction = Item(FileMenu, "Printer Set Up..", "PrinterSetupAction");
-  PrintAction = Item(FileMenu, "Print", "PrintAction");
-  ExportImageAction = Item(FileMenu, "Export Image...", "ExportImageAction");
-  ExportAnimationAction = Item(FileMenu, "Export Animation...", "ExportAnimationAction");
-  ExitAction = Item(FileMenu, "&Exit", "ExitAction");
+  PrinterSetupAction =
+      Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "Printer Set Up.."), "PrinterSetupAction");
+  PrintAction = Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "Print"), "PrintAction");
+  ExportImageAction =
+      Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "Export Image..."), "ExportImageAction");
+  ExportAnimationAction = Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "Export Animation..."),
+                               "ExportAnimationAction");
+  ExitAction = Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Exit"), "ExitAction");
 
-  Setup = Submenu(bar, "&Setup", "Setup");
+  Setup = Submenu(bar, QT_TRANSLATE_NOOP("TMainMenu", "&Setup"), "Setup");
   bar->addMenu(Setup);
-  TrajectoryMenu = Submenu(Setup, "Trajectory", "TrajectoryMenu");
+  TrajectoryMenu = Submenu(Setup, QT_TRANSLATE_NOOP("TMainMenu", "Trajectory"), "TrajectoryMenu");
   Setup->addMenu(TrajectoryMenu);
-  ByMouseAction = Item(TrajectoryMenu, "by Mouse", "ByMouseAction");
-  LineAction = Item(TrajectoryMenu, "Line", "LineAction");
-  DipoleAction = Item(TrajectoryMenu, "Dipole Oscillation", "DipoleAction");
-  CircleAction = Item(TrajectoryMenu, "Circle", "CircleAction");
-  UndulatorAction = Item(TrajectoryMenu, "Undulator", "UndulatorAction");
-  RacetrackAction = Item(TrajectoryMenu, "Racetrack", "RacetrackAction");
-  BendingAction = Item(TrajectoryMenu, "Bending Magnet", "BendingAction");
-  ModelSizeMenu = Submenu(Setup, "Model Size", "ModelSizeMenu");
+  ByMouseAction = Item(TrajectoryMenu, QT_TRANSLATE_NOOP("TMainMenu", "by Mouse"), "ByMouseAction");
+  LineAction = Item(TrajectoryMenu, QT_TRANSLATE_NOOP("TMainMenu", "Line"), "LineAction");
+  DipoleAction =
+      Item(TrajectoryMenu, QT_TRANSLATE_NOOP("TMainMenu", "Dipole Oscillation"), "DipoleAction");
+  CircleAction = Item(TrajectoryMenu, QT_TRANSLATE_NOOP("TMainMenu", "Circle"), "CircleAction");
+  UndulatorAction =
+      Item(TrajectoryMenu, QT_TRANSLATE_NOOP("TMainMenu", "Undulator"), "UndulatorAction");
+  RacetrackAction =
+      Item(TrajectoryMenu, QT_TRANSLATE_NOOP("TMainMenu", "Racetrack"), "RacetrackAction");
+  BendingAction =
+      Item(TrajectoryMenu, QT_TRANSLATE_NOOP("TMainMenu", "Bending Magnet"), "BendingAction");
+  ModelSizeMenu = Submenu(Setup, QT_TRANSLATE_NOOP("TMainMenu", "Model Size"), "ModelSizeMenu");
   Setup->addMenu(ModelSizeMenu);
-  LargeModelAction = Item(ModelSizeMenu, "Large", "LargeModelAction");
-  MediumModelAction = Item(ModelSizeMenu, "Medium", "MediumModelAction");
-  SmallModelAction = Item(ModelSizeMenu, "Small", "SmallModelAction");
-  CustomModelAction = Item(ModelSizeMenu, "Custom", "CustomModelAction");
-  ScaleUnitAction = Item(Setup, "Scale Unit", "ScaleUnitAction");
-  PlotResolutionAction = Item(Setup, "Plot Resolution", "PlotResolutionAction");
-  PhysicalModelAction = Item(Setup, "Physical Model", "PhysicalModelAction");
-  WaveSpeedAction = Item(Setup, "WaveSpeed", "WaveSpeedAction");
-  SoundMenu = Submenu(Setup, "Sound Effect", "SoundMenu");
+  LargeModelAction =
+      Item(ModelSizeMenu, QT_TRANSLATE_NOOP("TMainMenu", "Large"), "LargeModelAction");
+  MediumModelAction =
+      Item(ModelSizeMenu, QT_TRANSLATE_NOOP("TMainMenu", "Medium"), "MediumModelAction");
+  SmallModelAction =
+      Item(ModelSizeMenu, QT_TRANSLATE_NOOP("TMainMenu", "Small"), "SmallModelAction");
+  CustomModelAction =
+      Item(ModelSizeMenu, QT_TRANSLATE_NOOP("TMainMenu", "Custom"), "CustomModelAction");
+  ScaleUnitAction = Item(Setup, QT_TRANSLATE_NOOP("TMainMenu", "Scale Unit"), "ScaleUnitAction");
+  PlotResolutionAction =
+      Item(Setup, QT_TRANSLATE_NOOP("TMainMenu", "Plot Resolution"), "PlotResolutionAction");
+  PhysicalModelAction =
+      Item(Setup, QT_TRANSLATE_NOOP("TMainMenu", "Physical Model"), "PhysicalModelAction");
+  WaveSpeedAction = Item(Setup, QT_TRANSLATE_NOOP("TMainMenu", "WaveSpeed"), "WaveSpeedAction");
+  SoundMenu = Submenu(Setup, QT_TRANSLATE_NOOP("TMainMenu", "Sound Effect"), "SoundMenu");
   Setup->addMenu(SoundMenu);
-  SoundPlayAction = Item(SoundMenu, "Music PLAY", "SoundPlayAction");
-  SoundPauseAction = Item(SoundMenu, "Music PAUSE", "SoundPauseAction");
-  SoundStopAction = Item(SoundMenu, "Music STOP", "SoundStopAction");
+  SoundPlayAction =
+      Item(SoundMenu, QT_TRANSLATE_NOOP("TMainMenu", "Music PLAY"), "SoundPlayAction");
+  SoundPauseAction =
+      Item(SoundMenu, QT_TRANSLATE_NOOP("TMainMenu", "Music PAUSE"), "SoundPauseAction");
+  SoundStopAction =
+      Item(SoundMenu, QT_TRANSLATE_NOOP("TMainMenu", "Music STOP"), "SoundStopAction");
   // No sound is ever played: the submenu stays disabled for the whole run.
   SoundMenu->setEnabled(false);
   SoundMenu->menuAction()->setEnabled(false);
 
-  ViewMenu = Submenu(bar, "&View", "ViewMenu");
+  ViewMenu = Submenu(bar, QT_TRANSLATE_NOOP("TMainMenu", "&View"), "ViewMenu");
   bar->addMenu(ViewMenu);
-  FieldPlotMenu = Submenu(ViewMenu, "Field Plot", "FieldPlotMenu");
+  FieldPlotMenu = Submenu(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Field Plot"), "FieldPlotMenu");
   ViewMenu->addMenu(FieldPlotMenu);
-  WavefrontsAction = Item(FieldPlotMenu, "Plot Wavefront", "WavefrontsAction");
-  FieldLinesAction = Item(FieldPlotMenu, "Plot Electric Field Lines", "FieldLinesAction");
-  NodePointsAction = Item(FieldPlotMenu, "Plot Node Points", "NodePointsAction");
-  ZoomViewAction = Item(ViewMenu, "Show Zoomed View", "ZoomViewAction");
-  PowerPatternAction = Item(ViewMenu, "Show Power Pattern", "PowerPatternAction");
-  FieldMonitorAction = Item(ViewMenu, "Field Monitor", "FieldMonitorAction");
+  WavefrontsAction =
+      Item(FieldPlotMenu, QT_TRANSLATE_NOOP("TMainMenu", "Plot Wavefront"), "WavefrontsAction");
+  FieldLinesAction =
+      Item(FieldPlotMenu, QT_TRANSLATE_NOOP("TMainMenu", "Plot Electric Field Lines"),
+           "FieldLinesAction");
+  NodePointsAction =
+      Item(FieldPlotMenu, QT_TRANSLATE_NOOP("TMainMenu", "Plot Node Points"), "NodePointsAction");
+  ZoomViewAction =
+      Item(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Show Zoomed View"), "ZoomViewAction");
+  PowerPatternAction =
+      Item(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Show Power Pattern"), "PowerPatternAction");
+  FieldMonitorAction =
+      Item(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Field Monitor"), "FieldMonitorAction");
 
-  RunMenu = Submenu(bar, "&Run", "RunMenu");
+  RunMenu = Submenu(bar, QT_TRANSLATE_NOOP("TMainMenu", "&Run"), "RunMenu");
   bar->addMenu(RunMenu);
-  ResetAction = Item(RunMenu, "Reset", "ResetAction");
-  RunAction = Item(RunMenu, "&Run", "RunAction");
-  PauseAction = Item(RunMenu, "&Pause", "PauseAction");
-  StepAction = Item(RunMenu, "&Step", "StepAction");
-  ToggleRunAction = Item(RunMenu, "Run / Pause", "ToggleRunAction");
+  ResetAction = Item(RunMenu, QT_TRANSLATE_NOOP("TMainMenu", "Reset"), "ResetAction");
+  RunAction = Item(RunMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Run"), "RunAction");
+  PauseAction = Item(RunMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Pause"), "PauseAction");
+  StepAction = Item(RunMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Step"), "StepAction");
+  ToggleRunAction = Item(RunMenu, QT_TRANSLATE_NOOP("TMainMenu", "Run / Pause"), "ToggleRunAction");
 
-  HelpMenu = Submenu(bar, "&Help", "HelpMenu");
+  HelpMenu = Submenu(bar, QT_TRANSLATE_NOOP("TMainMenu", "&Help"), "HelpMenu");
   bar->addMenu(HelpMenu);
-  GuideAction = Item(HelpMenu, "&Guide", "GuideAction");
-  HelpAction = Item(HelpMenu, "&Version Info...", "HelpAction");
-  AboutAction = Item(HelpMenu, "&About Emitrax", "AboutAction");
-  AboutQtAction = Item(HelpMenu, "About &Qt", "AboutQtAction");
+  GuideAction = Item(HelpMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Guide"), "GuideAction");
+  HelpAction = Item(HelpMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Version Info..."), "HelpAction");
+  AboutAction = Item(HelpMenu, QT_TRANSLATE_NOOP("TMainMenu", "&About Emitrax"), "AboutAction");
+  AboutQtAction = Item(HelpMenu, QT_TRANSLATE_NOOP("TMainMenu", "About &Qt"), "AboutQtAction");
 
   // Keys for the lecture hall, shown in the menus beside their items.
   OpenSetupAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -119,7 +119,7 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
 TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::CreateButtons() {
-  auto makeButton = [this](const char* name, const QIcon& picture, int left, const char* hint) {
+  auto makeButton = [this](const char* name, const QIcon& picture, int left, const QString& hint) {
     auto* button = new QToolButton(centralWidget());
     button->setObjectName(name);
     button->setIcon(picture);
@@ -133,9 +133,9 @@ void TMainWindow::CreateButtons() {
     button->setAccessibleDescription(hint);
     return button;
   };
-  RunButton = makeButton("RunButton", RunPicture(), 5, "Run Simulation (Space)");
-  PauseButton = makeButton("PauseButton", PausePicture(), 33, "Pause Simulation (Space)");
-  StepButton = makeButton("StepButton", StepPicture(), 61, "Step one tick (Right arrow)");
+  RunButton = makeButton("RunButton", RunPicture(), 5, tr("Run Simulation (Space)"));
+  PauseButton = makeButton("PauseButton", PausePicture(), 33, tr("Pause Simulation (Space)"));
+  StepButton = makeButton("StepButton", StepPicture(), 61, tr("Step one tick (Right arrow)"));
   StepButton->setCheckable(false);
   connect(StepButton, &QToolButton::clicked, this, &TMainWindow::OnStep);
   auto* group = new QButtonGroup(this);

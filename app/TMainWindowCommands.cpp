@@ -189,13 +189,12 @@ void TMainWindow::OnGuide() {
 
 void TMainWindow::OnAbout() {
   QMessageBox::about(
-      this, "About Emitrax",
-      QString("<h3>Emitrax %1</h3>"
-              "<p>A teaching simulator: the electric field lines of a moving point charge, "
-              "drawn from its retarded field, and the radiation kinks that its acceleration "
-              "sends out.</p>"
-              "<p>Distributed under the GNU General Public License, version 3 or later.</p>")
-          .arg(EmitraxVersion::Number));
+      this, tr("About Emitrax"),
+      QString("<h3>Emitrax %1</h3>").arg(EmitraxVersion::Number) +
+          tr("<p>A teaching simulator: the electric field lines of a moving point charge, "
+             "drawn from its retarded field, and the radiation kinks that its acceleration "
+             "sends out.</p>"
+             "<p>Distributed under the GNU General Public License, version 3 or later.</p>"));
 }
 
 void TMainWindow::OnHelp() {

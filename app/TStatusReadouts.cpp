@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "TFieldChart.h"
+#include "TProgramState.h"
 #include "TReadout.h"
 
 namespace {
@@ -19,6 +20,26 @@ QLabel* Readout(QStatusBar& bar, const char* name) {
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+QString KindName(TTrajectoryKind kind) {
+  switch (kind) {
+    case TTrajectoryKind::Mouse:
+      return TStatusReadouts::tr("Mouse");
+    case TTrajectoryKind::Line:
+      return TStatusReadouts::tr("Line");
+    case TTrajectoryKind::Dipole:
+      return TStatusReadouts::tr("Dipole");
+    case TTrajectoryKind::Circle:
+      return TStatusReadouts::tr("Circle");
+    case TTrajectoryKind::Racetrack:
+      return TStatusReadouts::tr("Racetrack");
+    case TTrajectoryKind::Undulator:
+      return TStatusReadouts::tr("Undulator");
+    case TTrajectoryKind::Bending:
+      return TStatusReadouts::tr("Bending");
+  }
+  return {};
 }
 
 }  // namespace
@@ -35,7 +56,14 @@ TStatusReadouts::TStatusReadouts(const TProgramState& state, const TFieldChart& 
 
 void TStatusReadouts::Show() {
   Speed->setText(Q(TReadout::Speed(State)));
-  Time->setText(Q(TReadout::Time(State)));
-  Model->setText(Q(TReadout::Model(State)));
-  Zoom->setText(Q(TReadout::Zoom(Chart.xAxis->range().size())));
+  // The words are translated, the numbers keep the decimal point.
+  Time->setText(tr("t %1 ticks = %2 light crossings")
+                    .arg(State.ElapsedTicks)
+                    .arg(Q(TReadout::Crossings(State))));
+  Model->setText(tr("%1, model %2 x %3")
+                     .arg(KindName(State.TrajectoryKind))
+                     .arg(State.PointsPerLine)
+                     .arg(State.LineCount));
+  const std::string factor = TReadout::Magnification(Chart.xAxis->range().size());
+  Zoom->setText(factor.empty() ? tr("zoom -") : tr("zoom x %1").arg(Q(factor)));
 }

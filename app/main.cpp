@@ -7,6 +7,7 @@
 // the dialogs do; output options (--image, --animation, --frames, --grid,
 // --pattern) write files and end without a window. See --help.
 #include <QApplication>
+#include <QLocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "TOptionTable.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
+#include "TUiLanguage.h"
 
 namespace {
 
@@ -93,6 +95,9 @@ int main(int argc, char* argv[]) {
     return TInterruption::Requested() ? TInterruption::ExitCode() : code;
   }
 
+  // The window speaks the system's language (LANGUAGE, LC_ALL, LC_MESSAGES,
+  // LANG); the command line above and the exports stay in English.
+  TUiLanguage::Install(QLocale::system().uiLanguages());
   auto* form = new TMainWindow(state);
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->showMaximized();

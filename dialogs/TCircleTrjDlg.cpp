@@ -4,11 +4,11 @@
 
 TCircleTrjDlg::TCircleTrjDlg(TProgramState& state, QWidget* parent)
     : TTrajectorySetupDlg(
-          state, "Circle Trajectory Setup", QSize(443, 160),
+          state, tr("Circle Trajectory Setup"), QSize(443, 160),
           {
-              {"Particle Velocity/wave velocity", "VelocityCombo", VelocityItems(), "0.9",
+              {tr("Particle Velocity/wave velocity"), "VelocityCombo", VelocityItems(), "0.9",
                [](TTrajectoryParams& p) { return &p.Circle.Velocity; }, true},
-              {"Circle Radius",
+              {tr("Circle Radius"),
                "RadiusCombo",
                {"0.01", "0.02", "0.05", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8",
                 "0.9", "1.0"},

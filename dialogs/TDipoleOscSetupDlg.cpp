@@ -4,11 +4,11 @@
 
 TDipoleOscSetupDlg::TDipoleOscSetupDlg(TProgramState& state, QWidget* parent)
     : TTrajectorySetupDlg(
-          state, "Dipole Oscillation", QSize(443, 156),
+          state, tr("Dipole Oscillation"), QSize(443, 156),
           {
-              {"Maximum Velocity/wave velocity", "VelocityCombo", VelocityItems(), "0.9",
+              {tr("Maximum Velocity/wave velocity"), "VelocityCombo", VelocityItems(), "0.9",
                [](TTrajectoryParams& p) { return &p.Dipole.Velocity; }, true},
-              {"Oscillation Amplitude : 2A",
+              {tr("Oscillation Amplitude : 2A"),
                "AmplitudeCombo",
                {"0.1", "0.2", "0.3", "0.4", "0.5"},
                "0.5",

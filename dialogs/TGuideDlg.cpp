@@ -8,7 +8,7 @@
 
 TGuideDlg::TGuideDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("GuideDlg");
-  setWindowTitle("Emitrax Guide");
+  setWindowTitle(tr("Emitrax Guide"));
   auto* text = new QTextBrowser(this);
   text->setObjectName("GuideText");
   text->setHtml(GuideText());
@@ -21,41 +21,54 @@ TGuideDlg::TGuideDlg(QWidget* parent) : QDialog(parent) {
 }
 
 QString TGuideDlg::GuideText() {
-  return QStringLiteral(
-      "<h2>What the window shows</h2>"
-      "<p>The red disc is a point charge. Every tick it sends out one node in each of a number "
-      "of directions; the nodes fly outward at the wave speed (the speed of light). Joining the "
-      "nodes of one direction draws one <b>electric field line</b>.</p>"
-      "<p>A charge at rest has straight radial lines. A charge moving steadily has straight lines "
-      "too, bunched forward (the <b>aberration</b> of a moving charge). Where the charge was "
-      "<b>accelerated</b>, neighbouring nodes left in different directions: the line shows a "
-      "<b>kink</b> that travels outward at the wave speed. That kink is the radiation "
-      "field.</p>"
-      "<p><b>Wavefronts</b> (View &gt; Field Plot) are circles through the nodes of one tick: "
-      "each was sent out from where the charge was then. The <b>power pattern</b> (View &gt; "
-      "Show Power Pattern) shows in which directions the charge radiates now, and how "
-      "strongly.</p>"
-      "<h2>Moving the charge</h2>"
-      "<p>Press on the charge and drag it: it follows the mouse at up to 0.99 of the wave speed. "
-      "Or choose a path in Setup &gt; Trajectory: a line, a dipole oscillation, a circle, a "
-      "storage-ring racetrack, an undulator or a bending magnet.</p>"
-      "<h2>Zoom and pan</h2>"
-      "<p>Drag a rectangle down and to the right to zoom into it; drag up and to the left to "
-      "return to the full frame. Drag with the right button to pan. The zoomed view (View &gt; "
-      "Show Zoomed View) follows the charge with its own magnification.</p>"
-      "<h2>The physical model</h2>"
-      "<p><b>Light Aberration</b>: a moving charge sends its field lines bunched forward, as "
-      "relativity requires. Off, it emits in the directions of a charge at rest.<br>"
-      "<b>Track Emission Point</b>: nodes leave from where the charge is. Off, they all leave "
-      "from the origin.</p>"
-      "<h2>Keys</h2>"
-      "<table>"
-      "<tr><td>Space</td><td>run / pause</td></tr>"
-      "<tr><td>Right arrow</td><td>one tick while paused</td></tr>"
-      "<tr><td>R</td><td>reset</td></tr>"
-      "<tr><td>Ctrl+E, Ctrl+Shift+E</td><td>export an image, an animation</td></tr>"
-      "<tr><td>Ctrl+P</td><td>print</td></tr>"
-      "<tr><td>F1</td><td>this guide</td></tr>"
-      "<tr><td>Ctrl+Q</td><td>quit</td></tr>"
-      "</table>");
+  // One translated piece per heading, paragraph and row of keys.
+  return tr("<h2>What the window shows</h2>") +
+         tr("<p>The red disc is a point charge. Every tick it sends out one node in each of "
+            "a number of directions; the nodes fly outward at the wave speed (the speed of "
+            "light). Joining the nodes of one direction draws one <b>electric field "
+            "line</b>.</p>") +
+         tr("<p>A charge at rest has straight radial lines. A charge moving steadily has "
+            "straight lines too, bunched forward (the <b>aberration</b> of a moving "
+            "charge). Where the charge was <b>accelerated</b>, neighbouring nodes left in "
+            "different directions: the line shows a <b>kink</b> that travels outward at the "
+            "wave speed. That kink is the radiation field.</p>") +
+         tr("<p><b>Wavefronts</b> (View &gt; Field Plot) are circles through the nodes of "
+            "one tick: each was sent out from where the charge was then. The <b>power "
+            "pattern</b> (View &gt; Show Power Pattern) shows in which directions the "
+            "charge radiates now, and how strongly.</p>") +
+         tr("<h2>Moving the charge</h2>") +
+         tr("<p>Press on the charge and drag it: it follows the mouse at up to 0.99 of the "
+            "wave speed. Or choose a path in Setup &gt; Trajectory: a line, a dipole "
+            "oscillation, a circle, a storage-ring racetrack, an undulator or a bending "
+            "magnet.</p>") +
+         tr("<h2>Zoom and pan</h2>") +
+         tr("<p>Drag a rectangle down and to the right to zoom into it; drag up and to the "
+            "left to return to the full frame. Drag with the right button to pan. The "
+            "zoomed view (View &gt; Show Zoomed View) follows the charge with its own "
+            "magnification.</p>") +
+         tr("<h2>The physical model</h2>") +
+         tr("<p><b>Light Aberration</b>: a moving charge sends its field lines bunched "
+            "forward, as relativity requires. Off, it emits in the directions of a charge "
+            "at rest.<br><b>Track Emission Point</b>: nodes leave from where the charge is. "
+            "Off, they all leave from the origin.</p>") +
+         tr("<h2>Keys</h2>") + KeyTable();
+}
+
+QString TGuideDlg::KeyTable() {
+  // Key names as the menus show them in each language (Qt's own translation
+  // names the modifiers there: Ctrl is Strg in German).
+  static const char* const Keys[][2] = {
+      {QT_TR_NOOP("Space"), QT_TR_NOOP("run / pause")},
+      {QT_TR_NOOP("Right arrow"), QT_TR_NOOP("one tick while paused")},
+      {QT_TR_NOOP("R"), QT_TR_NOOP("reset")},
+      {QT_TR_NOOP("Ctrl+E, Ctrl+Shift+E"), QT_TR_NOOP("export an image, an animation")},
+      {QT_TR_NOOP("Ctrl+P"), QT_TR_NOOP("print")},
+      {QT_TR_NOOP("F1"), QT_TR_NOOP("this guide")},
+      {QT_TR_NOOP("Ctrl+Q"), QT_TR_NOOP("quit")},
+  };
+  QString table = QStringLiteral("<table>");
+  for (const auto& key : Keys) {
+    table += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(tr(key[0]), tr(key[1]));
+  }
+  return table + QStringLiteral("</table>");
 }

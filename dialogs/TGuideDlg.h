@@ -14,4 +14,8 @@ class TGuideDlg : public QDialog {
 
   // The guide's text, as rich text.
   static QString GuideText();
+
+ private:
+  // The keys and what each does, as a rich-text table.
+  static QString KeyTable();
 };

@@ -3,21 +3,22 @@
 #include "TLineTrjDlg.h"
 
 TLineTrjDlg::TLineTrjDlg(TProgramState& state, QWidget* parent)
-    : TTrajectorySetupDlg(state, "Line Trajectory Setup", QSize(484, 163),
-                          {
-                              {"Particle Velocity/wave velocity", "VelocityCombo", VelocityItems(),
-                               "0.9", [](TTrajectoryParams& p) { return &p.Line.Velocity; }, true},
-                              {"Start Position  x: ",
-                               "StartCombo",
-                               {"-1.0", "-0.8", "-0.5"},
-                               "0.9",
-                               [](TTrajectoryParams& p) { return &p.Line.StartX; },
-                               false},
-                              {"Stop Position x;",
-                               "StopCombo",
-                               {"0.3", "0.5", "0.8", "1.0", "1.5", "2.0", ""},
-                               "0.9",
-                               [](TTrajectoryParams& p) { return &p.Line.StopX; },
-                               false},
-                          },
-                          parent) {}
+    : TTrajectorySetupDlg(
+          state, tr("Line Trajectory Setup"), QSize(484, 163),
+          {
+              {tr("Particle Velocity/wave velocity"), "VelocityCombo", VelocityItems(), "0.9",
+               [](TTrajectoryParams& p) { return &p.Line.Velocity; }, true},
+              {tr("Start Position  x: "),
+               "StartCombo",
+               {"-1.0", "-0.8", "-0.5"},
+               "0.9",
+               [](TTrajectoryParams& p) { return &p.Line.StartX; },
+               false},
+              {tr("Stop Position x;"),
+               "StopCombo",
+               {"0.3", "0.5", "0.8", "1.0", "1.5", "2.0", ""},
+               "0.9",
+               [](TTrajectoryParams& p) { return &p.Line.StopX; },
+               false},
+          },
+          parent) {}

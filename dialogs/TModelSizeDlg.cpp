@@ -19,7 +19,7 @@
 TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
     : QDialog(parent), State(state) {
   setObjectName("ModelSizeDlg");
-  setWindowTitle("Model Size");
+  setWindowTitle(tr("Model Size"));
   TWindowPlacement::Keep(this);
 
   // Typed values are used once and exactly as typed: they neither join the
@@ -29,17 +29,17 @@ TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
   LineCountCombo =
       CreateSetupCombo("LineCountCombo", {"10", "20", "30", "40", "50", "100", "200"}, this);
 
-  auto* pointsLabel = new QLabel("Number of Field Points\nper Field Line", this);
+  auto* pointsLabel = new QLabel(tr("Number of Field Points\nper Field Line"), this);
   pointsLabel->setObjectName("PointsPerLineLabel");
   pointsLabel->setBuddy(PointsPerLineCombo);
-  auto* linesLabel = new QLabel("Number of Field Lines", this);
+  auto* linesLabel = new QLabel(tr("Number of Field Lines"), this);
   linesLabel->setObjectName("LineCountLabel");
   linesLabel->setBuddy(LineCountCombo);
 
-  OkButton = new QPushButton("OK", this);
+  OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
   OkButton->setDefault(true);
-  CancelButton = new QPushButton("Cancel", this);
+  CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName("CancelButton");
 
   auto* fields = new QGridLayout;
@@ -94,7 +94,7 @@ bool TModelSizeDlg::ConvertSize(const QComboBox* box, int32_t& target) {
   const std::optional<int32_t> value = TextToInt(text.toStdString());
   if (!value) {
     QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                          QString("'%1' is not a valid integer value").arg(text));
+                          tr("'%1' is not a valid integer value").arg(text));
     return false;
   }
   target = *value;

@@ -37,7 +37,7 @@ void HideEverythingButTheLine(QCPAxis* axis) {
 TPatternWindow::TPatternWindow(TProgramState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state) {
   setObjectName("PatternWindow");
-  setWindowTitle("Radiation Power Pattern");
+  setWindowTitle(tr("Radiation Power Pattern"));
   TWindowPlacement::Keep(this);
 
   FieldChart = new QCustomPlot(this);
@@ -51,7 +51,7 @@ TPatternWindow::TPatternWindow(TProgramState& state, QWidget* parent)
   LabelPattern->setObjectName("LabelPattern");
   LabelPattern->setStyleSheet("color: rgb(200, 200, 200); background: transparent;");
   LabelPattern->move(6, 4);
-  LabelPattern->setText("no acceleration: nothing radiated");
+  LabelPattern->setText(tr("no acceleration: nothing radiated"));
   LabelPattern->adjustSize();
   BuildControls();
 }
@@ -136,9 +136,9 @@ QString TPatternWindow::PatternText(const TRadiationPattern& pattern) {
   QString text = QString::fromUtf8("\u03b2 %1   \u03b3 %2")
                      .arg(pattern.Beta, 0, 'f', 3)
                      .arg(pattern.Gamma, 0, 'f', 2);
-  if (pattern.Empty) return text + "\nno acceleration: nothing radiated";
+  if (pattern.Empty) return text + "\n" + tr("no acceleration: nothing radiated");
   const double degrees = pattern.PeakAngle * DegPerRad;
-  return text + QString::fromUtf8("\npeak at %1\u00b0").arg(degrees, 0, 'f', 1);
+  return text + "\n" + tr("peak at %1°").arg(degrees, 0, 'f', 1);
 }
 
 void TPatternWindow::ShowPattern(TVector2D beta, TVector2D betaDot) {

@@ -14,22 +14,22 @@
 TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
     : QDialog(parent), State(state) {
   setObjectName("PhysicalModelDlg");
-  setWindowTitle("Physical Model");
+  setWindowTitle(tr("Physical Model"));
   TWindowPlacement::Keep(this);
 
-  LightAberrationCheck = new QCheckBox("Light Aberration", this);
+  LightAberrationCheck = new QCheckBox(tr("Light Aberration"), this);
   LightAberrationCheck->setObjectName("LightAberrationCheck");
-  ThomasPrecessionCheck = new QCheckBox("Thomas Precession", this);
+  ThomasPrecessionCheck = new QCheckBox(tr("Thomas Precession"), this);
   ThomasPrecessionCheck->setObjectName("ThomasPrecessionCheck");
-  TrackEmissionPointCheck = new QCheckBox("Track Emission Point", this);
+  TrackEmissionPointCheck = new QCheckBox(tr("Track Emission Point"), this);
   TrackEmissionPointCheck->setObjectName("TrackEmissionPointCheck");
 
-  OkButton = new QPushButton("OK", this);
+  OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
   OkButton->setDefault(true);
-  DefaultButton = new QPushButton("Default", this);
+  DefaultButton = new QPushButton(tr("Default"), this);
   DefaultButton->setObjectName("DefaultButton");
-  CancelButton = new QPushButton("Cancel", this);
+  CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName("CancelButton");
 
   auto* buttons = new QHBoxLayout;
@@ -40,19 +40,20 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   // One line under each box: what it does to the picture.
   auto* layout = new QVBoxLayout(this);
   const auto addSwitch = [this, layout](QCheckBox* check, const char* name, const char* text) {
-    auto* line = new QLabel(QString::fromUtf8(text), this);
+    auto* line = new QLabel(tr(text), this);
     line->setObjectName(name);
     line->setContentsMargins(22, 0, 0, 4);
     layout->addWidget(check);
     layout->addWidget(line);
   };
   addSwitch(LightAberrationCheck, "LightAberrationText",
-            "Field lines of a moving charge crowd towards its direction of motion.");
+            QT_TR_NOOP("Field lines of a moving charge crowd towards its direction of motion."));
   addSwitch(ThomasPrecessionCheck, "ThomasPrecessionText",
-            "On curved paths the lines turn as the exact field does; off, only straight motion "
-            "is exact.");
+            QT_TR_NOOP("On curved paths the lines turn as the exact field does; off, only "
+                       "straight motion is exact."));
   addSwitch(TrackEmissionPointCheck, "TrackEmissionPointText",
-            "Each row of nodes leaves from the charge; off, every line starts at the origin.");
+            QT_TR_NOOP("Each row of nodes leaves from the charge; off, every line starts at the "
+                       "origin."));
   layout->addSpacing(8);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -18,7 +18,7 @@
 TPlotResolutionDlg::TPlotResolutionDlg(TProgramState& state, QWidget* parent)
     : QDialog(parent), State(state) {
   setObjectName("PlotResolutionDlg");
-  setWindowTitle("Plot Resolution");
+  setWindowTitle(tr("Plot Resolution"));
   TWindowPlacement::Keep(this);
 
   // The last item is a single blank: picking it and pressing OK is the way to
@@ -31,17 +31,17 @@ TPlotResolutionDlg::TPlotResolutionDlg(TProgramState& state, QWidget* parent)
   ResolutionCombo->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
   ResolutionCombo->setMinimumWidth(80);
 
-  auto* label = new QLabel("Plot Resolution (pixel)", this);
+  auto* label = new QLabel(tr("Plot Resolution (pixel)"), this);
   label->setObjectName("LabelResolution");
   label->setBuddy(ResolutionCombo);
 
   // OK carries no result of its own: its handler decides whether to close.
-  OkButton = new QPushButton("OK", this);
+  OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
   OkButton->setDefault(true);
-  SetDefaultButton = new QPushButton("Set Default", this);
+  SetDefaultButton = new QPushButton(tr("Set Default"), this);
   SetDefaultButton->setObjectName("SetDefaultButton");
-  CancelButton = new QPushButton("Cancel", this);
+  CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName("CancelButton");
 
   auto* field = new QHBoxLayout;
@@ -76,7 +76,7 @@ void TPlotResolutionDlg::LoadFromState() {
 void TPlotResolutionDlg::OnOk() {
   const std::optional<int32_t> value = TextToInt(ResolutionCombo->currentText().toStdString());
   if (!value) {
-    QMessageBox::warning(this, "Warning", "Need Integer", QMessageBox::Ok);
+    QMessageBox::warning(this, tr("Warning"), tr("Need Integer"), QMessageBox::Ok);
     ResolutionCombo->setEditText(QString::number(State.MaxPiecePx));
     return;
   }

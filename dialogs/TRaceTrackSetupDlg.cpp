@@ -3,21 +3,21 @@
 #include "TRaceTrackSetupDlg.h"
 
 TRaceTrackSetupDlg::TRaceTrackSetupDlg(TProgramState& state, QWidget* parent)
-    : TTrajectorySetupDlg(state, "Racetrack", QSize(354, 165),
+    : TTrajectorySetupDlg(state, tr("Racetrack"), QSize(354, 165),
                           {
-                              {"Particle Velocity/wave velocity",
+                              {tr("Particle Velocity/wave velocity"),
                                "VelocityCombo",
                                {"0.5", "0.6", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"},
                                "0.9",
                                [](TTrajectoryParams& p) { return &p.Racetrack.Velocity; },
                                true},
-                              {"Bending Radius (m)",
+                              {tr("Bending Radius (m)"),
                                "RadiusCombo",
                                {"0.05", "0.1", "0.2", "0..3", ""},
                                "0.2",
                                [](TTrajectoryParams& p) { return &p.Racetrack.Radius; },
                                false},
-                              {"Straight Section (m)",
+                              {tr("Straight Section (m)"),
                                "StraightCombo",
                                {"0.05", "0.1", "0.2", "0.3", ""},
                                "0.2",

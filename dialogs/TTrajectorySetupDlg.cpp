@@ -116,9 +116,9 @@ void TTrajectorySetupDlg::OnOk() {
     QComboBox* combo = Combos[static_cast<size_t>(row)];
     const QString typed = combo->currentText().trimmed();
     SetComboText(combo, ShownText(r));
-    ShowWarning(QStringLiteral("%1: %2 is not below 1.\nA particle cannot move as fast as the "
-                               "waves it sends out: enter a speed below 1, such as 0.99. "
-                               "The speed stays %3.")
+    ShowWarning(tr("%1: %2 is not below 1.\nA particle cannot move as fast as the "
+                   "waves it sends out: enter a speed below 1, such as 0.99. "
+                   "The speed stays %3.")
                     .arg(r.Caption, typed, combo->currentText()));
     combo->setFocus();
     combo->lineEdit()->selectAll();

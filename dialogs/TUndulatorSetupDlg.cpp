@@ -3,6 +3,7 @@
 #include "TUndulatorSetupDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,7 +52,8 @@ QString Picture(const char* name) {
 // shown as a word, never as "INF": it cannot be mistaken for a number and,
 // read back from a combo, is refused with a clear message.
 QString Shown(double value, const std::string& formatted) {
-  return std::isfinite(value) ? QString::fromStdString(formatted) : QStringLiteral("out of range");
+  return std::isfinite(value) ? QString::fromStdString(formatted)
+                              : QCoreApplication::translate("TUndulatorSetupDlg", "out of range");
 }
 
 QString Fixed(double value, int decimals) {
@@ -85,7 +87,7 @@ TUndulatorSetupDlg::TUndulatorSetupDlg(TProgramState& state, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       State(state) {
-  setWindowTitle("Undulator Parameter");
+  setWindowTitle(tr("Undulator Parameter"));
   TWindowPlacement::Keep(this);
   setModal(true);
   QFont f = font();
@@ -117,7 +119,7 @@ void TUndulatorSetupDlg::BuildControls() {
 
   // Each group: caption | symbol picture | control | bracket of a coupled
   // pair. A caption without a picture may use the picture's column too.
-  auto addRow = [](QGridLayout* grid, int row, const char* caption, const char* symbol,
+  auto addRow = [](QGridLayout* grid, int row, const QString& caption, const char* symbol,
                    QWidget* control) {
     QWidget* parent = grid->parentWidget();
     grid->addWidget(new QLabel(caption, parent), row, 0, 1, symbol ? 1 : 2);
@@ -136,19 +138,19 @@ void TUndulatorSetupDlg::BuildControls() {
     grid->addWidget(picture, firstRow, 3, 2, 1);
   };
 
-  auto* electron = new QGroupBox("Electron", this);
+  auto* electron = new QGroupBox(tr("Electron"), this);
   auto* eGrid = new QGridLayout(electron);
   eGrid->setColumnStretch(0, 1);
   BetaCombo = combo("BetaCombo", {"0.5", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"}, electron);
   EnergyCombo = combo("EnergyCombo",
                       {"0.1", "0.2", "0.3", "0.5", "0.8", "1", "1.5", "2", "5", "10"}, electron);
   LabelGamma = ValueLabel("LabelGamma", electron);
-  addRow(eGrid, 0, "Electron Velocity/Light velocity", "beta.png", BetaCombo);
-  addRow(eGrid, 1, "Electron Energy   : E (MeV)", nullptr, EnergyCombo);
-  addRow(eGrid, 2, "Relativistic Electron Energy", "gamma.png", LabelGamma);
+  addRow(eGrid, 0, tr("Electron Velocity/Light velocity"), "beta.png", BetaCombo);
+  addRow(eGrid, 1, tr("Electron Energy   : E (MeV)"), nullptr, EnergyCombo);
+  addRow(eGrid, 2, tr("Relativistic Electron Energy"), "gamma.png", LabelGamma);
   bracket(eGrid, 0, "BracketBetaEnergy");
 
-  auto* undulator = new QGroupBox("Undulator", this);
+  auto* undulator = new QGroupBox(tr("Undulator"), this);
   auto* uGrid = new QGridLayout(undulator);
   uGrid->setColumnStretch(0, 1);
   const QStringList fieldItems = {"0.1", "0.2", "0.5", "1", "2", "5", "10"};
@@ -159,21 +161,21 @@ void TUndulatorSetupDlg::BuildControls() {
   PeakFieldCombo = combo("PeakFieldCombo", fieldItems, undulator);
   LabelMaxAngle = ValueLabel("LabelMaxAngle", undulator);
   LabelAmplitude = ValueLabel("LabelAmplitude", undulator);
-  addRow(uGrid, 0, "Undulator Wavelength :", "lambda_u.png", PeriodCombo);
-  addRow(uGrid, 1, "Radiation Wavelength :", "lambda_rad.png", LabelLrad);
-  addRow(uGrid, 2, "Number of Period : N", nullptr, PeriodCountCombo);
-  addRow(uGrid, 3, "K-Parameter", nullptr, KCombo);
-  addRow(uGrid, 4, "Peak Magnetic Field Strength : Bu (kG)", nullptr, PeakFieldCombo);
-  addRow(uGrid, 5, "Maximum Orbit Angle (mrad)", "phi.png", LabelMaxAngle);
-  addRow(uGrid, 6, "Oscillation Amplitude :", "a.png", LabelAmplitude);
+  addRow(uGrid, 0, tr("Undulator Wavelength :"), "lambda_u.png", PeriodCombo);
+  addRow(uGrid, 1, tr("Radiation Wavelength :"), "lambda_rad.png", LabelLrad);
+  addRow(uGrid, 2, tr("Number of Period : N"), nullptr, PeriodCountCombo);
+  addRow(uGrid, 3, tr("K-Parameter"), nullptr, KCombo);
+  addRow(uGrid, 4, tr("Peak Magnetic Field Strength : Bu (kG)"), nullptr, PeakFieldCombo);
+  addRow(uGrid, 5, tr("Maximum Orbit Angle (mrad)"), "phi.png", LabelMaxAngle);
+  addRow(uGrid, 6, tr("Oscillation Amplitude :"), "a.png", LabelAmplitude);
   bracket(uGrid, 3, "BracketKBu");
 
-  OkButton = new QPushButton("OK", this);
+  OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
   OkButton->setDefault(true);
-  CancelButton = new QPushButton("Cancel", this);
+  CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName("CancelButton");
-  HelpButton = new QPushButton("&Help", this);
+  HelpButton = new QPushButton(tr("&Help"), this);
   HelpButton->setObjectName("HelpButton");
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {OkButton, CancelButton, HelpButton}) {
@@ -213,22 +215,22 @@ bool TUndulatorSetupDlg::ReadAllCombos() {
   TUndulatorParams& und = State.Presets.Undulator;
   struct TRead {
     QComboBox* Combo;
-    const char* Name;  // how the user knows the field, UTF-8
+    const char* Name;  // how the user knows the field, UTF-8, marked with QT_TR_NOOP
     double Factor;     // combo unit -> stored unit
     double* Target;
   };
-  auto refuse = [this](const char* name, const QString& text, const char* what) {
-    ShowWarning(QStringLiteral("%1: '%2' is not a valid %3 value.")
-                    .arg(QString::fromUtf8(name), text, QLatin1String(what)));
+  // message: "%1" is the field's name, "%2" the text typed.
+  auto refuse = [this](const char* name, const QString& text, const QString& message) {
+    ShowWarning(message.arg(tr(name), text));
     return false;
   };
   auto read = [&](const TRead& r) {
     const QString text = r.Combo->currentText();
     const std::optional<double> value = TextToFloat(text.toStdString());
-    if (!value) return refuse(r.Name, text, "floating point");
+    if (!value) return refuse(r.Name, text, tr("%1: '%2' is not a valid floating point value."));
     const double stored = *value * r.Factor;
     if (!std::isfinite(stored)) {
-      ShowWarning(QStringLiteral("%1: '%2' is too large.").arg(QString::fromUtf8(r.Name), text));
+      ShowWarning(tr("%1: '%2' is too large.").arg(tr(r.Name), text));
       return false;
     }
     *r.Target = stored;
@@ -238,25 +240,30 @@ bool TUndulatorSetupDlg::ReadAllCombos() {
   // The speed must stay below that of light: a refused speed keeps the
   // stored one, which goes back into the combo.
   const double previousBeta = und.Beta;
-  if (!read({BetaCombo, "Electron velocity β", 1.0, &und.Beta})) return false;
+  if (!read({BetaCombo, QT_TR_NOOP("Electron velocity β"), 1.0, &und.Beta})) return false;
   if (und.Beta >= 1.0) {
     const QString typed = BetaCombo->currentText().trimmed();
     und.Beta = previousBeta;
     WriteCombo(BetaCombo, previousBeta, CoupledDecimals);
-    ShowWarning(QStringLiteral("Electron velocity β: %1 is not below 1.\nAn electron cannot "
-                               "move as fast as light: enter a speed below 1, such as 0.99. "
-                               "The speed stays %2.")
+    ShowWarning(tr("Electron velocity β: %1 is not below 1.\nAn electron cannot "
+                   "move as fast as light: enter a speed below 1, such as 0.99. "
+                   "The speed stays %2.")
                     .arg(typed, BetaCombo->currentText()));
     return false;
   }
-  if (!read({EnergyCombo, "Electron energy E (MeV)", EvPerMeV, &und.Energy})) return false;
-  if (!read({PeriodCombo, "Undulator period λu (cm)", MPerCm, &und.PeriodLength})) return false;
-  if (!read({KCombo, "K parameter", 1.0, &und.K})) return false;
+  if (!read({EnergyCombo, QT_TR_NOOP("Electron energy E (MeV)"), EvPerMeV, &und.Energy}))
+    return false;
+  if (!read({PeriodCombo, QT_TR_NOOP("Undulator period λu (cm)"), MPerCm, &und.PeriodLength}))
+    return false;
+  if (!read({KCombo, QT_TR_NOOP("K parameter"), 1.0, &und.K})) return false;
   const QString periods = PeriodCountCombo->currentText();
   const std::optional<int32_t> n = TextToInt(periods.toStdString());
-  if (!n) return refuse("Number of periods N", periods, "integer");
+  if (!n) {
+    return refuse(QT_TR_NOOP("Number of periods N"), periods,
+                  tr("%1: '%2' is not a valid integer value."));
+  }
   und.PeriodCount = *n;
-  return read({PeakFieldCombo, "Peak magnetic field Bu (kG)", TPerKg, &und.PeakField});
+  return read({PeakFieldCombo, QT_TR_NOOP("Peak magnetic field Bu (kG)"), TPerKg, &und.PeakField});
 }
 
 void TUndulatorSetupDlg::ShowDerivedValues() {
@@ -304,8 +311,8 @@ void TUndulatorSetupDlg::ApplyChange(TUndulatorChange (*compute)(TUndulatorParam
     const QString typed = EnergyCombo->currentText().trimmed();
     State.Presets.Undulator = before;
     WriteCombo(EnergyCombo, before.Energy / EvPerMeV, EnergyDecimals);
-    ShowWarning(QStringLiteral("Electron energy E (MeV): %1 is too high: the speed β would "
-                               "round to 1, the speed of light. The energy stays %2.")
+    ShowWarning(tr("Electron energy E (MeV): %1 is too high: the speed β would "
+                   "round to 1, the speed of light. The energy stays %2.")
                     .arg(typed, EnergyCombo->currentText()));
     return;
   }

@@ -24,7 +24,7 @@ QLabel* MakeLine(const QString& text, const char* name, int top, int height, QWi
 
 TVersionDlg::TVersionDlg(TProgramState& /*state*/, QWidget* parent) : QDialog(parent) {
   setObjectName("VersionDlg");
-  setWindowTitle("Version Info.");
+  setWindowTitle(tr("Version Info."));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   // Fixed size; QDialog centres it on the screen (or over its parent) when shown.
@@ -45,17 +45,16 @@ TVersionDlg::TVersionDlg(TProgramState& /*state*/, QWidget* parent) : QDialog(pa
   productPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
   product->setPalette(productPalette);
 
-  QLabel* version =
-      MakeLine(QString("Version %1").arg(EmitraxVersion::Number), "Version", 72, 34, this);
+  QLabel* version = MakeLine(tr("Version %1").arg(EmitraxVersion::Number), "Version", 72, 34, this);
   QFont versionFont("Arial");
   versionFont.setPixelSize(22);
   versionFont.setBold(true);
   version->setFont(versionFont);
 
-  MakeLine("Electric field lines of a moving charge", "Comments1", 122, 22, this);
-  MakeLine("and the radiation of its acceleration", "Comments2", 148, 22, this);
+  MakeLine(tr("Electric field lines of a moving charge"), "Comments1", 122, 22, this);
+  MakeLine(tr("and the radiation of its acceleration"), "Comments2", 148, 22, this);
 
-  OkButton = new QPushButton("OK", this);
+  OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
   OkButton->setDefault(true);
   OkButton->setGeometry(143, 210, 75, 25);

@@ -29,7 +29,7 @@ TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state,
                                    std::function<void(int32_t)> intervalWritten, QWidget* parent)
     : QDialog(parent), State(state), IntervalWritten(std::move(intervalWritten)) {
   setObjectName("WaveSpeedWindow");
-  setWindowTitle("Wave Speed");
+  setWindowTitle(tr("Wave Speed"));
   // Fixed dialog border with a close box only, above the main window.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
@@ -39,10 +39,10 @@ TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state,
   move(203, 313);
   TWindowPlacement::Keep(this);
 
-  auto* slowLabel = new QLabel("Slow", this);
+  auto* slowLabel = new QLabel(tr("Slow"), this);
   slowLabel->setObjectName("LabelSlow");
   slowLabel->setGeometry(16, 14, 60, 17);
-  auto* fastLabel = new QLabel("Fast", this);
+  auto* fastLabel = new QLabel(tr("Fast"), this);
   fastLabel->setObjectName("LabelFast");
   fastLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   fastLabel->setGeometry(255, 14, 60, 17);
@@ -55,7 +55,7 @@ TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state,
   WaveSpeed->setGeometry(12, 34, 307, 36);
 
   // Neither default nor cancel button: Enter does not close the window.
-  OkButton = new QPushButton("OK", this);
+  OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
   OkButton->setAutoDefault(false);
   OkButton->setDefault(false);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "ChartStyle.h"
 #include "FrameFromPlot.h"
@@ -25,24 +26,28 @@ constexpr int kButtonBand = 34;  // pixels above the chart, for the buttons
 
 TZoomView::TZoomView(TProgramState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state) {
-  setWindowTitle("Zooming View");
+  setWindowTitle(tr("Zooming View"));
   setObjectName("ZoomView");
   setGeometry(338, 304, 349, 282);
 
-  auto button = [this](const char* name, const char* caption, int left, int width) {
+  // Left to right, each at its gap (pixels) after the one before; a
+  // translated caption longer than the design's width widens its button.
+  int right = 0;
+  auto button = [this, &right](const char* name, const QString& caption, int gap, int width) {
     auto* b = new QToolButton(this);
     b->setObjectName(name);
     b->setText(caption);
-    b->setGeometry(left, 4, width, 28);
+    b->setGeometry(right + gap, 4, std::max(width, b->sizeHint().width()), 28);
     b->setAutoRaise(true);
+    right = b->geometry().x() + b->width();
     return b;
   };
-  SetupButton = button("SetupButton", "Setup", 2, 50);
-  ZoomInButton = button("ZoomInButton", "+", 63, 28);
-  ZoomOutButton = button("ZoomOutButton", "-", 93, 28);
+  SetupButton = button("SetupButton", tr("Setup"), 2, 50);
+  ZoomInButton = button("ZoomInButton", "+", 11, 28);
+  ZoomOutButton = button("ZoomOutButton", "-", 2, 28);
   ZoomFactorLabel = new QLabel("x 16.0", this);
   ZoomFactorLabel->setObjectName("ZoomFactorLabel");
-  ZoomFactorLabel->move(128, 10);
+  ZoomFactorLabel->move(right + 7, 10);
   ZoomFactorLabel->setMinimumWidth(120);
   ButtonBand = new QFrame(this);
   ButtonBand->setObjectName("ButtonBand");

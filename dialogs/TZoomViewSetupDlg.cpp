@@ -10,31 +10,31 @@ TZoomViewSetupDlg::TZoomViewSetupDlg(TProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
       State(state) {
-  setWindowTitle("Zoom View Setup Dialog");
+  setWindowTitle(tr("Zoom View Setup Dialog"));
   setObjectName("ZoomViewSetupDlg");
   setFixedSize(499, 171);
   TWindowPlacement::Keep(this);
   ShowMessage = [this](const QString& text) { QMessageBox::information(this, QString(), text); };
 
-  TrackingGroup = new QGroupBox("Tracking Mode", this);
+  TrackingGroup = new QGroupBox(tr("Tracking Mode"), this);
   TrackingGroup->setObjectName("TrackingGroup");
   TrackingGroup->setGeometry(20, 10, 231, 151);
-  auto radio = [this](const char* name, const char* caption, int top) {
+  auto radio = [this](const char* name, const QString& caption, int top) {
     auto* button = new QRadioButton(caption, TrackingGroup);
     button->setObjectName(name);
     button->move(30, top - 10);  // (50, top) on the dialog
     return button;
   };
-  TrackParticleRadio = radio("TrackParticleRadio", "on Particle Motion", 40);
-  TrackInitialVelocityRadio = radio("TrackInitialVelocityRadio", "on Initial Velocity", 76);
-  TrackOffRadio = radio("TrackOffRadio", "Tracking OFF", 115);
+  TrackParticleRadio = radio("TrackParticleRadio", tr("on Particle Motion"), 40);
+  TrackInitialVelocityRadio = radio("TrackInitialVelocityRadio", tr("on Initial Velocity"), 76);
+  TrackOffRadio = radio("TrackOffRadio", tr("Tracking OFF"), 115);
   TrackParticleRadio->setChecked(true);
 
-  OkButton = new QPushButton("OK", this);
+  OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
   OkButton->setGeometry(386, 24, 87, 29);
   OkButton->setDefault(true);
-  CancelButton = new QPushButton("Cancel", this);
+  CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName("CancelButton");
   CancelButton->setGeometry(386, 59, 87, 29);
   connect(OkButton, &QPushButton::clicked, this, &TZoomViewSetupDlg::OnOk);

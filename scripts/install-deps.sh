@@ -10,10 +10,12 @@
 #                                  tests run under a second time
 set -euo pipefail
 
-# Building and running the program.
+# Building and running the program; lupdate and lrelease build the
+# translations, Qt's own translations translate its standard dialogs.
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libqcustomplot-dev
+  qt6-l10n-tools qt6-translations-l10n
   libgif-dev
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
   fonts-dejavu-core

@@ -6,7 +6,8 @@
 #   1. the desktop entry and the AppStream metadata validate;
 #   2. `cmake --install` into a temporary prefix gives every file, and the
 #      installed program answers --version with the version and the licence;
-#   3. cpack builds the Debian package and lintian finds no error in it;
+#   3. cpack builds the Debian package (recommending Qt's translations) and
+#      lintian finds no error in it;
 #   4. the package installs with apt-get, its program prints its version and
 #      exports a picture without a display; then the package is removed.
 # Needs root or sudo for step 4.
@@ -81,6 +82,9 @@ deb=$(find "$work/deb" -maxdepth 1 -name "emitrax_${version}_*.deb")
 [ -n "$deb" ] || fail "cpack wrote no emitrax_${version}_*.deb"
 dpkg-deb --info "$deb"
 dpkg-deb --field "$deb" Depends | grep -q libqt6 || fail "the package depends on no Qt library"
+# Qt's own translations, so that standard dialogs speak the window's language.
+dpkg-deb --field "$deb" Recommends | grep -q qt6-translations-l10n ||
+  fail "the package does not recommend qt6-translations-l10n"
 
 step "lintian (errors fail, warnings are shown)"
 lintian --fail-on error --info "$deb"

@@ -22,9 +22,12 @@ std::string TReadout::Speed(const TProgramState& State) {
 }
 
 std::string TReadout::Time(const TProgramState& State) {
-  const double crossings = static_cast<double>(State.ElapsedTicks) * State.Field.TimeStep;
-  return "t " + std::to_string(State.ElapsedTicks) + " ticks = " + Fixed(crossings, 2) +
+  return "t " + std::to_string(State.ElapsedTicks) + " ticks = " + Crossings(State) +
          " light crossings";
+}
+
+std::string TReadout::Crossings(const TProgramState& State) {
+  return Fixed(static_cast<double>(State.ElapsedTicks) * State.Field.TimeStep, 2);
 }
 
 std::string TReadout::Model(const TProgramState& State) {
@@ -33,6 +36,11 @@ std::string TReadout::Model(const TProgramState& State) {
 }
 
 std::string TReadout::Zoom(double XSpan) {
-  if (!(XSpan > 0.0) || !std::isfinite(XSpan)) return "zoom -";
-  return "zoom x " + Fixed(TProgramState::FieldLineLength / XSpan, 2);
+  const std::string factor = Magnification(XSpan);
+  return factor.empty() ? "zoom -" : "zoom x " + factor;
+}
+
+std::string TReadout::Magnification(double XSpan) {
+  if (!(XSpan > 0.0) || !std::isfinite(XSpan)) return {};
+  return Fixed(TProgramState::FieldLineLength / XSpan, 2);
 }

@@ -16,9 +16,14 @@ struct TReadout {
   // Ticks since the reset, and the same time in light-crossing units: the
   // time a wave needs to cross one model unit (1 / TimeStep ticks).
   static std::string Time(const TProgramState& State);
+  // The same time in light crossings alone, two decimals: "1.50".
+  static std::string Crossings(const TProgramState& State);
   // "Circle, model 200 x 40".
   static std::string Model(const TProgramState& State);
   // Magnification of the main plot: the full frame spans 2 model units
   // across, so a plot spanning XSpan units is magnified 2 / XSpan times.
   static std::string Zoom(double XSpan);
+  // The magnification alone, two decimals ("16.00"); empty when XSpan is not
+  // a positive span.
+  static std::string Magnification(double XSpan);
 };

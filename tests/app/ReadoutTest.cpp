@@ -37,6 +37,11 @@ TEST(Readout, SpeedTimeModelAndZoomAsTheyAreShown) {
   EXPECT_EQ(TReadout::Zoom(2.0), "zoom x 1.00");
   EXPECT_EQ(TReadout::Zoom(0.125), "zoom x 16.00");
   EXPECT_EQ(TReadout::Zoom(0.0), "zoom -");
+  // The numbers alone, for the window's translated captions.
+  state.ElapsedTicks = 150;
+  EXPECT_EQ(TReadout::Crossings(state), "1.50");
+  EXPECT_EQ(TReadout::Magnification(0.125), "16.00");
+  EXPECT_EQ(TReadout::Magnification(-1.0), "");
 }
 
 TEST(Readout, KeepsTheDecimalPointUnderACommaLocale) {

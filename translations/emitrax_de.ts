@@ -1,0 +1,889 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TBendingDlg</name>
+    <message>
+        <source>Bending Magnet</source>
+        <translation>Ablenkmagnet</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Geschwindigkeit Teilchen/Welle</translation>
+    </message>
+    <message>
+        <source>Bending Radius (m)</source>
+        <translation>Krümmungsradius (m)</translation>
+    </message>
+    <message>
+        <source>Bending Angle (degree)</source>
+        <translation>Ablenkwinkel (Grad)</translation>
+    </message>
+</context>
+<context>
+    <name>TCircleTrjDlg</name>
+    <message>
+        <source>Circle Trajectory Setup</source>
+        <translation>Kreisbahn einstellen</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Geschwindigkeit Teilchen/Welle</translation>
+    </message>
+    <message>
+        <source>Circle Radius</source>
+        <translation>Kreisradius</translation>
+    </message>
+</context>
+<context>
+    <name>TDipoleOscSetupDlg</name>
+    <message>
+        <source>Dipole Oscillation</source>
+        <translation>Dipolschwingung</translation>
+    </message>
+    <message>
+        <source>Maximum Velocity/wave velocity</source>
+        <translation>Höchstgeschwindigkeit/Wellengeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Oscillation Amplitude : 2A</source>
+        <translation>Schwingungsweite : 2A</translation>
+    </message>
+</context>
+<context>
+    <name>TExportController</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, double size (*.png)</source>
+        <translation>PNG-Bild, doppelte Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exporting %1 frames...</source>
+        <translation>%1 Bilder werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source> ticks</source>
+        <translation> Zeitschritte</translation>
+    </message>
+    <message>
+        <source>Animated GIF</source>
+        <translation>Animiertes GIF</translation>
+    </message>
+    <message>
+        <source>Numbered PNG frames in a folder</source>
+        <translation>Nummerierte PNG-Bilder in einem Ordner</translation>
+    </message>
+    <message>
+        <source>Frames (one per tick):</source>
+        <translation>Bilder (eines je Zeitschritt):</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animiertes GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Folder for the PNG frames</source>
+        <translation>Ordner für die PNG-Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>TExporter</name>
+    <message>
+        <source>%1: unknown picture type; use .png, .svg or .pdf</source>
+        <translation>%1: unbekannter Bildtyp; bitte .png, .svg oder .pdf verwenden</translation>
+    </message>
+    <message>
+        <source>Cannot encode a PNG image</source>
+        <translation>Das PNG-Bild kann nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>%1 would be a drawing of about %2; SVG and PDF are limited to %3, which they write within about %4 of memory. Use a PNG, or a smaller model (--points, --lines) or fewer layers</source>
+        <translation>%1 wäre eine Zeichnung von etwa %2; SVG und PDF sind auf %3 begrenzt, die sie mit etwa %4 Arbeitsspeicher schreiben. Verwenden Sie PNG, ein kleineres Modell (--points, --lines) oder weniger Ebenen</translation>
+    </message>
+    <message>
+        <source>Cannot draw into %1</source>
+        <translation>In %1 kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>An animation needs at least one frame</source>
+        <translation>Eine Animation braucht mindestens ein Bild</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write into %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move a frame into %1: %2</source>
+        <translation>Ein Bild kann nicht nach %1 verschoben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGuideDlg</name>
+    <message>
+        <source>Emitrax Guide</source>
+        <translation>Emitrax-Anleitung</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What the window shows&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Was das Fenster zeigt&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The red disc is a point charge. Every tick it sends out one node in each of a number of directions; the nodes fly outward at the wave speed (the speed of light). Joining the nodes of one direction draws one &lt;b&gt;electric field line&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die rote Scheibe ist eine Punktladung. In jedem Zeitschritt sendet sie in eine Reihe von Richtungen je einen Knoten aus; die Knoten fliegen mit der Wellengeschwindigkeit (der Lichtgeschwindigkeit) nach außen. Die Knoten einer Richtung, miteinander verbunden, ergeben eine &lt;b&gt;elektrische Feldlinie&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A charge at rest has straight radial lines. A charge moving steadily has straight lines too, bunched forward (the &lt;b&gt;aberration&lt;/b&gt; of a moving charge). Where the charge was &lt;b&gt;accelerated&lt;/b&gt;, neighbouring nodes left in different directions: the line shows a &lt;b&gt;kink&lt;/b&gt; that travels outward at the wave speed. That kink is the radiation field.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine ruhende Ladung hat gerade, radiale Feldlinien. Eine gleichförmig bewegte Ladung hat ebenfalls gerade Linien, die sich nach vorn drängen (die &lt;b&gt;Aberration&lt;/b&gt; einer bewegten Ladung). Wo die Ladung &lt;b&gt;beschleunigt&lt;/b&gt; wurde, sind benachbarte Knoten in verschiedene Richtungen gestartet: Die Linie zeigt einen &lt;b&gt;Knick&lt;/b&gt;, der mit der Wellengeschwindigkeit nach außen läuft. Dieser Knick ist das Strahlungsfeld.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Wavefronts&lt;/b&gt; (View &amp;gt; Field Plot) are circles through the nodes of one tick: each was sent out from where the charge was then. The &lt;b&gt;power pattern&lt;/b&gt; (View &amp;gt; Show Power Pattern) shows in which directions the charge radiates now, and how strongly.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Wellenfronten&lt;/b&gt; (Ansicht &amp;gt; Felddarstellung) sind Kreise durch die Knoten eines Zeitschritts: Jede wurde von dem Ort ausgesandt, an dem die Ladung damals war. Die &lt;b&gt;Abstrahlcharakteristik&lt;/b&gt; (Ansicht &amp;gt; Abstrahlcharakteristik zeigen) zeigt, in welche Richtungen die Ladung jetzt abstrahlt und wie stark.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Moving the charge&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Die Ladung bewegen&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press on the charge and drag it: it follows the mouse at up to 0.99 of the wave speed. Or choose a path in Setup &amp;gt; Trajectory: a line, a dipole oscillation, a circle, a storage-ring racetrack, an undulator or a bending magnet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Klicken Sie auf die Ladung und ziehen Sie sie: Sie folgt der Maus mit bis zu 0.99 der Wellengeschwindigkeit. Oder wählen Sie eine Bahn unter Einstellungen &amp;gt; Bahn: eine Gerade, eine Dipolschwingung, einen Kreis, die Rennbahn eines Speicherrings, einen Undulator oder einen Ablenkmagneten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Zoom and pan&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Zoomen und verschieben&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Drag a rectangle down and to the right to zoom into it; drag up and to the left to return to the full frame. Drag with the right button to pan. The zoomed view (View &amp;gt; Show Zoomed View) follows the charge with its own magnification.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ziehen Sie ein Rechteck nach rechts unten auf, um hineinzuzoomen; ziehen Sie nach links oben, um zum ganzen Bildausschnitt zurückzukehren. Mit der rechten Maustaste verschieben Sie das Bild. Die vergrößerte Ansicht (Ansicht &amp;gt; Vergrößerte Ansicht zeigen) folgt der Ladung mit ihrer eigenen Vergrößerung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;The physical model&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Das physikalische Modell&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Light Aberration&lt;/b&gt;: a moving charge sends its field lines bunched forward, as relativity requires. Off, it emits in the directions of a charge at rest.&lt;br&gt;&lt;b&gt;Track Emission Point&lt;/b&gt;: nodes leave from where the charge is. Off, they all leave from the origin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Lichtaberration&lt;/b&gt;: Eine bewegte Ladung sendet ihre Feldlinien nach vorn gedrängt aus, wie es die Relativitätstheorie verlangt. Ausgeschaltet sendet sie in die Richtungen einer ruhenden Ladung.&lt;br&gt;&lt;b&gt;Emissionspunkt mitführen&lt;/b&gt;: Die Knoten starten dort, wo die Ladung ist. Ausgeschaltet starten sie alle im Ursprung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Keys&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Tasten&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>run / pause</source>
+        <translation>Start / Pause</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>one tick while paused</source>
+        <translation>ein Zeitschritt während der Pause</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Ctrl+E, Ctrl+Shift+E</source>
+        <translation>Strg+E, Strg+Umschalt+E</translation>
+    </message>
+    <message>
+        <source>export an image, an animation</source>
+        <translation>ein Bild, eine Animation exportieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Strg+P</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>drucken</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this guide</source>
+        <translation>diese Anleitung</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TLineTrjDlg</name>
+    <message>
+        <source>Line Trajectory Setup</source>
+        <translation>Geradlinige Bahn einstellen</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Geschwindigkeit Teilchen/Welle</translation>
+    </message>
+    <message>
+        <source>Start Position  x: </source>
+        <translation>Startposition  x: </translation>
+    </message>
+    <message>
+        <source>Stop Position x;</source>
+        <translation>Endposition x:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Printer Set Up..</source>
+        <translation>Drucker einrichten...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export Image...</source>
+        <translation>Bild exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Animation...</source>
+        <translation>Animation exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Trajectory</source>
+        <translation>Bahn</translation>
+    </message>
+    <message>
+        <source>by Mouse</source>
+        <translation>mit der Maus</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Dipole Oscillation</source>
+        <translation>Dipolschwingung</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Undulator</source>
+        <translation>Undulator</translation>
+    </message>
+    <message>
+        <source>Racetrack</source>
+        <translation>Rennbahn</translation>
+    </message>
+    <message>
+        <source>Bending Magnet</source>
+        <translation>Ablenkmagnet</translation>
+    </message>
+    <message>
+        <source>Model Size</source>
+        <translation>Modellgröße</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Scale Unit</source>
+        <translation>Maßstabseinheit</translation>
+    </message>
+    <message>
+        <source>Plot Resolution</source>
+        <translation>Zeichenauflösung</translation>
+    </message>
+    <message>
+        <source>Physical Model</source>
+        <translation>Physikalisches Modell</translation>
+    </message>
+    <message>
+        <source>WaveSpeed</source>
+        <translation>Wellengeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Sound Effect</source>
+        <translation>Soundeffekt</translation>
+    </message>
+    <message>
+        <source>Music PLAY</source>
+        <translation>Musik ABSPIELEN</translation>
+    </message>
+    <message>
+        <source>Music PAUSE</source>
+        <translation>Musik PAUSE</translation>
+    </message>
+    <message>
+        <source>Music STOP</source>
+        <translation>Musik STOPP</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Field Plot</source>
+        <translation>Felddarstellung</translation>
+    </message>
+    <message>
+        <source>Plot Wavefront</source>
+        <translation>Wellenfronten zeichnen</translation>
+    </message>
+    <message>
+        <source>Plot Electric Field Lines</source>
+        <translation>Elektrische Feldlinien zeichnen</translation>
+    </message>
+    <message>
+        <source>Plot Node Points</source>
+        <translation>Knotenpunkte zeichnen</translation>
+    </message>
+    <message>
+        <source>Show Zoomed View</source>
+        <translation>Vergrößerte Ansicht zeigen</translation>
+    </message>
+    <message>
+        <source>Show Power Pattern</source>
+        <translation>Abstrahlcharakteristik zeigen</translation>
+    </message>
+    <message>
+        <source>Field Monitor</source>
+        <translation>Feldmonitor</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Einzelschritt</translation>
+    </message>
+    <message>
+        <source>Run / Pause</source>
+        <translation>Start / Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Version Info...</source>
+        <translation>&amp;Versionsinfo...</translation>
+    </message>
+    <message>
+        <source>&amp;About Emitrax</source>
+        <translation>Ü&amp;ber Emitrax</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Run Simulation (Space)</source>
+        <translation>Simulation starten (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Pause Simulation (Space)</source>
+        <translation>Simulation anhalten (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Step one tick (Right arrow)</source>
+        <translation>Einen Zeitschritt weiter (Pfeil nach rechts)</translation>
+    </message>
+    <message>
+        <source>About Emitrax</source>
+        <translation>Über Emitrax</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A teaching simulator: the electric field lines of a moving point charge, drawn from its retarded field, and the radiation kinks that its acceleration sends out.&lt;/p&gt;&lt;p&gt;Distributed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Lehrsimulator: die elektrischen Feldlinien einer bewegten Punktladung, gezeichnet aus ihrem retardierten Feld, und die Strahlungsknicke, die ihre Beschleunigung aussendet.&lt;/p&gt;&lt;p&gt;Verbreitet unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TModelSizeDlg</name>
+    <message>
+        <source>Model Size</source>
+        <translation>Modellgröße</translation>
+    </message>
+    <message>
+        <source>Number of Field Points
+per Field Line</source>
+        <translation>Anzahl der Feldpunkte
+je Feldlinie</translation>
+    </message>
+    <message>
+        <source>Number of Field Lines</source>
+        <translation>Anzahl der Feldlinien</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternWindow</name>
+    <message>
+        <source>Radiation Power Pattern</source>
+        <translation>Abstrahlcharakteristik der Strahlungsleistung</translation>
+    </message>
+    <message>
+        <source>no acceleration: nothing radiated</source>
+        <translation>keine Beschleunigung: keine Abstrahlung</translation>
+    </message>
+    <message>
+        <source>peak at %1°</source>
+        <translation>Maximum bei %1°</translation>
+    </message>
+</context>
+<context>
+    <name>TPhysicalModelDlg</name>
+    <message>
+        <source>Physical Model</source>
+        <translation>Physikalisches Modell</translation>
+    </message>
+    <message>
+        <source>Light Aberration</source>
+        <translation>Lichtaberration</translation>
+    </message>
+    <message>
+        <source>Thomas Precession</source>
+        <translation>Thomas-Präzession</translation>
+    </message>
+    <message>
+        <source>Track Emission Point</source>
+        <translation>Emissionspunkt mitführen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Field lines of a moving charge crowd towards its direction of motion.</source>
+        <translation>Die Feldlinien einer bewegten Ladung drängen sich in ihre Bewegungsrichtung.</translation>
+    </message>
+    <message>
+        <source>On curved paths the lines turn as the exact field does; off, only straight motion is exact.</source>
+        <translation>Auf gekrümmten Bahnen drehen sich die Linien wie im exakten Feld; ausgeschaltet ist nur die geradlinige Bewegung exakt.</translation>
+    </message>
+    <message>
+        <source>Each row of nodes leaves from the charge; off, every line starts at the origin.</source>
+        <translation>Jede Knotenreihe startet an der Ladung; ausgeschaltet beginnt jede Linie im Ursprung.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlotResolutionDlg</name>
+    <message>
+        <source>Plot Resolution</source>
+        <translation>Zeichenauflösung</translation>
+    </message>
+    <message>
+        <source>Plot Resolution (pixel)</source>
+        <translation>Zeichenauflösung (Pixel)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set Default</source>
+        <translation>Standardwert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Need Integer</source>
+        <translation>Ganze Zahl erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>TRaceTrackSetupDlg</name>
+    <message>
+        <source>Racetrack</source>
+        <translation>Rennbahn</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Geschwindigkeit Teilchen/Welle</translation>
+    </message>
+    <message>
+        <source>Bending Radius (m)</source>
+        <translation>Krümmungsradius (m)</translation>
+    </message>
+    <message>
+        <source>Straight Section (m)</source>
+        <translation>Gerades Stück (m)</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusReadouts</name>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipol</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Racetrack</source>
+        <translation>Rennbahn</translation>
+    </message>
+    <message>
+        <source>Undulator</source>
+        <translation>Undulator</translation>
+    </message>
+    <message>
+        <source>Bending</source>
+        <translation>Ablenkmagnet</translation>
+    </message>
+    <message>
+        <source>t %1 ticks = %2 light crossings</source>
+        <translation>t %1 Zeitschritte = %2 Lichtlaufzeiten</translation>
+    </message>
+    <message>
+        <source>%1, model %2 x %3</source>
+        <translation>%1, Modell %2 x %3</translation>
+    </message>
+    <message>
+        <source>zoom -</source>
+        <translation>Zoom -</translation>
+    </message>
+    <message>
+        <source>zoom x %1</source>
+        <translation>Zoom x %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTrajectorySetupDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not below 1.
+A particle cannot move as fast as the waves it sends out: enter a speed below 1, such as 0.99. The speed stays %3.</source>
+        <translation>%1: %2 ist nicht kleiner als 1.
+Ein Teilchen kann sich nicht so schnell bewegen wie die Wellen, die es aussendet: Geben Sie eine Geschwindigkeit unter 1 ein, etwa 0.99. Die Geschwindigkeit bleibt %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TUndulatorSetupDlg</name>
+    <message>
+        <source>out of range</source>
+        <translation>außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Undulator Parameter</source>
+        <translation>Undulator-Parameter</translation>
+    </message>
+    <message>
+        <source>Electron</source>
+        <translation>Elektron</translation>
+    </message>
+    <message>
+        <source>Electron Velocity/Light velocity</source>
+        <translation>Geschwindigkeit Elektron/Licht</translation>
+    </message>
+    <message>
+        <source>Electron Energy   : E (MeV)</source>
+        <translation>Elektronenenergie   : E (MeV)</translation>
+    </message>
+    <message>
+        <source>Relativistic Electron Energy</source>
+        <translation>Relativistische Elektronenenergie</translation>
+    </message>
+    <message>
+        <source>Undulator</source>
+        <translation>Undulator</translation>
+    </message>
+    <message>
+        <source>Undulator Wavelength :</source>
+        <translation>Undulatorperiode :</translation>
+    </message>
+    <message>
+        <source>Radiation Wavelength :</source>
+        <translation>Strahlungswellenlänge :</translation>
+    </message>
+    <message>
+        <source>Number of Period : N</source>
+        <translation>Anzahl der Perioden : N</translation>
+    </message>
+    <message>
+        <source>K-Parameter</source>
+        <translation>K-Parameter</translation>
+    </message>
+    <message>
+        <source>Peak Magnetic Field Strength : Bu (kG)</source>
+        <translation>Magnetische Spitzenfeldstärke : Bu (kG)</translation>
+    </message>
+    <message>
+        <source>Maximum Orbit Angle (mrad)</source>
+        <translation>Maximaler Bahnwinkel (mrad)</translation>
+    </message>
+    <message>
+        <source>Oscillation Amplitude :</source>
+        <translation>Schwingungsamplitude :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid floating point value.</source>
+        <translation>%1: &apos;%2&apos; ist keine gültige Dezimalzahl.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is too large.</source>
+        <translation>%1: &apos;%2&apos; ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Electron velocity β</source>
+        <translation>Elektronengeschwindigkeit β</translation>
+    </message>
+    <message>
+        <source>Electron velocity β: %1 is not below 1.
+An electron cannot move as fast as light: enter a speed below 1, such as 0.99. The speed stays %2.</source>
+        <translation>Elektronengeschwindigkeit β: %1 ist nicht kleiner als 1.
+Ein Elektron kann sich nicht so schnell wie das Licht bewegen: Geben Sie eine Geschwindigkeit unter 1 ein, etwa 0.99. Die Geschwindigkeit bleibt %2.</translation>
+    </message>
+    <message>
+        <source>Electron energy E (MeV)</source>
+        <translation>Elektronenenergie E (MeV)</translation>
+    </message>
+    <message>
+        <source>Undulator period λu (cm)</source>
+        <translation>Undulatorperiode λu (cm)</translation>
+    </message>
+    <message>
+        <source>K parameter</source>
+        <translation>K-Parameter</translation>
+    </message>
+    <message>
+        <source>Number of periods N</source>
+        <translation>Anzahl der Perioden N</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid integer value.</source>
+        <translation>%1: &apos;%2&apos; ist keine gültige ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Peak magnetic field Bu (kG)</source>
+        <translation>Magnetisches Spitzenfeld Bu (kG)</translation>
+    </message>
+    <message>
+        <source>Electron energy E (MeV): %1 is too high: the speed β would round to 1, the speed of light. The energy stays %2.</source>
+        <translation>Elektronenenergie E (MeV): %1 ist zu hoch: Die Geschwindigkeit β würde auf 1, die Lichtgeschwindigkeit, gerundet. Die Energie bleibt %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TVersionDlg</name>
+    <message>
+        <source>Version Info.</source>
+        <translation>Versionsinfo</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Electric field lines of a moving charge</source>
+        <translation>Elektrische Feldlinien einer bewegten Ladung</translation>
+    </message>
+    <message>
+        <source>and the radiation of its acceleration</source>
+        <translation>und die Strahlung ihrer Beschleunigung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TWaveSpeedWindow</name>
+    <message>
+        <source>Wave Speed</source>
+        <translation>Wellengeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomView</name>
+    <message>
+        <source>Zooming View</source>
+        <translation>Vergrößerte Ansicht</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomViewSetupDlg</name>
+    <message>
+        <source>Zoom View Setup Dialog</source>
+        <translation>Vergrößerte Ansicht einstellen</translation>
+    </message>
+    <message>
+        <source>Tracking Mode</source>
+        <translation>Nachführung</translation>
+    </message>
+    <message>
+        <source>on Particle Motion</source>
+        <translation>Teilchenbewegung</translation>
+    </message>
+    <message>
+        <source>on Initial Velocity</source>
+        <translation>Anfangsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Tracking OFF</source>
+        <translation>Nachführung AUS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,889 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TBendingDlg</name>
+    <message>
+        <source>Bending Magnet</source>
+        <translation>Imán de curvatura</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Velocidad partícula/ondas</translation>
+    </message>
+    <message>
+        <source>Bending Radius (m)</source>
+        <translation>Radio de curvatura (m)</translation>
+    </message>
+    <message>
+        <source>Bending Angle (degree)</source>
+        <translation>Ángulo de desviación (grados)</translation>
+    </message>
+</context>
+<context>
+    <name>TCircleTrjDlg</name>
+    <message>
+        <source>Circle Trajectory Setup</source>
+        <translation>Configurar trayectoria circular</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Velocidad partícula/ondas</translation>
+    </message>
+    <message>
+        <source>Circle Radius</source>
+        <translation>Radio del círculo</translation>
+    </message>
+</context>
+<context>
+    <name>TDipoleOscSetupDlg</name>
+    <message>
+        <source>Dipole Oscillation</source>
+        <translation>Oscilación dipolar</translation>
+    </message>
+    <message>
+        <source>Maximum Velocity/wave velocity</source>
+        <translation>Velocidad máxima/velocidad de las ondas</translation>
+    </message>
+    <message>
+        <source>Oscillation Amplitude : 2A</source>
+        <translation>Amplitud de oscilación : 2A</translation>
+    </message>
+</context>
+<context>
+    <name>TExportController</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, double size (*.png)</source>
+        <translation>Imagen PNG, tamaño doble (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exporting %1 frames...</source>
+        <translation>Exportando %1 fotogramas...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source> ticks</source>
+        <translation> pasos</translation>
+    </message>
+    <message>
+        <source>Animated GIF</source>
+        <translation>GIF animado</translation>
+    </message>
+    <message>
+        <source>Numbered PNG frames in a folder</source>
+        <translation>Fotogramas PNG numerados en una carpeta</translation>
+    </message>
+    <message>
+        <source>Frames (one per tick):</source>
+        <translation>Fotogramas (uno por paso):</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>GIF animado (*.gif)</translation>
+    </message>
+    <message>
+        <source>Folder for the PNG frames</source>
+        <translation>Carpeta para los fotogramas PNG</translation>
+    </message>
+</context>
+<context>
+    <name>TExporter</name>
+    <message>
+        <source>%1: unknown picture type; use .png, .svg or .pdf</source>
+        <translation>%1: tipo de imagen desconocido; use .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>Cannot encode a PNG image</source>
+        <translation>No se puede codificar la imagen PNG</translation>
+    </message>
+    <message>
+        <source>%1 would be a drawing of about %2; SVG and PDF are limited to %3, which they write within about %4 of memory. Use a PNG, or a smaller model (--points, --lines) or fewer layers</source>
+        <translation>%1 sería un dibujo de unos %2; SVG y PDF están limitados a %3, que escriben con unos %4 de memoria. Use un PNG, un modelo más pequeño (--points, --lines) o menos capas</translation>
+    </message>
+    <message>
+        <source>Cannot draw into %1</source>
+        <translation>No se puede dibujar en %1</translation>
+    </message>
+    <message>
+        <source>An animation needs at least one frame</source>
+        <translation>Una animación necesita al menos un fotograma</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write into %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move a frame into %1: %2</source>
+        <translation>No se puede mover un fotograma a %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGuideDlg</name>
+    <message>
+        <source>Emitrax Guide</source>
+        <translation>Guía de Emitrax</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What the window shows&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Qué muestra la ventana&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The red disc is a point charge. Every tick it sends out one node in each of a number of directions; the nodes fly outward at the wave speed (the speed of light). Joining the nodes of one direction draws one &lt;b&gt;electric field line&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El disco rojo es una carga puntual. En cada paso emite un nodo en cada una de varias direcciones; los nodos se alejan a la velocidad de las ondas (la velocidad de la luz). Al unir los nodos de una misma dirección se dibuja una &lt;b&gt;línea de campo eléctrico&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A charge at rest has straight radial lines. A charge moving steadily has straight lines too, bunched forward (the &lt;b&gt;aberration&lt;/b&gt; of a moving charge). Where the charge was &lt;b&gt;accelerated&lt;/b&gt;, neighbouring nodes left in different directions: the line shows a &lt;b&gt;kink&lt;/b&gt; that travels outward at the wave speed. That kink is the radiation field.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una carga en reposo tiene líneas rectas y radiales. Una carga en movimiento uniforme también tiene líneas rectas, agrupadas hacia delante (la &lt;b&gt;aberración&lt;/b&gt; de una carga en movimiento). Donde la carga fue &lt;b&gt;acelerada&lt;/b&gt;, nodos vecinos salieron en direcciones distintas: la línea muestra un &lt;b&gt;quiebre&lt;/b&gt; que se aleja a la velocidad de las ondas. Ese quiebre es el campo de radiación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Wavefronts&lt;/b&gt; (View &amp;gt; Field Plot) are circles through the nodes of one tick: each was sent out from where the charge was then. The &lt;b&gt;power pattern&lt;/b&gt; (View &amp;gt; Show Power Pattern) shows in which directions the charge radiates now, and how strongly.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los &lt;b&gt;frentes de onda&lt;/b&gt; (Ver &amp;gt; Gráfico del campo) son círculos que pasan por los nodos de un mismo paso: cada uno se emitió desde donde estaba entonces la carga. El &lt;b&gt;diagrama de radiación&lt;/b&gt; (Ver &amp;gt; Mostrar diagrama de radiación) muestra en qué direcciones radia ahora la carga, y con qué intensidad.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Moving the charge&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Mover la carga&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press on the charge and drag it: it follows the mouse at up to 0.99 of the wave speed. Or choose a path in Setup &amp;gt; Trajectory: a line, a dipole oscillation, a circle, a storage-ring racetrack, an undulator or a bending magnet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pulse sobre la carga y arrástrela: sigue al ratón hasta 0.99 veces la velocidad de las ondas. O elija una trayectoria en Configuración &amp;gt; Trayectoria: una recta, una oscilación dipolar, un círculo, la pista de carreras de un anillo de almacenamiento, un ondulador o un imán de curvatura.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Zoom and pan&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Zoom y desplazamiento&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Drag a rectangle down and to the right to zoom into it; drag up and to the left to return to the full frame. Drag with the right button to pan. The zoomed view (View &amp;gt; Show Zoomed View) follows the charge with its own magnification.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Arrastre un rectángulo hacia abajo y a la derecha para ampliarlo; arrastre hacia arriba y a la izquierda para volver al encuadre completo. Arrastre con el botón derecho para desplazar la vista. La vista ampliada (Ver &amp;gt; Mostrar vista ampliada) sigue a la carga con su propio aumento.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;The physical model&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;El modelo físico&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Light Aberration&lt;/b&gt;: a moving charge sends its field lines bunched forward, as relativity requires. Off, it emits in the directions of a charge at rest.&lt;br&gt;&lt;b&gt;Track Emission Point&lt;/b&gt;: nodes leave from where the charge is. Off, they all leave from the origin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Aberración de la luz&lt;/b&gt;: una carga en movimiento emite sus líneas de campo agrupadas hacia delante, como exige la relatividad. Desactivada, emite en las direcciones de una carga en reposo.&lt;br&gt;&lt;b&gt;Seguir el punto de emisión&lt;/b&gt;: los nodos salen de donde está la carga. Desactivado, todos salen del origen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Keys&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Teclas&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>run / pause</source>
+        <translation>ejecutar / pausa</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>one tick while paused</source>
+        <translation>un paso durante la pausa</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reiniciar</translation>
+    </message>
+    <message>
+        <source>Ctrl+E, Ctrl+Shift+E</source>
+        <translation>Control+E, Control+Mayúsculas+E</translation>
+    </message>
+    <message>
+        <source>export an image, an animation</source>
+        <translation>exportar una imagen, una animación</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Control+P</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimir</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this guide</source>
+        <translation>esta guía</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Control+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+</context>
+<context>
+    <name>TLineTrjDlg</name>
+    <message>
+        <source>Line Trajectory Setup</source>
+        <translation>Configurar trayectoria rectilínea</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Velocidad partícula/ondas</translation>
+    </message>
+    <message>
+        <source>Start Position  x: </source>
+        <translation>Posición inicial  x: </translation>
+    </message>
+    <message>
+        <source>Stop Position x;</source>
+        <translation>Posición final x:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Printer Set Up..</source>
+        <translation>Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export Image...</source>
+        <translation>Exportar imagen...</translation>
+    </message>
+    <message>
+        <source>Export Animation...</source>
+        <translation>Exportar animación...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>Trajectory</source>
+        <translation>Trayectoria</translation>
+    </message>
+    <message>
+        <source>by Mouse</source>
+        <translation>con el ratón</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Recta</translation>
+    </message>
+    <message>
+        <source>Dipole Oscillation</source>
+        <translation>Oscilación dipolar</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Undulator</source>
+        <translation>Ondulador</translation>
+    </message>
+    <message>
+        <source>Racetrack</source>
+        <translation>Pista de carreras</translation>
+    </message>
+    <message>
+        <source>Bending Magnet</source>
+        <translation>Imán de curvatura</translation>
+    </message>
+    <message>
+        <source>Model Size</source>
+        <translation>Tamaño del modelo</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Scale Unit</source>
+        <translation>Unidad de escala</translation>
+    </message>
+    <message>
+        <source>Plot Resolution</source>
+        <translation>Resolución del trazado</translation>
+    </message>
+    <message>
+        <source>Physical Model</source>
+        <translation>Modelo físico</translation>
+    </message>
+    <message>
+        <source>WaveSpeed</source>
+        <translation>Velocidad de las ondas</translation>
+    </message>
+    <message>
+        <source>Sound Effect</source>
+        <translation>Efecto de sonido</translation>
+    </message>
+    <message>
+        <source>Music PLAY</source>
+        <translation>Música REPRODUCIR</translation>
+    </message>
+    <message>
+        <source>Music PAUSE</source>
+        <translation>Música PAUSA</translation>
+    </message>
+    <message>
+        <source>Music STOP</source>
+        <translation>Música DETENER</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Field Plot</source>
+        <translation>Gráfico del campo</translation>
+    </message>
+    <message>
+        <source>Plot Wavefront</source>
+        <translation>Dibujar frentes de onda</translation>
+    </message>
+    <message>
+        <source>Plot Electric Field Lines</source>
+        <translation>Dibujar líneas de campo eléctrico</translation>
+    </message>
+    <message>
+        <source>Plot Node Points</source>
+        <translation>Dibujar puntos nodales</translation>
+    </message>
+    <message>
+        <source>Show Zoomed View</source>
+        <translation>Mostrar vista ampliada</translation>
+    </message>
+    <message>
+        <source>Show Power Pattern</source>
+        <translation>Mostrar diagrama de radiación</translation>
+    </message>
+    <message>
+        <source>Field Monitor</source>
+        <translation>Monitor de campo</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>E&amp;jecutar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>Pa&amp;so</translation>
+    </message>
+    <message>
+        <source>Run / Pause</source>
+        <translation>Ejecutar / Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Guía</translation>
+    </message>
+    <message>
+        <source>&amp;Version Info...</source>
+        <translation>Información de &amp;versión...</translation>
+    </message>
+    <message>
+        <source>&amp;About Emitrax</source>
+        <translation>&amp;Acerca de Emitrax</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Run Simulation (Space)</source>
+        <translation>Ejecutar la simulación (Espacio)</translation>
+    </message>
+    <message>
+        <source>Pause Simulation (Space)</source>
+        <translation>Pausar la simulación (Espacio)</translation>
+    </message>
+    <message>
+        <source>Step one tick (Right arrow)</source>
+        <translation>Avanzar un paso (Flecha derecha)</translation>
+    </message>
+    <message>
+        <source>About Emitrax</source>
+        <translation>Acerca de Emitrax</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A teaching simulator: the electric field lines of a moving point charge, drawn from its retarded field, and the radiation kinks that its acceleration sends out.&lt;/p&gt;&lt;p&gt;Distributed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un simulador didáctico: las líneas de campo eléctrico de una carga puntual en movimiento, dibujadas a partir de su campo retardado, y los quiebres de radiación que emite su aceleración.&lt;/p&gt;&lt;p&gt;Distribuido bajo la Licencia Pública General de GNU, versión 3 o posterior.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TModelSizeDlg</name>
+    <message>
+        <source>Model Size</source>
+        <translation>Tamaño del modelo</translation>
+    </message>
+    <message>
+        <source>Number of Field Points
+per Field Line</source>
+        <translation>Número de puntos
+por línea de campo</translation>
+    </message>
+    <message>
+        <source>Number of Field Lines</source>
+        <translation>Número de líneas de campo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternWindow</name>
+    <message>
+        <source>Radiation Power Pattern</source>
+        <translation>Diagrama de potencia radiada</translation>
+    </message>
+    <message>
+        <source>no acceleration: nothing radiated</source>
+        <translation>sin aceleración: no hay radiación</translation>
+    </message>
+    <message>
+        <source>peak at %1°</source>
+        <translation>máximo en %1°</translation>
+    </message>
+</context>
+<context>
+    <name>TPhysicalModelDlg</name>
+    <message>
+        <source>Physical Model</source>
+        <translation>Modelo físico</translation>
+    </message>
+    <message>
+        <source>Light Aberration</source>
+        <translation>Aberración de la luz</translation>
+    </message>
+    <message>
+        <source>Thomas Precession</source>
+        <translation>Precesión de Thomas</translation>
+    </message>
+    <message>
+        <source>Track Emission Point</source>
+        <translation>Seguir el punto de emisión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Field lines of a moving charge crowd towards its direction of motion.</source>
+        <translation>Las líneas de campo de una carga en movimiento se agrupan hacia su dirección de movimiento.</translation>
+    </message>
+    <message>
+        <source>On curved paths the lines turn as the exact field does; off, only straight motion is exact.</source>
+        <translation>En trayectorias curvas las líneas giran como el campo exacto; desactivada, solo el movimiento rectilíneo es exacto.</translation>
+    </message>
+    <message>
+        <source>Each row of nodes leaves from the charge; off, every line starts at the origin.</source>
+        <translation>Cada fila de nodos sale de la carga; desactivado, todas las líneas empiezan en el origen.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlotResolutionDlg</name>
+    <message>
+        <source>Plot Resolution</source>
+        <translation>Resolución del trazado</translation>
+    </message>
+    <message>
+        <source>Plot Resolution (pixel)</source>
+        <translation>Resolución del trazado (píxeles)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Set Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Need Integer</source>
+        <translation>Se necesita un número entero</translation>
+    </message>
+</context>
+<context>
+    <name>TRaceTrackSetupDlg</name>
+    <message>
+        <source>Racetrack</source>
+        <translation>Pista de carreras</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Velocidad partícula/ondas</translation>
+    </message>
+    <message>
+        <source>Bending Radius (m)</source>
+        <translation>Radio de curvatura (m)</translation>
+    </message>
+    <message>
+        <source>Straight Section (m)</source>
+        <translation>Sección recta (m)</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusReadouts</name>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Recta</translation>
+    </message>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipolo</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Racetrack</source>
+        <translation>Pista de carreras</translation>
+    </message>
+    <message>
+        <source>Undulator</source>
+        <translation>Ondulador</translation>
+    </message>
+    <message>
+        <source>Bending</source>
+        <translation>Imán de curvatura</translation>
+    </message>
+    <message>
+        <source>t %1 ticks = %2 light crossings</source>
+        <translation>t %1 pasos = %2 tránsitos de la luz</translation>
+    </message>
+    <message>
+        <source>%1, model %2 x %3</source>
+        <translation>%1, modelo %2 x %3</translation>
+    </message>
+    <message>
+        <source>zoom -</source>
+        <translation>zoom -</translation>
+    </message>
+    <message>
+        <source>zoom x %1</source>
+        <translation>zoom x %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTrajectorySetupDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not below 1.
+A particle cannot move as fast as the waves it sends out: enter a speed below 1, such as 0.99. The speed stays %3.</source>
+        <translation>%1: %2 no es menor que 1.
+Una partícula no puede moverse tan rápido como las ondas que emite: introduzca una velocidad menor que 1, como 0.99. La velocidad sigue siendo %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TUndulatorSetupDlg</name>
+    <message>
+        <source>out of range</source>
+        <translation>fuera de rango</translation>
+    </message>
+    <message>
+        <source>Undulator Parameter</source>
+        <translation>Parámetros del ondulador</translation>
+    </message>
+    <message>
+        <source>Electron</source>
+        <translation>Electrón</translation>
+    </message>
+    <message>
+        <source>Electron Velocity/Light velocity</source>
+        <translation>Velocidad electrón/luz</translation>
+    </message>
+    <message>
+        <source>Electron Energy   : E (MeV)</source>
+        <translation>Energía del electrón   : E (MeV)</translation>
+    </message>
+    <message>
+        <source>Relativistic Electron Energy</source>
+        <translation>Energía relativista del electrón</translation>
+    </message>
+    <message>
+        <source>Undulator</source>
+        <translation>Ondulador</translation>
+    </message>
+    <message>
+        <source>Undulator Wavelength :</source>
+        <translation>Período del ondulador :</translation>
+    </message>
+    <message>
+        <source>Radiation Wavelength :</source>
+        <translation>Longitud de onda de la radiación :</translation>
+    </message>
+    <message>
+        <source>Number of Period : N</source>
+        <translation>Número de períodos : N</translation>
+    </message>
+    <message>
+        <source>K-Parameter</source>
+        <translation>Parámetro K</translation>
+    </message>
+    <message>
+        <source>Peak Magnetic Field Strength : Bu (kG)</source>
+        <translation>Campo magnético máximo : Bu (kG)</translation>
+    </message>
+    <message>
+        <source>Maximum Orbit Angle (mrad)</source>
+        <translation>Ángulo máximo de la órbita (mrad)</translation>
+    </message>
+    <message>
+        <source>Oscillation Amplitude :</source>
+        <translation>Amplitud de oscilación :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid floating point value.</source>
+        <translation>%1: «%2» no es un número decimal válido.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is too large.</source>
+        <translation>%1: «%2» es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Electron velocity β</source>
+        <translation>Velocidad del electrón β</translation>
+    </message>
+    <message>
+        <source>Electron velocity β: %1 is not below 1.
+An electron cannot move as fast as light: enter a speed below 1, such as 0.99. The speed stays %2.</source>
+        <translation>Velocidad del electrón β: %1 no es menor que 1.
+Un electrón no puede moverse tan rápido como la luz: introduzca una velocidad menor que 1, como 0.99. La velocidad sigue siendo %2.</translation>
+    </message>
+    <message>
+        <source>Electron energy E (MeV)</source>
+        <translation>Energía del electrón E (MeV)</translation>
+    </message>
+    <message>
+        <source>Undulator period λu (cm)</source>
+        <translation>Período del ondulador λu (cm)</translation>
+    </message>
+    <message>
+        <source>K parameter</source>
+        <translation>Parámetro K</translation>
+    </message>
+    <message>
+        <source>Number of periods N</source>
+        <translation>Número de períodos N</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid integer value.</source>
+        <translation>%1: «%2» no es un número entero válido.</translation>
+    </message>
+    <message>
+        <source>Peak magnetic field Bu (kG)</source>
+        <translation>Campo magnético máximo Bu (kG)</translation>
+    </message>
+    <message>
+        <source>Electron energy E (MeV): %1 is too high: the speed β would round to 1, the speed of light. The energy stays %2.</source>
+        <translation>Energía del electrón E (MeV): %1 es demasiado alta: la velocidad β se redondearía a 1, la velocidad de la luz. La energía sigue siendo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TVersionDlg</name>
+    <message>
+        <source>Version Info.</source>
+        <translation>Información de versión</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Electric field lines of a moving charge</source>
+        <translation>Líneas de campo eléctrico de una carga móvil</translation>
+    </message>
+    <message>
+        <source>and the radiation of its acceleration</source>
+        <translation>y la radiación de su aceleración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TWaveSpeedWindow</name>
+    <message>
+        <source>Wave Speed</source>
+        <translation>Velocidad de las ondas</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomView</name>
+    <message>
+        <source>Zooming View</source>
+        <translation>Vista ampliada</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomViewSetupDlg</name>
+    <message>
+        <source>Zoom View Setup Dialog</source>
+        <translation>Configurar la vista ampliada</translation>
+    </message>
+    <message>
+        <source>Tracking Mode</source>
+        <translation>Modo de seguimiento</translation>
+    </message>
+    <message>
+        <source>on Particle Motion</source>
+        <translation>sobre la partícula</translation>
+    </message>
+    <message>
+        <source>on Initial Velocity</source>
+        <translation>sobre la velocidad inicial</translation>
+    </message>
+    <message>
+        <source>Tracking OFF</source>
+        <translation>Seguimiento DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,889 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TBendingDlg</name>
+    <message>
+        <source>Bending Magnet</source>
+        <translation>Aimant de courbure</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Vitesse particule/ondes</translation>
+    </message>
+    <message>
+        <source>Bending Radius (m)</source>
+        <translation>Rayon de courbure (m)</translation>
+    </message>
+    <message>
+        <source>Bending Angle (degree)</source>
+        <translation>Angle de déviation (degrés)</translation>
+    </message>
+</context>
+<context>
+    <name>TCircleTrjDlg</name>
+    <message>
+        <source>Circle Trajectory Setup</source>
+        <translation>Réglage de la trajectoire circulaire</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Vitesse particule/ondes</translation>
+    </message>
+    <message>
+        <source>Circle Radius</source>
+        <translation>Rayon du cercle</translation>
+    </message>
+</context>
+<context>
+    <name>TDipoleOscSetupDlg</name>
+    <message>
+        <source>Dipole Oscillation</source>
+        <translation>Oscillation dipolaire</translation>
+    </message>
+    <message>
+        <source>Maximum Velocity/wave velocity</source>
+        <translation>Vitesse maximale/vitesse des ondes</translation>
+    </message>
+    <message>
+        <source>Oscillation Amplitude : 2A</source>
+        <translation>Amplitude d&apos;oscillation : 2A</translation>
+    </message>
+</context>
+<context>
+    <name>TExportController</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, double size (*.png)</source>
+        <translation>Image PNG, taille double (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exporting %1 frames...</source>
+        <translation>Exportation de %1 images...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Exporter l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message>
+        <source> ticks</source>
+        <translation> pas</translation>
+    </message>
+    <message>
+        <source>Animated GIF</source>
+        <translation>GIF animé</translation>
+    </message>
+    <message>
+        <source>Numbered PNG frames in a folder</source>
+        <translation>Images PNG numérotées dans un dossier</translation>
+    </message>
+    <message>
+        <source>Frames (one per tick):</source>
+        <translation>Images (une par pas) :</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>GIF animé (*.gif)</translation>
+    </message>
+    <message>
+        <source>Folder for the PNG frames</source>
+        <translation>Dossier pour les images PNG</translation>
+    </message>
+</context>
+<context>
+    <name>TExporter</name>
+    <message>
+        <source>%1: unknown picture type; use .png, .svg or .pdf</source>
+        <translation>%1 : type d&apos;image inconnu ; utilisez .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Cannot encode a PNG image</source>
+        <translation>Impossible d&apos;encoder l&apos;image PNG</translation>
+    </message>
+    <message>
+        <source>%1 would be a drawing of about %2; SVG and PDF are limited to %3, which they write within about %4 of memory. Use a PNG, or a smaller model (--points, --lines) or fewer layers</source>
+        <translation>%1 serait un dessin d&apos;environ %2 ; SVG et PDF sont limités à %3, qu&apos;ils écrivent avec environ %4 de mémoire. Utilisez un PNG, un modèle plus petit (--points, --lines) ou moins de calques</translation>
+    </message>
+    <message>
+        <source>Cannot draw into %1</source>
+        <translation>Impossible de dessiner dans %1</translation>
+    </message>
+    <message>
+        <source>An animation needs at least one frame</source>
+        <translation>Une animation nécessite au moins une image</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write into %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot move a frame into %1: %2</source>
+        <translation>Impossible de déplacer une image vers %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGuideDlg</name>
+    <message>
+        <source>Emitrax Guide</source>
+        <translation>Guide d&apos;Emitrax</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What the window shows&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Ce que montre la fenêtre&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The red disc is a point charge. Every tick it sends out one node in each of a number of directions; the nodes fly outward at the wave speed (the speed of light). Joining the nodes of one direction draws one &lt;b&gt;electric field line&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le disque rouge est une charge ponctuelle. À chaque pas, elle émet un nœud dans chacune de plusieurs directions ; les nœuds s&apos;éloignent à la vitesse des ondes (la vitesse de la lumière). En reliant les nœuds d&apos;une même direction, on trace une &lt;b&gt;ligne de champ électrique&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A charge at rest has straight radial lines. A charge moving steadily has straight lines too, bunched forward (the &lt;b&gt;aberration&lt;/b&gt; of a moving charge). Where the charge was &lt;b&gt;accelerated&lt;/b&gt;, neighbouring nodes left in different directions: the line shows a &lt;b&gt;kink&lt;/b&gt; that travels outward at the wave speed. That kink is the radiation field.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Une charge au repos a des lignes droites et radiales. Une charge en mouvement uniforme a aussi des lignes droites, resserrées vers l&apos;avant (l&apos;&lt;b&gt;aberration&lt;/b&gt; d&apos;une charge en mouvement). Là où la charge a été &lt;b&gt;accélérée&lt;/b&gt;, des nœuds voisins sont partis dans des directions différentes : la ligne présente un &lt;b&gt;coude&lt;/b&gt; qui s&apos;éloigne à la vitesse des ondes. Ce coude est le champ de rayonnement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Wavefronts&lt;/b&gt; (View &amp;gt; Field Plot) are circles through the nodes of one tick: each was sent out from where the charge was then. The &lt;b&gt;power pattern&lt;/b&gt; (View &amp;gt; Show Power Pattern) shows in which directions the charge radiates now, and how strongly.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les &lt;b&gt;fronts d&apos;onde&lt;/b&gt; (Affichage &amp;gt; Tracé du champ) sont des cercles passant par les nœuds d&apos;un même pas : chacun a été émis depuis la position qu&apos;avait alors la charge. Le &lt;b&gt;diagramme de rayonnement&lt;/b&gt; (Affichage &amp;gt; Afficher le diagramme de rayonnement) montre dans quelles directions la charge rayonne maintenant, et avec quelle intensité.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Moving the charge&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Déplacer la charge&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press on the charge and drag it: it follows the mouse at up to 0.99 of the wave speed. Or choose a path in Setup &amp;gt; Trajectory: a line, a dipole oscillation, a circle, a storage-ring racetrack, an undulator or a bending magnet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cliquez sur la charge et faites-la glisser : elle suit la souris jusqu&apos;à 0.99 fois la vitesse des ondes. Ou choisissez une trajectoire dans Configuration &amp;gt; Trajectoire : une droite, une oscillation dipolaire, un cercle, l&apos;hippodrome d&apos;un anneau de stockage, un onduleur ou un aimant de courbure.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Zoom and pan&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Zoom et déplacement&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Drag a rectangle down and to the right to zoom into it; drag up and to the left to return to the full frame. Drag with the right button to pan. The zoomed view (View &amp;gt; Show Zoomed View) follows the charge with its own magnification.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tracez un rectangle vers le bas et la droite pour l&apos;agrandir ; tracez vers le haut et la gauche pour revenir au cadre entier. Faites glisser avec le bouton droit pour déplacer la vue. La vue agrandie (Affichage &amp;gt; Afficher la vue agrandie) suit la charge avec son propre grossissement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;The physical model&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Le modèle physique&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Light Aberration&lt;/b&gt;: a moving charge sends its field lines bunched forward, as relativity requires. Off, it emits in the directions of a charge at rest.&lt;br&gt;&lt;b&gt;Track Emission Point&lt;/b&gt;: nodes leave from where the charge is. Off, they all leave from the origin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Aberration de la lumière&lt;/b&gt; : une charge en mouvement émet ses lignes de champ resserrées vers l&apos;avant, comme l&apos;exige la relativité. Désactivée, elle émet dans les directions d&apos;une charge au repos.&lt;br&gt;&lt;b&gt;Suivre le point d&apos;émission&lt;/b&gt; : les nœuds partent de la position de la charge. Désactivé, ils partent tous de l&apos;origine.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Keys&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Touches&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>run / pause</source>
+        <translation>lancer / pause</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>one tick while paused</source>
+        <translation>un pas pendant la pause</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>réinitialiser</translation>
+    </message>
+    <message>
+        <source>Ctrl+E, Ctrl+Shift+E</source>
+        <translation>Ctrl+E, Ctrl+Maj+E</translation>
+    </message>
+    <message>
+        <source>export an image, an animation</source>
+        <translation>exporter une image, une animation</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimer</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this guide</source>
+        <translation>ce guide</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+</context>
+<context>
+    <name>TLineTrjDlg</name>
+    <message>
+        <source>Line Trajectory Setup</source>
+        <translation>Réglage de la trajectoire rectiligne</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Vitesse particule/ondes</translation>
+    </message>
+    <message>
+        <source>Start Position  x: </source>
+        <translation>Position de départ  x : </translation>
+    </message>
+    <message>
+        <source>Stop Position x;</source>
+        <translation>Position d&apos;arrivée x :</translation>
+    </message>
+</context>
+<context>
+    <name>TMainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Printer Set Up..</source>
+        <translation>Configuration de l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Export Image...</source>
+        <translation>Exporter l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Export Animation...</source>
+        <translation>Exporter l&apos;animation...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Configuration</translation>
+    </message>
+    <message>
+        <source>Trajectory</source>
+        <translation>Trajectoire</translation>
+    </message>
+    <message>
+        <source>by Mouse</source>
+        <translation>à la souris</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Dipole Oscillation</source>
+        <translation>Oscillation dipolaire</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Undulator</source>
+        <translation>Onduleur</translation>
+    </message>
+    <message>
+        <source>Racetrack</source>
+        <translation>Hippodrome</translation>
+    </message>
+    <message>
+        <source>Bending Magnet</source>
+        <translation>Aimant de courbure</translation>
+    </message>
+    <message>
+        <source>Model Size</source>
+        <translation>Taille du modèle</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Scale Unit</source>
+        <translation>Unité d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Plot Resolution</source>
+        <translation>Résolution du tracé</translation>
+    </message>
+    <message>
+        <source>Physical Model</source>
+        <translation>Modèle physique</translation>
+    </message>
+    <message>
+        <source>WaveSpeed</source>
+        <translation>Vitesse des ondes</translation>
+    </message>
+    <message>
+        <source>Sound Effect</source>
+        <translation>Effet sonore</translation>
+    </message>
+    <message>
+        <source>Music PLAY</source>
+        <translation>Musique LECTURE</translation>
+    </message>
+    <message>
+        <source>Music PAUSE</source>
+        <translation>Musique PAUSE</translation>
+    </message>
+    <message>
+        <source>Music STOP</source>
+        <translation>Musique ARRÊT</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
+        <source>Field Plot</source>
+        <translation>Tracé du champ</translation>
+    </message>
+    <message>
+        <source>Plot Wavefront</source>
+        <translation>Tracer les fronts d&apos;onde</translation>
+    </message>
+    <message>
+        <source>Plot Electric Field Lines</source>
+        <translation>Tracer les lignes de champ électrique</translation>
+    </message>
+    <message>
+        <source>Plot Node Points</source>
+        <translation>Tracer les points nodaux</translation>
+    </message>
+    <message>
+        <source>Show Zoomed View</source>
+        <translation>Afficher la vue agrandie</translation>
+    </message>
+    <message>
+        <source>Show Power Pattern</source>
+        <translation>Afficher le diagramme de rayonnement</translation>
+    </message>
+    <message>
+        <source>Field Monitor</source>
+        <translation>Moniteur de champ</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>Pas à pa&amp;s</translation>
+    </message>
+    <message>
+        <source>Run / Pause</source>
+        <translation>Lancer / Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
+        <source>&amp;Version Info...</source>
+        <translation>Informations de &amp;version...</translation>
+    </message>
+    <message>
+        <source>&amp;About Emitrax</source>
+        <translation>À &amp;propos d&apos;Emitrax</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Run Simulation (Space)</source>
+        <translation>Lancer la simulation (Espace)</translation>
+    </message>
+    <message>
+        <source>Pause Simulation (Space)</source>
+        <translation>Mettre la simulation en pause (Espace)</translation>
+    </message>
+    <message>
+        <source>Step one tick (Right arrow)</source>
+        <translation>Avancer d&apos;un pas (Flèche droite)</translation>
+    </message>
+    <message>
+        <source>About Emitrax</source>
+        <translation>À propos d&apos;Emitrax</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A teaching simulator: the electric field lines of a moving point charge, drawn from its retarded field, and the radiation kinks that its acceleration sends out.&lt;/p&gt;&lt;p&gt;Distributed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un simulateur pédagogique : les lignes de champ électrique d&apos;une charge ponctuelle en mouvement, tracées à partir de son champ retardé, et les coudes de rayonnement qu&apos;émet son accélération.&lt;/p&gt;&lt;p&gt;Distribué sous la licence publique générale GNU, version 3 ou ultérieure.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TModelSizeDlg</name>
+    <message>
+        <source>Model Size</source>
+        <translation>Taille du modèle</translation>
+    </message>
+    <message>
+        <source>Number of Field Points
+per Field Line</source>
+        <translation>Nombre de points
+par ligne de champ</translation>
+    </message>
+    <message>
+        <source>Number of Field Lines</source>
+        <translation>Nombre de lignes de champ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>TPatternWindow</name>
+    <message>
+        <source>Radiation Power Pattern</source>
+        <translation>Diagramme de puissance rayonnée</translation>
+    </message>
+    <message>
+        <source>no acceleration: nothing radiated</source>
+        <translation>pas d&apos;accélération : aucun rayonnement</translation>
+    </message>
+    <message>
+        <source>peak at %1°</source>
+        <translation>maximum à %1°</translation>
+    </message>
+</context>
+<context>
+    <name>TPhysicalModelDlg</name>
+    <message>
+        <source>Physical Model</source>
+        <translation>Modèle physique</translation>
+    </message>
+    <message>
+        <source>Light Aberration</source>
+        <translation>Aberration de la lumière</translation>
+    </message>
+    <message>
+        <source>Thomas Precession</source>
+        <translation>Précession de Thomas</translation>
+    </message>
+    <message>
+        <source>Track Emission Point</source>
+        <translation>Suivre le point d&apos;émission</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Field lines of a moving charge crowd towards its direction of motion.</source>
+        <translation>Les lignes de champ d&apos;une charge en mouvement se resserrent vers sa direction de déplacement.</translation>
+    </message>
+    <message>
+        <source>On curved paths the lines turn as the exact field does; off, only straight motion is exact.</source>
+        <translation>Sur les trajectoires courbes, les lignes tournent comme le champ exact ; désactivée, seul le mouvement rectiligne est exact.</translation>
+    </message>
+    <message>
+        <source>Each row of nodes leaves from the charge; off, every line starts at the origin.</source>
+        <translation>Chaque rangée de nœuds part de la charge ; désactivé, chaque ligne part de l&apos;origine.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlotResolutionDlg</name>
+    <message>
+        <source>Plot Resolution</source>
+        <translation>Résolution du tracé</translation>
+    </message>
+    <message>
+        <source>Plot Resolution (pixel)</source>
+        <translation>Résolution du tracé (pixels)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Need Integer</source>
+        <translation>Nombre entier requis</translation>
+    </message>
+</context>
+<context>
+    <name>TRaceTrackSetupDlg</name>
+    <message>
+        <source>Racetrack</source>
+        <translation>Hippodrome</translation>
+    </message>
+    <message>
+        <source>Particle Velocity/wave velocity</source>
+        <translation>Vitesse particule/ondes</translation>
+    </message>
+    <message>
+        <source>Bending Radius (m)</source>
+        <translation>Rayon de courbure (m)</translation>
+    </message>
+    <message>
+        <source>Straight Section (m)</source>
+        <translation>Section droite (m)</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusReadouts</name>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipôle</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Racetrack</source>
+        <translation>Hippodrome</translation>
+    </message>
+    <message>
+        <source>Undulator</source>
+        <translation>Onduleur</translation>
+    </message>
+    <message>
+        <source>Bending</source>
+        <translation>Aimant de courbure</translation>
+    </message>
+    <message>
+        <source>t %1 ticks = %2 light crossings</source>
+        <translation>t %1 pas = %2 traversées de la lumière</translation>
+    </message>
+    <message>
+        <source>%1, model %2 x %3</source>
+        <translation>%1, modèle %2 x %3</translation>
+    </message>
+    <message>
+        <source>zoom -</source>
+        <translation>zoom -</translation>
+    </message>
+    <message>
+        <source>zoom x %1</source>
+        <translation>zoom x %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTrajectorySetupDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not below 1.
+A particle cannot move as fast as the waves it sends out: enter a speed below 1, such as 0.99. The speed stays %3.</source>
+        <translation>%1 : %2 n&apos;est pas inférieur à 1.
+Une particule ne peut pas aller aussi vite que les ondes qu&apos;elle émet : entrez une vitesse inférieure à 1, par exemple 0.99. La vitesse reste %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TUndulatorSetupDlg</name>
+    <message>
+        <source>out of range</source>
+        <translation>hors limites</translation>
+    </message>
+    <message>
+        <source>Undulator Parameter</source>
+        <translation>Paramètres de l&apos;onduleur</translation>
+    </message>
+    <message>
+        <source>Electron</source>
+        <translation>Électron</translation>
+    </message>
+    <message>
+        <source>Electron Velocity/Light velocity</source>
+        <translation>Vitesse électron/lumière</translation>
+    </message>
+    <message>
+        <source>Electron Energy   : E (MeV)</source>
+        <translation>Énergie de l&apos;électron   : E (MeV)</translation>
+    </message>
+    <message>
+        <source>Relativistic Electron Energy</source>
+        <translation>Énergie relativiste de l&apos;électron</translation>
+    </message>
+    <message>
+        <source>Undulator</source>
+        <translation>Onduleur</translation>
+    </message>
+    <message>
+        <source>Undulator Wavelength :</source>
+        <translation>Période de l&apos;onduleur :</translation>
+    </message>
+    <message>
+        <source>Radiation Wavelength :</source>
+        <translation>Longueur d&apos;onde rayonnée :</translation>
+    </message>
+    <message>
+        <source>Number of Period : N</source>
+        <translation>Nombre de périodes : N</translation>
+    </message>
+    <message>
+        <source>K-Parameter</source>
+        <translation>Paramètre K</translation>
+    </message>
+    <message>
+        <source>Peak Magnetic Field Strength : Bu (kG)</source>
+        <translation>Champ magnétique crête : Bu (kG)</translation>
+    </message>
+    <message>
+        <source>Maximum Orbit Angle (mrad)</source>
+        <translation>Angle maximal de l&apos;orbite (mrad)</translation>
+    </message>
+    <message>
+        <source>Oscillation Amplitude :</source>
+        <translation>Amplitude d&apos;oscillation :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid floating point value.</source>
+        <translation>%1 : « %2 » n&apos;est pas un nombre décimal valide.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is too large.</source>
+        <translation>%1 : « %2 » est trop grand.</translation>
+    </message>
+    <message>
+        <source>Electron velocity β</source>
+        <translation>Vitesse de l&apos;électron β</translation>
+    </message>
+    <message>
+        <source>Electron velocity β: %1 is not below 1.
+An electron cannot move as fast as light: enter a speed below 1, such as 0.99. The speed stays %2.</source>
+        <translation>Vitesse de l&apos;électron β : %1 n&apos;est pas inférieur à 1.
+Un électron ne peut pas aller aussi vite que la lumière : entrez une vitesse inférieure à 1, par exemple 0.99. La vitesse reste %2.</translation>
+    </message>
+    <message>
+        <source>Electron energy E (MeV)</source>
+        <translation>Énergie de l&apos;électron E (MeV)</translation>
+    </message>
+    <message>
+        <source>Undulator period λu (cm)</source>
+        <translation>Période de l&apos;onduleur λu (cm)</translation>
+    </message>
+    <message>
+        <source>K parameter</source>
+        <translation>Paramètre K</translation>
+    </message>
+    <message>
+        <source>Number of periods N</source>
+        <translation>Nombre de périodes N</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid integer value.</source>
+        <translation>%1 : « %2 » n&apos;est pas un nombre entier valide.</translation>
+    </message>
+    <message>
+        <source>Peak magnetic field Bu (kG)</source>
+        <translation>Champ magnétique crête Bu (kG)</translation>
+    </message>
+    <message>
+        <source>Electron energy E (MeV): %1 is too high: the speed β would round to 1, the speed of light. The energy stays %2.</source>
+        <translation>Énergie de l&apos;électron E (MeV) : %1 est trop élevée : la vitesse β serait arrondie à 1, la vitesse de la lumière. L&apos;énergie reste %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TVersionDlg</name>
+    <message>
+        <source>Version Info.</source>
+        <translation>Informations de version</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Electric field lines of a moving charge</source>
+        <translation>Lignes de champ électrique d&apos;une charge mobile</translation>
+    </message>
+    <message>
+        <source>and the radiation of its acceleration</source>
+        <translation>et le rayonnement de son accélération</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TWaveSpeedWindow</name>
+    <message>
+        <source>Wave Speed</source>
+        <translation>Vitesse des ondes</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomView</name>
+    <message>
+        <source>Zooming View</source>
+        <translation>Vue agrandie</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomViewSetupDlg</name>
+    <message>
+        <source>Zoom View Setup Dialog</source>
+        <translation>Réglage de la vue agrandie</translation>
+    </message>
+    <message>
+        <source>Tracking Mode</source>
+        <translation>Mode de suivi</translation>
+    </message>
+    <message>
+        <source>on Particle Motion</source>
+        <translation>sur la particule</translation>
+    </message>
+    <message>
+        <source>on Initial Velocity</source>
+        <translation>sur la vitesse initiale</translation>
+    </message>
+    <message>
+        <source>Tracking OFF</source>
+        <translation>Suivi DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>
