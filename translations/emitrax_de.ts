@@ -112,6 +112,34 @@
         <source>Folder for the PNG frames</source>
         <translation>Ordner für die PNG-Bilder</translation>
     </message>
+    <message>
+        <source>MP4 video (H.264)</source>
+        <translation>MP4-Video (H.264)</translation>
+    </message>
+    <message>
+        <source>WebM video (VP9)</source>
+        <translation>WebM-Video (VP9)</translation>
+    </message>
+    <message>
+        <source> frames/s</source>
+        <translation> Bilder/s</translation>
+    </message>
+    <message>
+        <source>GIF frames last whole hundredths of a second, at most 50 frames/s</source>
+        <translation>GIF-Bilder dauern ganze Hundertstelsekunden, höchstens 50 Bilder/s</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>MP4-Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>WebM-Video (*.webm)</translation>
+    </message>
 </context>
 <context>
     <name>TExporter</name>
@@ -460,6 +488,14 @@
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
+    <message>
+        <source>&amp;Open Setup...</source>
+        <translation>Einstellungen &amp;laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Setup...</source>
+        <translation>Einstellungen &amp;speichern...</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -482,6 +518,18 @@
     <message>
         <source>&lt;p&gt;A teaching simulator: the electric field lines of a moving point charge, drawn from its retarded field, and the radiation kinks that its acceleration sends out.&lt;/p&gt;&lt;p&gt;Distributed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ein Lehrsimulator: die elektrischen Feldlinien einer bewegten Punktladung, gezeichnet aus ihrem retardierten Feld, und die Strahlungsknicke, die ihre Beschleunigung aussendet.&lt;/p&gt;&lt;p&gt;Verbreitet unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Emitrax setups (*%1);;All files (*)</source>
+        <translation>Emitrax-Einstellungen (*%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Open Setup</source>
+        <translation>Einstellungen laden</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,34 @@
         <source>Folder for the PNG frames</source>
         <translation>Carpeta para los fotogramas PNG</translation>
     </message>
+    <message>
+        <source>MP4 video (H.264)</source>
+        <translation>Vídeo MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>WebM video (VP9)</source>
+        <translation>Vídeo WebM (VP9)</translation>
+    </message>
+    <message>
+        <source> frames/s</source>
+        <translation> fotogramas/s</translation>
+    </message>
+    <message>
+        <source>GIF frames last whole hundredths of a second, at most 50 frames/s</source>
+        <translation>Los fotogramas GIF duran centésimas de segundo enteras, como máximo 50 fotogramas/s</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Frecuencia de fotogramas:</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>Vídeo WebM (*.webm)</translation>
+    </message>
 </context>
 <context>
     <name>TExporter</name>
@@ -460,6 +488,14 @@
         <source>About &amp;Qt</source>
         <translation>Acerca de &amp;Qt</translation>
     </message>
+    <message>
+        <source>&amp;Open Setup...</source>
+        <translation>&amp;Abrir configuración...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Setup...</source>
+        <translation>&amp;Guardar configuración...</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -482,6 +518,18 @@
     <message>
         <source>&lt;p&gt;A teaching simulator: the electric field lines of a moving point charge, drawn from its retarded field, and the radiation kinks that its acceleration sends out.&lt;/p&gt;&lt;p&gt;Distributed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un simulador didáctico: las líneas de campo eléctrico de una carga puntual en movimiento, dibujadas a partir de su campo retardado, y los quiebres de radiación que emite su aceleración.&lt;/p&gt;&lt;p&gt;Distribuido bajo la Licencia Pública General de GNU, versión 3 o posterior.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Emitrax setups (*%1);;All files (*)</source>
+        <translation>Configuraciones de Emitrax (*%1);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Guardar configuración</translation>
+    </message>
+    <message>
+        <source>Open Setup</source>
+        <translation>Abrir configuración</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,34 @@
         <source>Folder for the PNG frames</source>
         <translation>Dossier pour les images PNG</translation>
     </message>
+    <message>
+        <source>MP4 video (H.264)</source>
+        <translation>Vidéo MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>WebM video (VP9)</source>
+        <translation>Vidéo WebM (VP9)</translation>
+    </message>
+    <message>
+        <source> frames/s</source>
+        <translation> images/s</translation>
+    </message>
+    <message>
+        <source>GIF frames last whole hundredths of a second, at most 50 frames/s</source>
+        <translation>Les images GIF durent des centièmes de seconde entiers, au plus 50 images/s</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Cadence :</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>Vidéo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>Vidéo WebM (*.webm)</translation>
+    </message>
 </context>
 <context>
     <name>TExporter</name>
@@ -460,6 +488,14 @@
         <source>About &amp;Qt</source>
         <translation>À propos de &amp;Qt</translation>
     </message>
+    <message>
+        <source>&amp;Open Setup...</source>
+        <translation>&amp;Ouvrir une configuration...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Setup...</source>
+        <translation>&amp;Enregistrer la configuration...</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -482,6 +518,18 @@
     <message>
         <source>&lt;p&gt;A teaching simulator: the electric field lines of a moving point charge, drawn from its retarded field, and the radiation kinks that its acceleration sends out.&lt;/p&gt;&lt;p&gt;Distributed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un simulateur pédagogique : les lignes de champ électrique d&apos;une charge ponctuelle en mouvement, tracées à partir de son champ retardé, et les coudes de rayonnement qu&apos;émet son accélération.&lt;/p&gt;&lt;p&gt;Distribué sous la licence publique générale GNU, version 3 ou ultérieure.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Emitrax setups (*%1);;All files (*)</source>
+        <translation>Configurations Emitrax (*%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>Open Setup</source>
+        <translation>Ouvrir une configuration</translation>
     </message>
 </context>
 <context>
