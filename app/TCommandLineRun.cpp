@@ -189,6 +189,7 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
 }
 void TCommandLineRun::ApplyToWindow(const TCommandLine& Line, TMainWindow& Form) {
   TMainMenu& menu = *Form.Menu;
+  Form.SchemeGroup->Check(menu.SchemeItem(Form.State.ColourScheme));
   const std::string preset = Line.SizePreset();
   if (Line.SizeOverridden()) {
     Form.ModelSizeGroup->Check(menu.CustomModelAction);

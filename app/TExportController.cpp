@@ -4,15 +4,14 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QProgressDialog>
 #include <QSpinBox>
 
 #include "TExportLength.h"
+#include "TExportOptionsDlg.h"
 #include "TMainWindow.h"
 
 namespace {
@@ -71,9 +70,15 @@ void TExportController::Tick() {
   Form.OnTick();
 }
 
+QSize TExportController::PictureSize() const {
+  const TExportSettings& e = Form.State.Export;
+  if (e.WidthPx > 0 && e.HeightPx > 0) return QSize(e.WidthPx, e.HeightPx);
+  return Form.FieldChart->size();
+}
+
 TExporter::TResult TExportController::ExportImage(const QString& File, int Scale) {
   TPauseDuring paused(Form);
-  TExporter exporter(Form.State, Form.FieldChart->size());
+  TExporter exporter(Form.State, PictureSize());
   exporter.CopyView(*Form.FieldChart);
   return exporter.SaveImage(File, Scale);
 }
@@ -81,7 +86,7 @@ TExporter::TResult TExportController::ExportImage(const QString& File, int Scale
 TExporter::TResult TExportController::ExportAnimation(const QString& Target,
                                                       TAnimationFormat Format, int Ticks) {
   TPauseDuring paused(Form);
-  TExporter exporter(Form.State, Form.FieldChart->size());
+  TExporter exporter(Form.State, PictureSize());
   exporter.CopyView(*Form.FieldChart);
 
   QProgressDialog progress(QString("Exporting %1 frames...").arg(Ticks), "Cancel", 0, Ticks, &Form);
@@ -108,6 +113,8 @@ TExporter::TResult TExportController::ExportAnimation(const QString& Target,
 void TExportController::OnExportImage() {
   // The picture is the plot as it was when the command was chosen.
   TPauseDuring paused(Form);
+  TExportOptionsDlg options(Form.State, &Form);
+  if (options.exec() != QDialog::Accepted) return;
   QString filter = PngFilter;
   const QStringList filters{PngFilter, Png2xFilter, SvgFilter, PdfFilter};
   QString file = QFileDialog::getSaveFileName(
@@ -120,7 +127,7 @@ void TExportController::OnExportImage() {
 
 void TExportController::OnExportAnimation() {
   TPauseDuring paused(Form);
-  QDialog ask(&Form);
+  TExportOptionsDlg ask(Form.State, &Form);
   ask.setWindowTitle("Export Animation");
   auto* ticks = new QSpinBox(&ask);
   ticks->setRange(1, MaxAnimationTicks);
@@ -128,13 +135,9 @@ void TExportController::OnExportAnimation() {
   ticks->setSuffix(" ticks");
   auto* format = new QComboBox(&ask);
   format->addItems({"Animated GIF", "Numbered PNG frames in a folder"});
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
-  connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
-  auto* layout = new QFormLayout(&ask);
-  layout->addRow("Frames (one per tick):", ticks);
-  layout->addRow("Format:", format);
-  layout->addRow(buttons);
+  // Above the picture's size and line width, which the dialog stores.
+  ask.AddRow("Format:", format);
+  ask.AddRow("Frames (one per tick):", ticks);
   if (ask.exec() != QDialog::Accepted) return;
 
   const bool gif = format->currentIndex() == 0;

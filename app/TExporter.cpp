@@ -76,7 +76,16 @@ void TExporter::ShowFullFrame() {
 
 void TExporter::CopyView(const TFieldChart& Other) {
   Plot->xAxis->setRange(Other.xAxis->range());
-  Plot->yAxis->setRange(Other.yAxis->range());
+  if (Other.size() == PlotSize()) {
+    Plot->yAxis->setRange(Other.yAxis->range());
+    return;
+  }
+  // Another shape: the same width of the model about the same centre, the
+  // height following from the picture's proportions at equal scales.
+  const QSize size = PlotSize();
+  const double half = 0.5 * Other.xAxis->range().size() * AspectRatio(size.width(), size.height());
+  const double centre = Other.yAxis->range().center();
+  Plot->yAxis->setRange(centre - half, centre + half);
 }
 
 QImage TExporter::Render(int Scale) {
@@ -192,7 +201,7 @@ TExporter::TResult TExporter::SaveGif(const QString& File, int Frames, int Inter
   if (Frames < 1) return Failed("An animation needs at least one frame");
   TAtomicDevice file(File);
   if (!file.Begin()) return Failed(file.Problem());
-  TGifWriter gif(file);
+  TGifWriter gif(file, State.ColourScheme);
   // A stop asked for by Progress or by a signal: the temporary file goes.
   const auto stopped = [&](int Done) {
     return TInterruption::Requested() || (Progress && !Progress(Done, Frames));

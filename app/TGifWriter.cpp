@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TFrameComposer.h"
 #include "TTickPacer.h"
 
 namespace {
@@ -22,18 +21,13 @@ constexpr int ShortestDelayCs = 2;
 
 }  // namespace
 
-const std::array<QRgb, 8>& TGifWriter::Palette() {
-  static const std::array<QRgb, 8> colours{
-      qRgb(0, 0, 0),  // the chart's background
-      RgbOf(TFrameComposer::FieldLinePen),
-      RgbOf(TFrameComposer::WavefrontPen),
-      RgbOf(TFrameComposer::NodePointPen),
-      RgbOf(TFrameComposer::TrajectoryPen),
-      RgbOf(TFrameComposer::DiscPen),  // also the marker's outline
-      RgbOf(TFrameComposer::DiscBrush),
-      qRgb(255, 0, 128),  // the marker's fill (TFieldChart)
+std::array<QRgb, 8> TGifWriter::Palette(TColourScheme Scheme) {
+  const TSchemeColours c = SchemeColours(Scheme);
+  return {
+      RgbOf(c.Background), RgbOf(c.FieldLine),   RgbOf(c.Wavefront), RgbOf(c.NodePoint),
+      RgbOf(c.Trajectory), RgbOf(c.DiscPen),  // in both schemes also the marker's outline
+      RgbOf(c.DiscBrush),  RgbOf(c.MarkerBrush),
   };
-  return colours;
 }
 
 int TGifWriter::DelayCentiseconds(int IntervalMs) {
@@ -41,8 +35,8 @@ int TGifWriter::DelayCentiseconds(int IntervalMs) {
   return std::max(ShortestDelayCs, static_cast<int>(std::lround(periodMs / 10.0)));
 }
 
-uint8_t TGifWriter::NearestIndex(QRgb Colour) {
-  const auto& colours = Palette();
+uint8_t TGifWriter::NearestIndex(QRgb Colour, TColourScheme Scheme) {
+  const std::array<QRgb, 8> colours = Palette(Scheme);
   uint8_t best = 0;
   int bestDistance = 1 << 30;
   for (size_t i = 0; i < colours.size(); ++i) {
@@ -58,7 +52,7 @@ uint8_t TGifWriter::NearestIndex(QRgb Colour) {
   return best;
 }
 
-TGifWriter::TGifWriter(QIODevice& Device) : Device(Device) {}
+TGifWriter::TGifWriter(QIODevice& Device, TColourScheme Scheme) : Device(Device), Scheme(Scheme) {}
 
 TGifWriter::~TGifWriter() {
   if (Gif != nullptr) {
@@ -86,7 +80,7 @@ bool TGifWriter::Begin(QSize Size, int DelayCs) {
   Line.resize(static_cast<size_t>(Size.width()));
   EGifSetGifVersion(Gif, true);  // GIF89a: frame delays and the loop extension
 
-  const auto& colours = Palette();
+  const std::array<QRgb, 8> colours = Palette(Scheme);
   std::array<GifColorType, 8> entries{};
   for (size_t i = 0; i < colours.size(); ++i) {
     entries[i] = GifColorType{static_cast<GifByteType>(qRed(colours[i])),
@@ -142,7 +136,8 @@ bool TGifWriter::AddFrame(const QImage& Frame) {
     for (int x = 0; x < image.width(); ++x) {
       const QRgb colour = pixels[x] & RGB_MASK;
       auto seen = NearestSeen.find(colour);
-      if (seen == NearestSeen.end()) seen = NearestSeen.emplace(colour, NearestIndex(colour)).first;
+      if (seen == NearestSeen.end())
+        seen = NearestSeen.emplace(colour, NearestIndex(colour, Scheme)).first;
       Line[static_cast<size_t>(x)] = seen->second;
     }
     if (EGifPutLine(Gif, Line.data(), image.width()) == GIF_ERROR) {

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "TColourScheme.h"
+
 class QIODevice;
 
 // Writes an animated GIF with giflib into any QIODevice (a QSaveFile, so that
@@ -20,19 +22,20 @@ class QIODevice;
 // program's colours, full frames, looping forever.
 class TGifWriter {
  public:
-  // Black background; field lines, wavefronts, node points, trajectory, the
-  // disc's outline and fill, the marker's fill; padded to a power of two.
-  static const std::array<QRgb, 8>& Palette();
+  // The background of Scheme; field lines, wavefronts, node points,
+  // trajectory, the disc's outline and fill, the marker's fill.
+  static std::array<QRgb, 8> Palette(TColourScheme Scheme = TColourScheme::Dark);
 
   // Frame delay in centiseconds for a wave speed of IntervalMs between ticks:
   // the pace of the window (which never ticks faster than a 60 Hz screen),
   // at least 2 cs, the shortest delay that GIF viewers honour.
   static int DelayCentiseconds(int IntervalMs);
 
-  // Index of the palette colour nearest to Colour (squared RGB distance).
-  static uint8_t NearestIndex(QRgb Colour);
+  // Index of the colour of Scheme's palette nearest to Colour (squared RGB distance).
+  static uint8_t NearestIndex(QRgb Colour, TColourScheme Scheme = TColourScheme::Dark);
 
-  explicit TGifWriter(QIODevice& Device);
+  // Frames are written in the palette of Scheme.
+  explicit TGifWriter(QIODevice& Device, TColourScheme Scheme = TColourScheme::Dark);
   ~TGifWriter();
   TGifWriter(const TGifWriter&) = delete;
   TGifWriter& operator=(const TGifWriter&) = delete;
@@ -54,6 +57,7 @@ class TGifWriter {
   static int Output(GifFileType* Gif, const GifByteType* Bytes, int Length);
 
   QIODevice& Device;
+  TColourScheme Scheme;
   GifFileType* Gif = nullptr;
   QSize Screen;
   int Delay = 2;

@@ -2,6 +2,8 @@
 
 #include "TMainMenu.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QAction* Item(QMenu* menu, const char* caption, const char* name) {
@@ -65,6 +67,15 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
   WavefrontsAction = Item(FieldPlotMenu, "Plot Wavefront", "WavefrontsAction");
   FieldLinesAction = Item(FieldPlotMenu, "Plot Electric Field Lines", "FieldLinesAction");
   NodePointsAction = Item(FieldPlotMenu, "Plot Node Points", "NodePointsAction");
+  ColourSchemeMenu = new QMenu(QCoreApplication::translate("TMainMenu", "Colour Scheme"), ViewMenu);
+  ColourSchemeMenu->setObjectName("ColourSchemeMenu");
+  ColourSchemeMenu->menuAction()->setObjectName("ColourSchemeMenu");
+  ViewMenu->addMenu(ColourSchemeMenu);
+  DarkSchemeAction = ColourSchemeMenu->addAction(QCoreApplication::translate("TMainMenu", "Dark"));
+  DarkSchemeAction->setObjectName("DarkSchemeAction");
+  LightSchemeAction =
+      ColourSchemeMenu->addAction(QCoreApplication::translate("TMainMenu", "Light"));
+  LightSchemeAction->setObjectName("LightSchemeAction");
   ZoomViewAction = Item(ViewMenu, "Show Zoomed View", "ZoomViewAction");
   PowerPatternAction = Item(ViewMenu, "Show Power Pattern", "PowerPatternAction");
   FieldMonitorAction = Item(ViewMenu, "Field Monitor", "FieldMonitorAction");
@@ -100,6 +111,10 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
   }
+}
+
+QAction* TMainMenu::SchemeItem(TColourScheme Scheme) const {
+  return Scheme == TColourScheme::Light ? LightSchemeAction : DarkSchemeAction;
 }
 
 QAction* TMainMenu::TrajectoryItem(TTrajectoryKind kind) const {
