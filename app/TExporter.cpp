@@ -40,12 +40,15 @@ TExporter::TResult Commit(TAtomicDevice& File) {
   return Failed(File.Problem());
 }
 
-// Bytes of SVG per point of an outline and per shape. On field plots of
-// every layer the estimate comes out 10-30 % above the SVG written; a PDF
-// is compressed to a twentieth of that, but its writer holds the page
-// uncompressed until the end, so the same estimate bounds its memory.
-constexpr double VectorBytesPerVertex = 16.0;
-constexpr double VectorBytesPerShape = 80.0;
+// Bytes of SVG per point of an outline and per shape. A field line or a
+// wavefront is one polyline of a few bytes per point; a shape costs the
+// group and style the writer opens for it, most of all the node points'
+// squares. On field plots of every layer the estimate comes out 10-30 %
+// above the SVG written; a PDF is compressed to a twentieth of that, but its
+// writer holds the page uncompressed until the end, so the same estimate
+// bounds its memory.
+constexpr double VectorBytesPerVertex = 8.5;
+constexpr double VectorBytesPerShape = 210.0;
 
 // "frame_0001.png", "frame_12345.png": the names SaveFrames writes.
 bool IsFrameName(const QString& Name) {

@@ -23,6 +23,7 @@
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
 #include "TExportController.h"
+#include "TExporter.h"
 #include "TGifWriter.h"
 #include "TImagePaintBuffer.h"
 #include "TMainWindow.h"
@@ -382,6 +383,26 @@ class ExportTest : public QObject {
     QVERIFY(svg.open(QIODevice::ReadOnly));
     const QByteArray text = svg.readAll();
     QCOMPARE(static_cast<int>(text.count("<polyline")), State->LineCount + wavefronts);
+  }
+
+  void theVectorEstimateBoundsTheDrawingWritten() {
+    // The estimate refuses drawings too large to write; it must not fall
+    // short of the file, nor overshoot it so far that fitting drawings are
+    // refused.
+    SelectCircle();
+    for (int k = 0; k < 120; ++k) Form->OnTick();
+    for (const bool everything : {false, true}) {
+      State->Layers.ShowWavefront = everything;
+      State->Layers.ShowNodePoints = everything;
+      TExporter exporter(*State, QSize(800, 600));
+      exporter.CopyView(*Form->FieldChart);
+      const auto estimate = static_cast<double>(exporter.VectorBytes());
+      const QString file = Path(QString("estimate%1.svg").arg(everything));
+      QVERIFY(exporter.SaveImage(file).Ok());
+      const auto written = static_cast<double>(QFileInfo(file).size());
+      QVERIFY2(estimate >= written && estimate <= 1.6 * written,
+               qPrintable(QString("%1 for %2").arg(estimate).arg(written)));
+    }
   }
 
   void framesGoIntoAFolderInOrder() {
