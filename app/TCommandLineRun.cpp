@@ -201,6 +201,7 @@ void TCommandLineRun::ApplyToWindow(const TCommandLine& Line, TMainWindow& Form)
   // has just been given.
   Form.FieldChart->ShowView(Form.State.View);
   Form.ZoomView->ShowZoomFactor();
+  Form.SchemeGroup->Check(menu.SchemeItem(Form.State.ColourScheme));
   const std::string preset = Line.SizePreset();
   if (Line.SizeOverridden()) {
     Form.ModelSizeGroup->Check(menu.CustomModelAction);

@@ -4,18 +4,17 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QSpinBox>
 #include <cmath>
 
 #include "TExportLength.h"
+#include "TExportOptionsDlg.h"
 #include "TMainWindow.h"
 #include "TVideoWriter.h"
 
@@ -76,9 +75,15 @@ void TExportController::Tick() {
   Form.OnTick();
 }
 
+QSize TExportController::PictureSize() const {
+  const TExportSettings& e = Form.State.Export;
+  if (e.WidthPx > 0 && e.HeightPx > 0) return QSize(e.WidthPx, e.HeightPx);
+  return Form.FieldChart->size();
+}
+
 TExporter::TResult TExportController::ExportImage(const QString& File, int Scale) {
   TPauseDuring paused(Form);
-  TExporter exporter(Form.State, Form.FieldChart->size());
+  TExporter exporter(Form.State, PictureSize());
   exporter.CopyView(*Form.FieldChart);
   return exporter.SaveImage(File, Scale);
 }
@@ -87,7 +92,7 @@ TExporter::TResult TExportController::ExportAnimation(const QString& Target,
                                                       TAnimationFormat Format, int Ticks,
                                                       double FramesPerSecond) {
   TPauseDuring paused(Form);
-  TExporter exporter(Form.State, Form.FieldChart->size());
+  TExporter exporter(Form.State, PictureSize());
   exporter.CopyView(*Form.FieldChart);
 
   QProgressDialog progress(tr("Exporting %1 frames...").arg(Ticks), tr("Cancel"), 0, Ticks, &Form);
@@ -125,6 +130,8 @@ TExporter::TResult TExportController::ExportAnimation(const QString& Target,
 void TExportController::OnExportImage() {
   // The picture is the plot as it was when the command was chosen.
   TPauseDuring paused(Form);
+  TExportOptionsDlg options(Form.State, &Form);
+  if (options.exec() != QDialog::Accepted) return;
   QString filter = tr(PngFilter);
   const QStringList filters{tr(PngFilter), tr(Png2xFilter), tr(SvgFilter), tr(PdfFilter)};
   QString file = QFileDialog::getSaveFileName(&Form, tr("Export Image"),
@@ -138,7 +145,7 @@ void TExportController::OnExportImage() {
 
 void TExportController::OnExportAnimation() {
   TPauseDuring paused(Form);
-  QDialog ask(&Form);
+  TExportOptionsDlg ask(Form.State, &Form);
   ask.setWindowTitle(tr("Export Animation"));
   auto* ticks = new QSpinBox(&ask);
   ticks->setRange(1, MaxAnimationTicks);
@@ -159,18 +166,14 @@ void TExportController::OnExportAnimation() {
   rate->setValue(defaultRate);
   rate->setSuffix(tr(" frames/s"));
   rate->setToolTip(tr("GIF frames last whole hundredths of a second, at most 50 frames/s"));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
-  connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
-  auto* layout = new QFormLayout(&ask);
-  layout->addRow(tr("Frames (one per tick):"), ticks);
-  layout->addRow(tr("Format:"), format);
-  layout->addRow(tr("Frame rate:"), rate);
+  // Above the picture's size and line width, which the dialog stores.
+  ask.AddRow(tr("Format:"), format);
+  ask.AddRow(tr("Frames (one per tick):"), ticks);
+  ask.AddRow(tr("Frame rate:"), rate);
   // PNG frames have no rate.
   const auto showRate = [rate, format] { rate->setEnabled(format->currentIndex() != 1); };
   connect(format, &QComboBox::currentIndexChanged, &ask, showRate);
   showRate();
-  layout->addRow(buttons);
   if (ask.exec() != QDialog::Accepted) return;
 
   // The file types of the choices after the first two: suffix and filter.

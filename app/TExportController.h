@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -30,13 +31,19 @@ class TExportController : public QObject {
 
   explicit TExportController(TMainWindow& Form);
 
-  // Menu "Export Image...": PNG (optionally at double size), SVG or PDF.
+  // Menu "Export Image...": size and line width (TExportOptionsDlg), then
+  // PNG (optionally at double size), SVG or PDF.
   void OnExportImage();
-  // Menu "Export Animation...": how many ticks, GIF or frames, where.
+  // Menu "Export Animation...": how many ticks, GIF or frames, size and line
+  // width, where.
   void OnExportAnimation();
 
-  // The main plot as it stands (its current frame, zoom included) at the
-  // chart's size, Scale 2 doubling a PNG's pixels. The animation is paused
+  // The size of exported pictures: the one chosen in the export options, or
+  // the chart's.
+  QSize PictureSize() const;
+
+  // The main plot as it stands (its current frame, zoom included) at
+  // PictureSize(), Scale 2 doubling a PNG's pixels. The animation is paused
   // meanwhile and its run state restored.
   TExporter::TResult ExportImage(const QString& File, int Scale = 1);
 

@@ -47,12 +47,15 @@ TExporter::TResult Commit(TAtomicDevice& File) {
   return Failed(File.Problem());
 }
 
-// Bytes of SVG per point of an outline and per shape. On field plots of
-// every layer the estimate comes out 10-30 % above the SVG written; a PDF
-// is compressed to a twentieth of that, but its writer holds the page
-// uncompressed until the end, so the same estimate bounds its memory.
-constexpr double VectorBytesPerVertex = 16.0;
-constexpr double VectorBytesPerShape = 80.0;
+// Bytes of SVG per point of an outline and per shape. A field line or a
+// wavefront is one polyline of a few bytes per point; a shape costs the
+// group and style the writer opens for it, most of all the node points'
+// squares. On field plots of every layer the estimate comes out 10-30 %
+// above the SVG written; a PDF is compressed to a twentieth of that, but its
+// writer holds the page uncompressed until the end, so the same estimate
+// bounds its memory.
+constexpr double VectorBytesPerVertex = 8.5;
+constexpr double VectorBytesPerShape = 210.0;
 
 // "frame_0001.png", "frame_12345.png": the names SaveFrames writes.
 bool IsFrameName(const QString& Name) {
@@ -84,7 +87,16 @@ void TExporter::ShowFullFrame() {
 
 void TExporter::CopyView(const TFieldChart& Other) {
   Plot->xAxis->setRange(Other.xAxis->range());
-  Plot->yAxis->setRange(Other.yAxis->range());
+  if (Other.size() == PlotSize()) {
+    Plot->yAxis->setRange(Other.yAxis->range());
+    return;
+  }
+  // Another shape: the same width of the model about the same centre, the
+  // height following from the picture's proportions at equal scales.
+  const QSize size = PlotSize();
+  const double half = 0.5 * Other.xAxis->range().size() * AspectRatio(size.width(), size.height());
+  const double centre = Other.yAxis->range().center();
+  Plot->yAxis->setRange(centre - half, centre + half);
 }
 
 QImage TExporter::Render(int Scale) {
@@ -202,17 +214,13 @@ TExporter::TResult TExporter::SavePdf(const QString& File) {
   return Commit(file);
 }
 
-std::vector<QRgb> TExporter::FrameColours() {
+std::vector<QRgb> TExporter::FrameColours(TColourScheme Scheme) {
+  const TSchemeColours c = SchemeColours(Scheme);
   const auto rgb = [](TRgb Colour) { return qRgb(Colour.R, Colour.G, Colour.B); };
   return {
-      qRgb(0, 0, 0),  // the chart's background
-      rgb(TFrameComposer::FieldLinePen),
-      rgb(TFrameComposer::WavefrontPen),
-      rgb(TFrameComposer::NodePointPen),
-      rgb(TFrameComposer::TrajectoryPen),
-      rgb(TFrameComposer::DiscPen),  // also the marker's outline
-      rgb(TFrameComposer::DiscBrush),
-      qRgb(255, 0, 128),  // the marker's fill (TFieldChart)
+      rgb(c.Background), rgb(c.FieldLine),   rgb(c.Wavefront), rgb(c.NodePoint), rgb(c.Trajectory),
+      rgb(c.DiscPen),  // also the marker's outline
+      rgb(c.DiscBrush),  rgb(c.MarkerBrush),
   };
 }
 
@@ -223,7 +231,7 @@ TExporter::TResult TExporter::SaveGif(const QString& File, int Frames, double Fr
         QCoreApplication::translate("TExporter", "An animation needs at least one frame"));
   TAtomicDevice file(File);
   if (!file.Begin()) return Failed(file.Problem());
-  TGifWriter gif(file, FrameColours());
+  TGifWriter gif(file, FrameColours(State.ColourScheme));
   // A stop asked for by Progress or by a signal: the temporary file goes.
   const auto stopped = [&](int Done) {
     return TInterruption::Requested() || (Progress && !Progress(Done, Frames));

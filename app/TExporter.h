@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "TColourScheme.h"
+
 class TAtomicDevice;
 class TFieldChart;
 class TGifWriter;
@@ -18,7 +20,9 @@ struct TProgramState;
 
 // Pictures and animations of the main plot, drawn by a TFieldChart of their
 // own (never shown) from the program state, exactly as the window's chart
-// draws. Shared by the window's export commands and the command line.
+// draws into pictures: in the state's colour scheme, each line one smoothed
+// path of the state's export line width. Shared by the window's export
+// commands and the command line.
 //
 // Every file is written to a temporary file beside its target (a symbolic
 // link is written through) and renamed at the end, after every write was
@@ -50,8 +54,9 @@ class TExporter {
   // The state's view of the main plot: at magnification 1 and the origin,
   // x from -1 to +1 across the width, y from -h/w to +h/w.
   void ShowFullFrame();
-  // The axis ranges of Other (its zoom or pan included), for a plot of the
-  // same size.
+  // The view of Other (its zoom or pan included): its axis ranges for a plot
+  // of the same size; for another size its x range, and a y range about the
+  // same centre that keeps both scales equal.
   void CopyView(const TFieldChart& Other);
 
   // The plot now, the particle marker at the particle, Scale times the plot
@@ -81,9 +86,9 @@ class TExporter {
   // frame, at least two).
   TResult SaveGif(const QString& File, int Frames, double FramesPerSecond, const TTick& Tick,
                   const TProgress& Progress = {});
-  // The colours of a frame, the background first: what a GIF's palette is
-  // made of.
-  static std::vector<QRgb> FrameColours();
+  // The colours of a frame in Scheme, the background first: what a GIF's
+  // palette is made of.
+  static std::vector<QRgb> FrameColours(TColourScheme Scheme = TColourScheme::Dark);
 
   // Frames ticks, each followed by a frame, as an MP4 (H.264) or WebM (VP9)
   // video by File's extension (see TVideoWriter), FramesPerSecond frames a

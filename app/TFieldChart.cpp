@@ -21,11 +21,11 @@ TFieldChart::TFieldChart(const TProgramState& state, QWidget* parent)
 
   ParticleMarker = addGraph();
   ParticleMarker->setLineStyle(QCPGraph::lsNone);
-  ParticleMarker->setPen(QPen(QColor(255, 0, 0)));
-  ParticleMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle,
-                                                  QPen(QColor(255, 0, 0)),
-                                                  QBrush(QColor(255, 0, 128)), 2 * MarkerHalfSize));
   ParticleMarker->addData(0.0, 0.0);
+  ApplyScheme(State.ColourScheme);
+  BeforeFrame = [this] {
+    if (State.ColourScheme != Colours) ApplyScheme(State.ColourScheme);
+  };
 
   // The field is drawn on a layer of its own above everything the chart
   // draws, the marker included.
@@ -52,6 +52,17 @@ TPlotView TFieldChart::View() const {
   const QCPRange x = xAxis->range();
   const QCPRange y = yAxis->range();
   return TPlotView{x.center(), y.center(), 2.0 / x.size()};
+}
+
+void TFieldChart::ApplyScheme(TColourScheme Scheme) {
+  Colours = Scheme;
+  SetChartBackground(*this, Scheme);
+  const TSchemeColours colours = SchemeColours(Scheme);
+  const QColor pen = ToQColor(colours.MarkerPen);
+  ParticleMarker->setPen(QPen(pen));
+  ParticleMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(pen),
+                                                  QBrush(ToQColor(colours.MarkerBrush)),
+                                                  2 * MarkerHalfSize));
 }
 
 void TFieldChart::SetMarker(TVector2D pos) {
@@ -147,8 +158,15 @@ void TFieldChart::RectangleDone(const QRect& rect, QMouseEvent* event) {
 void TFieldChart::PaintField(QPainter& painter, bool fastRaster) {
   const TPlotFrame frame = FrameFromPlot(*this, State.MaxPiecePx, TVector2D{});
   const TLayerSwitches layers = ShownLayers(State);
+  // Pictures and paper get each line as one smoothed path, of the exports'
+  // width; the screen keeps its one-pixel raster.
   TFrameComposer::ComposeMainFrame(State.Field, State.Trajectory.Path, State.PointsPerLine,
-                                   State.LineCount, frame, layers, Frame);
-  TQtFieldPainter::Paint(Frame, painter, fastRaster, RasterScratch);
+                                   State.LineCount, frame, layers, Frame,
+                                   TFrameComposer::TLook{Colours, !fastRaster});
+  if (fastRaster) {
+    TQtFieldPainter::Paint(Frame, painter, true, RasterScratch);
+  } else {
+    TQtFieldPainter::PaintPicture(Frame, painter, TPictureStyle{true, State.Export.LineWidthPx});
+  }
   if (AfterDraw) AfterDraw();
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <functional>
 
+#include "TColourScheme.h"
 #include "TDisplayList.h"
 #include "TFramePlot.h"
 #include "TPlotView.h"
@@ -13,7 +14,7 @@
 class TFieldLayerable;
 struct TProgramState;
 
-// The main plot: a black chart with hidden axes and no margins, in which x
+// The main plot: a chart in the program's colour scheme with hidden axes and no margins, in which x
 // runs from -1 to +1 across the width and y from -AspectRatio to +AspectRatio,
 // so that one model unit has the same length on both axes and wavefronts are
 // round. It holds the particle marker (ParticleMarker) and a top layer on which the
@@ -68,6 +69,13 @@ class TFieldChart : public TFramePlot {
   // Requests a repaint: the chart redraws and the field layer draws on top.
   void Repaint();
 
+  // The colours the chart draws in: background, marker and field. Every
+  // replot first takes the state's scheme; pictures drawn without a replot
+  // (printing in its own scheme) set one here, and the next replot returns
+  // to the state's.
+  void ApplyScheme(TColourScheme Scheme);
+  TColourScheme Scheme() const { return Colours; }
+
   QCPGraph* ParticleMarker = nullptr;
   TFieldLayerable* FieldLayer = nullptr;
 
@@ -89,6 +97,7 @@ class TFieldChart : public TFramePlot {
   const TProgramState& State;
   TDisplayList Frame;    // reused from repaint to repaint
   QImage RasterScratch;  // the field layer's on-screen image, reused
+  TColourScheme Colours = TColourScheme::Dark;
 
   double Aspect = 0.0;
   QPoint PressPos;

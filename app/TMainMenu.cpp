@@ -98,6 +98,13 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
            "FieldLinesAction");
   NodePointsAction =
       Item(FieldPlotMenu, QT_TRANSLATE_NOOP("TMainMenu", "Plot Node Points"), "NodePointsAction");
+  ColourSchemeMenu =
+      Submenu(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Colour Scheme"), "ColourSchemeMenu");
+  ViewMenu->addMenu(ColourSchemeMenu);
+  DarkSchemeAction =
+      Item(ColourSchemeMenu, QT_TRANSLATE_NOOP("TMainMenu", "Dark"), "DarkSchemeAction");
+  LightSchemeAction =
+      Item(ColourSchemeMenu, QT_TRANSLATE_NOOP("TMainMenu", "Light"), "LightSchemeAction");
   ZoomViewAction =
       Item(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Show Zoomed View"), "ZoomViewAction");
   PowerPatternAction =
@@ -139,6 +146,10 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
   }
+}
+
+QAction* TMainMenu::SchemeItem(TColourScheme Scheme) const {
+  return Scheme == TColourScheme::Light ? LightSchemeAction : DarkSchemeAction;
 }
 
 QAction* TMainMenu::TrajectoryItem(TTrajectoryKind kind) const {

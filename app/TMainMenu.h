@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "TColourScheme.h"
 #include "TTrajectoryKind.h"
 
 // The menu tree of the main window, items named as everywhere in the program.
@@ -51,6 +52,9 @@ struct TMainMenu {
   QAction* WavefrontsAction;
   QAction* FieldLinesAction;
   QAction* NodePointsAction;
+  QMenu* ColourSchemeMenu;  // radio items: black background, or white for projectors
+  QAction* DarkSchemeAction;
+  QAction* LightSchemeAction;
   QAction* ZoomViewAction;
   QAction* PowerPatternAction;
   QAction* FieldMonitorAction;
@@ -71,4 +75,6 @@ struct TMainMenu {
 
   // The Trajectory menu's item of a kind.
   QAction* TrajectoryItem(TTrajectoryKind kind) const;
+  // The Colour Scheme menu's item of a scheme.
+  QAction* SchemeItem(TColourScheme Scheme) const;
 };

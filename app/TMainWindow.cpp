@@ -175,6 +175,11 @@ void TMainWindow::BindMenu() {
   ModelSizeGroup->Add(m.CustomModelAction, [this] { OnCustomModel(); });
   ModelSizeGroup->Check(m.MediumModelAction);
 
+  SchemeGroup = new TMenuRadioGroup(this);
+  SchemeGroup->Add(m.DarkSchemeAction, [this] { OnColourScheme(TColourScheme::Dark); });
+  SchemeGroup->Add(m.LightSchemeAction, [this] { OnColourScheme(TColourScheme::Light); });
+  SchemeGroup->Check(m.SchemeItem(State.ColourScheme));
+
   SoundGroup = new TMenuRadioGroup(this);
   for (QAction* item : {m.SoundPlayAction, m.SoundPauseAction, m.SoundStopAction}) {
     SoundGroup->Add(item, [] {});

@@ -88,6 +88,8 @@ class TMainWindow : public QMainWindow {
   void OnToggleWavefronts();
   void OnToggleFieldLines();
   void OnToggleNodePoints();
+  // View > Colour Scheme: the charts and every export take Scheme.
+  void OnColourScheme(TColourScheme Scheme);
   void OnShowZoomView();
   void OnShowPowerPattern();
 
@@ -111,7 +113,8 @@ class TMainWindow : public QMainWindow {
   void OnGuide();
   void OnAbout();
 
-  // Prints the main chart on one page of `printer`, keeping its proportions.
+  // Prints the main chart on one page of `printer`, keeping its proportions,
+  // in State.PrintScheme (which Print asks for first, light by default).
   void PrintChart(QPrinter& printer);
 
   // Reports a refused command to the user; tests replace it.
@@ -135,6 +138,7 @@ class TMainWindow : public QMainWindow {
   TMenuRadioGroup* TrajectoryGroup = nullptr;
   TMenuRadioGroup* ModelSizeGroup = nullptr;
   TMenuRadioGroup* SoundGroup = nullptr;
+  TMenuRadioGroup* SchemeGroup = nullptr;
 
   TVersionDlg* VersionDlg = nullptr;
   TUndulatorSetupDlg* UndulatorSetupDlg = nullptr;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <algorithm>
 
 #include "EmitraxVersion.h"
@@ -147,6 +148,15 @@ void TMainWindow::OnToggleNodePoints() {
   ToggleLayer(Menu->NodePointsAction, State.Layers.ShowNodePoints);
 }
 
+void TMainWindow::OnColourScheme(TColourScheme Scheme) {
+  SchemeGroup->Check(Menu->SchemeItem(Scheme));
+  State.ColourScheme = Scheme;
+  // Each chart takes the scheme at its next replot; the zoomed view follows
+  // the main chart, the pattern window is redrawn here.
+  FieldChart->Repaint();
+  UpdatePattern();
+}
+
 void TMainWindow::OnShowZoomView() {
   ZoomView->show();
   ZoomView->raise();
@@ -161,6 +171,18 @@ void TMainWindow::OnShowPowerPattern() {
 // --- File and help -------------------------------------------------------------------
 
 void TMainWindow::OnPrint() {
+  // The colours first: the screen's black background would take a page of
+  // toner, so light is offered first and remembered for the next print.
+  QMessageBox ask(QMessageBox::Question, tr("Print"),
+                  tr("Print in light colours on white? The dark scheme covers the page with "
+                     "black toner."),
+                  QMessageBox::Cancel, this);
+  QPushButton* light = ask.addButton(tr("Light (saves toner)"), QMessageBox::AcceptRole);
+  QPushButton* dark = ask.addButton(tr("Dark, as on screen"), QMessageBox::AcceptRole);
+  ask.setDefaultButton(State.PrintScheme == TColourScheme::Light ? light : dark);
+  ask.exec();
+  if (ask.clickedButton() != light && ask.clickedButton() != dark) return;
+  State.PrintScheme = ask.clickedButton() == light ? TColourScheme::Light : TColourScheme::Dark;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -169,7 +191,9 @@ void TMainWindow::OnPrint() {
 
 void TMainWindow::PrintChart(QPrinter& printer) {
   // One page: the chart scaled into the printable area, keeping its
-  // proportions, drawn with vector strokes.
+  // proportions, drawn with vector strokes in the print's colours. No replot
+  // happens meanwhile, so the chart is set back to the screen's at the end.
+  FieldChart->ApplyScheme(State.PrintScheme);
   QCPPainter painter(&printer);
   painter.setMode(QCPPainter::pmVectorized);
   painter.setMode(QCPPainter::pmNoCaching);
@@ -179,6 +203,8 @@ void TMainWindow::PrintChart(QPrinter& printer) {
   const double scale = std::min(page.width() / width, page.height() / height);
   painter.scale(scale, scale);
   FieldChart->toPainter(&painter, FieldChart->width(), FieldChart->height());
+  painter.end();
+  FieldChart->ApplyScheme(State.ColourScheme);
 }
 
 void TMainWindow::OnGuide() {

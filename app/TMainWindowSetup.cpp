@@ -78,6 +78,7 @@ void TMainWindow::ShowSetup() {
     ModelSizeGroup->Check(Menu->CustomModelAction);
   }
   TrajectoryGroup->Check(Menu->TrajectoryItem(State.TrajectoryKind));
+  SchemeGroup->Check(Menu->SchemeItem(State.ColourScheme));
   Menu->FieldLinesAction->setChecked(State.Layers.ShowEFieldLines);
   Menu->WavefrontsAction->setChecked(State.Layers.ShowWavefront);
   Menu->NodePointsAction->setChecked(State.Layers.ShowNodePoints);

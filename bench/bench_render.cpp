@@ -254,7 +254,7 @@ void BM_StrokeThreads(benchmark::State& State) {
   TDisplayList list;
   for (auto _ : State) {
     TFrameComposer::ComposeMainFrame(s.Sim, s.Path, isize, jsize, ChartFrame(),
-                                     TLayerSwitches{true, true, false, false}, list, two);
+                                     TLayerSwitches{true, true, false, false}, list, {}, two);
     benchmark::DoNotOptimize(list.Layers.data());
   }
   State.SetLabel(two ? "two threads" : "one thread");

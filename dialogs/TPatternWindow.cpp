@@ -92,6 +92,28 @@ void TPatternWindow::SetupChart() {
   Series2->setScatterSkip(29);
 }
 
+void TPatternWindow::ApplyScheme(TColourScheme Scheme) {
+  Colours = Scheme;
+  const TSchemeColours colours = SchemeColours(Scheme);
+  SetChartBackground(*FieldChart, Scheme);
+  const QColor axis = ToQColor(colours.Axis);
+  FieldChart->xAxis->setBasePen(QPen(axis));
+  FieldChart->yAxis->setBasePen(QPen(axis, 1));
+  const QColor marker = ToQColor(colours.MarkerPen);
+  ParticleMarker->setPen(QPen(marker));
+  ParticleMarker->setScatterStyle(
+      QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(marker), QBrush(marker), 8));
+  const QColor curve = ToQColor(colours.PatternCurve);
+  Series2->setPen(QPen(curve));
+  Series2->setScatterStyle(
+      QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(curve), QBrush(curve), 5));
+  const TRgb text = colours.Text;
+  LabelPattern->setStyleSheet(QString("color: rgb(%1, %2, %3); background: transparent;")
+                                  .arg(text.R)
+                                  .arg(text.G)
+                                  .arg(text.B));
+}
+
 void TPatternWindow::BuildControls() {
   resize(300, 300);
   PlaceAtTopRight();
@@ -129,6 +151,7 @@ void TPatternWindow::SetChartScale(QCustomPlot::RefreshPriority refresh) {
   // when the new range lies wholly beside the old one.
   FieldChart->xAxis->setRange(-half, half);
   FieldChart->yAxis->setRange(-half, half);
+  if (State.ColourScheme != Colours) ApplyScheme(State.ColourScheme);
   FieldChart->replot(refresh);
 }
 

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "TColourScheme.h"
 #include "TRadiationPattern.h"
 #include "TVector2D.h"
 
@@ -51,9 +52,12 @@ class TPatternWindow : public QWidget {
   void LoadFromState();
   void SetupChart();
   void PlaceAtTopRight();
+  // Background, axes, curve, marker and caption in Scheme's colours.
+  void ApplyScheme(TColourScheme Scheme);
 
   // The field a pattern will be computed from; the frame itself reads nothing.
   TProgramState& State;
   bool PlacedWithFrame = false;
+  TColourScheme Colours = TColourScheme::Dark;
   QVector<double> CurveT, CurveX, CurveY;  // reused from pattern to pattern
 };

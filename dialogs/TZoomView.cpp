@@ -54,14 +54,18 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
   ButtonBand->setFrameShape(QFrame::HLine);
   ButtonBand->setFrameShadow(QFrame::Sunken);
 
-  FieldChart = new TFramePlot(this);
+  auto* framePlot = new TFramePlot(this);
+  FieldChart = framePlot;
   FieldChart->setObjectName("FieldChart");
   SetFieldChart(*FieldChart);
   FieldChart->setInteractions(QCP::Interactions());  // no mouse zooming here
   ParticleMarker = FieldChart->addGraph();
   ParticleMarker->setLineStyle(QCPGraph::lsNone);
-  ParticleMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QColor(255, 0, 0), 8));
   ParticleMarker->addData(0.0, 0.0);
+  ApplyScheme(State.ColourScheme);
+  framePlot->BeforeFrame = [this] {
+    if (State.ColourScheme != Colours) ApplyScheme(State.ColourScheme);
+  };
   FieldLayer = new TFieldLayerable(FieldChart);
   FieldLayer->SetPaintCallback([this](QPainter& painter, bool fast) { PaintField(painter, fast); });
 
@@ -153,6 +157,13 @@ void TZoomView::Zoom(double step) {
   RequestRepaint();
 }
 
+void TZoomView::ApplyScheme(TColourScheme Scheme) {
+  Colours = Scheme;
+  SetChartBackground(*FieldChart, Scheme);
+  ParticleMarker->setScatterStyle(
+      QCPScatterStyle(QCPScatterStyle::ssCircle, ToQColor(SchemeColours(Scheme).MarkerPen), 8));
+}
+
 void TZoomView::OnSetup() {
   ZoomViewSetupDlg->exec();
 }
@@ -160,6 +171,7 @@ void TZoomView::OnSetup() {
 void TZoomView::PaintField(QPainter& painter, bool fastRaster) {
   // Everything relative to the particle, which sits at chart value (0, 0).
   const TPlotFrame frame = FrameFromPlot(*FieldChart, State.MaxPiecePx, State.Field.Pos);
-  TFrameComposer::ComposeZoomFrame(State.Field, State.PointsPerLine, State.LineCount, frame, Frame);
+  TFrameComposer::ComposeZoomFrame(State.Field, State.PointsPerLine, State.LineCount, frame, Frame,
+                                   Colours);
   TQtFieldPainter::Paint(Frame, painter, fastRaster, RasterScratch);
 }

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "TColourScheme.h"
 #include "TDisplayList.h"
 #include "TProgramState.h"
 
@@ -64,9 +65,12 @@ class TZoomView : public QWidget {
   void PlaceBottomLeft();
   // Multiplies the factor by `step` and shows the result.
   void Zoom(double step);
+  // Background and marker in Scheme's colours; the field follows in PaintField.
+  void ApplyScheme(TColourScheme Scheme);
 
   TProgramState& State;
   TFieldLayerable* FieldLayer;
   TDisplayList Frame;
   QImage RasterScratch;
+  TColourScheme Colours = TColourScheme::Dark;
 };

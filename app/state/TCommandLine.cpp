@@ -118,16 +118,6 @@ bool InRange(double Value, const TOptionTable::TRange& R) {
   return aboveMin && belowMax && std::abs(Value) >= R.MinMagnitude;
 }
 
-// "1280x720" (or with X) into its two sides; no value when malformed.
-std::optional<std::pair<int32_t, int32_t>> PlotSizeOf(const std::string& Text) {
-  const size_t x = Lower(Text).find('x');
-  if (x == std::string::npos) return std::nullopt;
-  const std::optional<int32_t> w = TextToInt(Text.substr(0, x));
-  const std::optional<int32_t> h = TextToInt(Text.substr(x + 1));
-  if (!w || !h) return std::nullopt;
-  return std::make_pair(*w, *h);
-}
-
 // Why Value is not acceptable for Option; empty when it is.
 std::string CheckValue(const TOption& Option, const std::string& Value) {
   const std::string name = std::string("option ") + Option.Name;
@@ -164,12 +154,9 @@ std::string CheckValue(const TOption& Option, const std::string& Value) {
       return name + ": " + Quoted(Value) + " is not known" + expected;
     }
     case TKind::PlotSize: {
-      const auto size = PlotSizeOf(Value);
+      const auto size = TCommandLine::PlotSizeOf(Value);
       if (!size) return name + ": " + Quoted(Value) + " is not a size" + expected;
-      const auto inside = [](int32_t side) {
-        return side >= TCommandLine::PlotSideMin && side <= TCommandLine::PlotSideMax;
-      };
-      if (!inside(size->first) || !inside(size->second)) {
+      if (!TCommandLine::PlotSizeFits(size->first, size->second)) {
         return name + ": " + ShownText(Value) + " is out of range" + expected;
       }
       return "";
@@ -510,6 +497,8 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
   State.ZoomFactor = Real("--zoom-factor").value_or(State.ZoomFactor);
   State.ZoomTracking =
       TOptionTable::TrackingOf(Text("--zoom-tracking")).value_or(State.ZoomTracking);
+  State.ColourScheme = TOptionTable::SchemeOf(Text("--scheme")).value_or(State.ColourScheme);
+  State.Export.LineWidthPx = Real("--line-width").value_or(State.Export.LineWidthPx);
   State.Run.TimerInterval = Interval().value_or(TRunState::StartInterval);
 }
 
@@ -582,6 +571,20 @@ TStatus TCommandLine::PathRefused(TTrajectoryKind Kind, const TStatus& Refusal) 
       std::string("--trajectory ") + TOptionTable::TrajectoryWord(Kind) + ": " +
       (internal ? "these values give a path too small or too sharply bent to be followed" : why) +
       "; change " + options);
+}
+
+std::optional<std::pair<int32_t, int32_t>> TCommandLine::PlotSizeOf(const std::string& Text) {
+  const size_t x = Lower(Text).find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const std::optional<int32_t> w = TextToInt(Text.substr(0, x));
+  const std::optional<int32_t> h = TextToInt(Text.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return std::make_pair(*w, *h);
+}
+
+bool TCommandLine::PlotSizeFits(int32_t WidthPx, int32_t HeightPx) {
+  const auto inside = [](int32_t side) { return side >= PlotSideMin && side <= PlotSideMax; };
+  return inside(WidthPx) && inside(HeightPx);
 }
 
 TTrajectoryKind TCommandLine::TrajectoryKind() const {

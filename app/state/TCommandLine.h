@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TModelSize.h"
@@ -101,6 +102,11 @@ class TCommandLine {
   // True for the names of the frames --frames writes: "frame_" with four
   // digits or more, ".png".
   static bool IsFrameName(const std::string& Name);
+
+  // "1280x720" (or with X) into its two sides; no value when malformed.
+  static std::optional<std::pair<int32_t, int32_t>> PlotSizeOf(const std::string& Text);
+  // True when both sides lie within PlotSideMin..PlotSideMax.
+  static bool PlotSizeFits(int32_t WidthPx, int32_t HeightPx);
 
   // PNG, SVG or PDF by the file's extension, in any letter case.
   static TImageFormat FormatOf(const std::string& File);

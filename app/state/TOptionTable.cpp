@@ -188,6 +188,12 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        NoOwner,
        "longest straight piece of a drawn curve",
        [](const TProgramState& s) { return std::to_string(s.MaxPiecePx); }},
+      {"--scheme", TKind::Word, "dark|light", NoRange, "", NoOwner,
+       "colours of the window, the pictures and the animations: dark on black as on "
+       "screen, or light, dark lines on white for projectors and paper",
+       [](const TProgramState& s) {
+         return std::string(TOptionTable::SchemeWord(s.ColourScheme));
+       }},
 
       {"Views", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--plot-zoom",
@@ -293,6 +299,15 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        NoOwner,
        "2 doubles the pixels of PNG pictures and frames",
        [](const TProgramState&) { return std::string("1"); }},
+      {"--line-width",
+       TKind::Real,
+       "PX",
+       {TExportSettings::LineWidthMinPx, TExportSettings::LineWidthMaxPx},
+       "pixels",
+       NoOwner,
+       "width of the smoothed lines of pictures, animations and frames (and of the window's "
+       "exports); the window's own plot keeps its one-pixel lines",
+       [](const TProgramState& s) { return Real(s.Export.LineWidthPx); }},
 
       {"Information", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--help", TKind::Switch, "", NoRange, "", NoOwner, "this text (also -h)", nullptr},
@@ -381,6 +396,17 @@ std::optional<TZoomTracking> TOptionTable::TrackingOf(const std::string& Word) {
 
 const char* TOptionTable::TrajectoryWord(TTrajectoryKind Kind) {
   return TrajectoryWords[static_cast<size_t>(Kind)];
+}
+
+const char* TOptionTable::SchemeWord(TColourScheme Scheme) {
+  return Scheme == TColourScheme::Light ? "light" : "dark";
+}
+
+std::optional<TColourScheme> TOptionTable::SchemeOf(const std::string& Word) {
+  for (const TColourScheme scheme : {TColourScheme::Dark, TColourScheme::Light}) {
+    if (Word == SchemeWord(scheme)) return scheme;
+  }
+  return std::nullopt;
 }
 
 std::optional<TTrajectoryKind> TOptionTable::TrajectoryOf(const std::string& Word) {

@@ -77,4 +77,8 @@ class TOptionTable {
   // The trajectory word of a kind ("circle") and back.
   static const char* TrajectoryWord(TTrajectoryKind Kind);
   static std::optional<TTrajectoryKind> TrajectoryOf(const std::string& Word);
+
+  // The --scheme word of a colour scheme ("dark", "light") and back.
+  static const char* SchemeWord(TColourScheme Scheme);
+  static std::optional<TColourScheme> SchemeOf(const std::string& Word);
 };

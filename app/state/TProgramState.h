@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "TColourScheme.h"
 #include "TFieldSimulation.h"
 #include "TLayerSwitches.h"
 #include "TModelSize.h"
@@ -28,6 +29,17 @@ struct TRunState {
   static constexpr int32_t StartInterval = 1;
   bool Running = true;  // set by run, cleared by pause; the pacer is what really runs
   int32_t TimerInterval = StartInterval;  // ms between ticks
+};
+
+// How pictures are exported: their size and the width of their lines.
+struct TExportSettings {
+  static constexpr double LineWidthMinPx = 0.5;  // thinner smoothed lines fade out
+  static constexpr double LineWidthMaxPx = 16.0;
+  static constexpr double LineWidthDefaultPx = 1.0;  // the screen's width
+  // Pixels; 0 x 0 takes the size of the window's chart.
+  int32_t WidthPx = 0;
+  int32_t HeightPx = 0;
+  double LineWidthPx = LineWidthDefaultPx;  // pixels of the picture
 };
 
 // Everything the program knows, in one place. Windows and dialogs get a
@@ -76,6 +88,11 @@ struct TProgramState {
   TZoomTracking ZoomTracking = TZoomTracking::Particle;
   TPlotView View;            // of the main plot
   double AspectRatio = 0.0;  // main chart height / width, pixels; 0 until the window exists
+  // Colours of the charts and of every export; printing has its own, light
+  // by default, so that paper does not take a page of black toner.
+  TColourScheme ColourScheme = TColourScheme::Dark;
+  TColourScheme PrintScheme = TColourScheme::Light;
+  TExportSettings Export;
 };
 
 // The layers the main chart draws: the user's switches, and the trajectory

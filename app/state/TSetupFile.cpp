@@ -39,6 +39,7 @@ constexpr const char* SetupOptions[] = {
     "--plot-y",
     "--zoom-factor",
     "--zoom-tracking",
+    "--scheme",
     "--interval",
 };
 
@@ -108,8 +109,9 @@ std::string TSetupFile::Text(const TProgramState& State) {
   out << "--resolution " << State.MaxPiecePx << "\n--plot-zoom " << zoom(State.View.Zoom)
       << "\n--plot-x " << centre(State.View.CentreX) << "\n--plot-y " << centre(State.View.CentreY)
       << "\n--zoom-factor " << zoom(State.ZoomFactor) << "\n--zoom-tracking "
-      << TOptionTable::TrackingWord(State.ZoomTracking) << "\n--interval "
-      << State.Run.TimerInterval << "\n";
+      << TOptionTable::TrackingWord(State.ZoomTracking) << "\n--scheme "
+      << TOptionTable::SchemeWord(State.ColourScheme) << "\n--interval " << State.Run.TimerInterval
+      << "\n";
   return out.str();
 }
 
@@ -138,9 +140,10 @@ TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
     const std::string value =
         end == std::string::npos ? std::string() : Trimmed(line.substr(end + 1));
     if (TOptionTable::Find(name) != nullptr && !IsSetupOption(name)) {
-      return refuse(number, "option " + name +
-                                " is not part of a setup: a setup holds the trajectory, model, "
-                                "switches, layers, views and wave speed, not outputs");
+      return refuse(number,
+                    "option " + name +
+                        " is not part of a setup: a setup holds the trajectory, model, "
+                        "switches, layers, views, colour scheme and wave speed, not outputs");
     }
     if (std::string problem = TCommandLine::ProblemWith(name, value); !problem.empty()) {
       return refuse(number, problem);
@@ -202,6 +205,7 @@ void StartFromDefaults(TProgramState& State, TTrajectoryKind Kind) {
   State.View = start.View;
   State.ZoomFactor = start.ZoomFactor;
   State.ZoomTracking = start.ZoomTracking;
+  State.ColourScheme = start.ColourScheme;
   for (const TOptionTable::TOption& option : TOptionTable::Options()) {
     if (!option.Owner || *option.Owner != Kind) continue;
     if (option.RealParam != nullptr) *option.RealParam(State) = option.RealValue(start);

@@ -16,7 +16,7 @@ class TCommandLine;
 // names ("--circle-radius 0.5", "--wavefronts"), blank lines and lines
 // starting with '#' ignored. It holds the trajectory and its parameters, the
 // model size, the physical switches, the layers, the wave speed, the zoomed
-// view and the main plot's view: the options a window start takes, none of
+// view, the main plot's view and the colour scheme: the options a window start takes, none of
 // the outputs. Any line can be pasted onto a command line as it stands.
 class TSetupFile {
  public:

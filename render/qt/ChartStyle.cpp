@@ -18,3 +18,9 @@ void SetFieldChart(QCustomPlot& Chart) {
   for (QCPAxis* axis : Chart.axisRect()->axes()) axis->setVisible(false);
   Chart.setNotAntialiasedElements(QCP::aeAll);
 }
+
+void SetChartBackground(QCustomPlot& Chart, TColourScheme Scheme) {
+  const QColor background = ToQColor(SchemeColours(Scheme).Background);
+  Chart.setBackground(background);
+  Chart.axisRect()->setBackground(background);
+}

@@ -2,7 +2,19 @@
 
 #pragma once
 
+#include <QColor>
+
+#include "TColourScheme.h"
+#include "TRgb.h"
+
 class QCustomPlot;
+
+inline QColor ToQColor(TRgb Colour) {
+  return QColor(Colour.R, Colour.G, Colour.B);
+}
+
+// The chart's background (the plot and its axis rectangle) in Scheme's colour.
+void SetChartBackground(QCustomPlot& Chart, TColourScheme Scheme);
 
 // The look shared by the program's charts: a black plot that fills the
 // whole control, without margins, title or legend.

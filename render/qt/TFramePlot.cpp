@@ -17,6 +17,7 @@ TFramePlot::TFramePlot(QWidget* parent) : QCustomPlot(parent) {
       new TImagePaintBuffer(viewport().size(), bufferDevicePixelRatio())));
   // The base follows the background, whenever that is set.
   connect(this, &QCustomPlot::beforeReplot, this, [this] {
+    if (BeforeFrame) BeforeFrame();
     if (TImagePaintBuffer* buffer = SingleBuffer()) buffer->SetBase(mBackgroundBrush.color());
   });
 }

@@ -4,6 +4,8 @@
 
 #include <qcustomplot.h>
 
+#include <functional>
+
 class QPaintEvent;
 class TImagePaintBuffer;
 
@@ -24,6 +26,11 @@ class TFramePlot : public QCustomPlot {
   Q_OBJECT
  public:
   explicit TFramePlot(QWidget* parent = nullptr);
+
+  // Called at the start of every replot, before the buffer takes the
+  // background as its base: the owner's chance to restyle the chart (its
+  // colour scheme) in time for the frame about to be drawn.
+  std::function<void()> BeforeFrame;
 
   // The one buffer every layer draws into, or null when a layer has been
   // made buffered since, and the plot has gone back to QCustomPlot's own

@@ -8,14 +8,18 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <QRegion>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
+#include "ChartStyle.h"
 #include "TRasterCanvas.h"
 
 namespace {
@@ -24,10 +28,6 @@ namespace {
 // stack: batched without allocating.
 constexpr size_t ChunkSize = 1024;
 
-QColor ToQColor(TRgb Colour) {
-  return QColor(Colour.R, Colour.G, Colour.B);
-}
-
 // 1-pixel solid pen whatever the painter's transform.
 QPen CosmeticPen(TRgb Colour) {
   QPen pen(ToQColor(Colour));
@@ -35,25 +35,38 @@ QPen CosmeticPen(TRgb Colour) {
   return pen;
 }
 
+// Strokes whose bounding box misses the page cannot show. A vector writer
+// would still record each of them (Qt's SVG writer opens a group per
+// clipped line), so a small picture of a large model grew to hundreds of
+// megabytes of invisible lines; they are left out, once for every vector
+// output. Boxes that touch the page are kept whole.
+class TPageCull {
+ public:
+  explicit TPageCull(const QPainter& Painter) {
+    const QRect page = Painter.device() != nullptr
+                           ? QRect(0, 0, Painter.device()->width(), Painter.device()->height())
+                           : QRect();
+    Visible = Painter.worldTransform().inverted().mapRect(page).adjusted(-2, -2, 2, 2);
+    Active = !page.isEmpty() && Painter.worldTransform().isInvertible();
+  }
+  bool Misses(const TStroke& s) const {
+    return Active &&
+           (std::max(s.X1, s.X2) < Visible.left() || std::min(s.X1, s.X2) > Visible.right() ||
+            std::max(s.Y1, s.Y2) < Visible.top() || std::min(s.Y1, s.Y2) > Visible.bottom());
+  }
+
+ private:
+  QRect Visible;
+  bool Active = false;
+};
+
 void PaintStrokes(const TDrawLayer& Layer, QPainter& Painter) {
   Painter.setPen(CosmeticPen(Layer.Pen));
-  // Strokes whose bounding box misses the page cannot show. A vector writer
-  // would still record each of them (Qt's SVG writer opens a group per
-  // clipped line), so a small picture of a large model grew to hundreds of
-  // megabytes of invisible lines; they are left out here, once for every
-  // vector output. Boxes that touch the page are kept whole.
-  const QRect page = Painter.device() != nullptr
-                         ? QRect(0, 0, Painter.device()->width(), Painter.device()->height())
-                         : QRect();
-  const QRect visible = Painter.worldTransform().inverted().mapRect(page).adjusted(-2, -2, 2, 2);
-  const bool cull = !page.isEmpty() && Painter.worldTransform().isInvertible();
+  const TPageCull cull(Painter);
   std::array<QLine, ChunkSize> chunk;
   size_t n = 0;
   for (const TStroke& s : Layer.Strokes) {
-    if (cull && (std::max(s.X1, s.X2) < visible.left() || std::min(s.X1, s.X2) > visible.right() ||
-                 std::max(s.Y1, s.Y2) < visible.top() || std::min(s.Y1, s.Y2) > visible.bottom())) {
-      continue;
-    }
+    if (cull.Misses(s)) continue;
     chunk[n++] = QLine(s.X1, s.Y1, s.X2, s.Y2);
     if (n == ChunkSize) {
       Painter.drawLines(chunk.data(), static_cast<int>(n));
@@ -76,7 +89,91 @@ void PaintPolyline(const TDrawLayer& Layer, QPainter& Painter) {
   }
 }
 
+// True when a stroke starting at (X, Y) continues a line that ends at
+// Last: arcs end on their node's polar point, which may round a pixel away
+// from the node's own pixel where the next segment starts.
+bool Continues(QPoint Last, int32_t X, int32_t Y) {
+  return std::abs(Last.x() - X) <= 1 && std::abs(Last.y() - Y) <= 1;
+}
+
+// A layer's strokes as polylines: a stroke that continues the one before
+// extends its line, any other starts a new line. A line's points are kept
+// in one polygon reused from line to line.
+void PaintJoinedStrokes(const TDrawLayer& Layer, QPainter& Painter, const QPen& Pen) {
+  Painter.setPen(Pen);
+  const TPageCull cull(Painter);
+  QPolygon line;
+  const auto flush = [&] {
+    if (line.size() >= 2) Painter.drawPolyline(line);
+    line.clear();
+  };
+  for (const TStroke& s : Layer.Strokes) {
+    if (cull.Misses(s)) {
+      flush();
+      continue;
+    }
+    if (line.isEmpty() || !Continues(line.back(), s.X1, s.Y1)) {
+      flush();
+      line.append(QPoint(s.X1, s.Y1));
+    } else if (line.back() != QPoint(s.X1, s.Y1)) {
+      line.append(QPoint(s.X1, s.Y1));
+    }
+    line.append(QPoint(s.X2, s.Y2));
+  }
+  flush();
+}
+
 }  // namespace
+
+void TQtFieldPainter::PaintPicture(const TDisplayList& List, QPainter& Painter,
+                                   const TPictureStyle& Style) {
+  Painter.save();
+  Painter.setRenderHint(QPainter::Antialiasing, Style.Antialiased);
+  Painter.setBrush(Qt::NoBrush);
+  QPen linePen;
+  linePen.setCosmetic(true);
+  linePen.setWidthF(Style.LineWidthPx);
+  linePen.setCapStyle(Qt::RoundCap);
+  linePen.setJoinStyle(Qt::RoundJoin);
+  // Pixel (x, y) is the square from (x, y) to (x + 1, y + 1): its centre is
+  // half a pixel on. Without the shift a smoothed one-pixel line would
+  // straddle two rows at half strength.
+  const QTransform centred = QTransform::fromTranslate(0.5, 0.5) * Painter.worldTransform();
+  const QTransform plain = Painter.worldTransform();
+  for (const TDrawLayer& layer : List.Layers) {
+    Painter.setWorldTransform(layer.Kind == TLayerKind::Squares ? plain : centred);
+    switch (layer.Kind) {
+      case TLayerKind::Strokes:
+        linePen.setColor(ToQColor(layer.Pen));
+        PaintJoinedStrokes(layer, Painter, linePen);
+        break;
+      case TLayerKind::Disc:
+        Painter.setPen(CosmeticPen(layer.Pen));
+        Painter.setBrush(ToQColor(layer.Brush));
+        for (const TPixelPoint& p : layer.Points)
+          Painter.drawEllipse(QRect(p.X - 5, p.Y - 5, 10, 10));
+        Painter.setBrush(Qt::NoBrush);
+        break;
+      case TLayerKind::Squares: {
+        const QColor colour = ToQColor(layer.Pen);
+        for (const TPixelPoint& p : layer.Points)
+          Painter.fillRect(QRect(p.X - 1, p.Y - 1, 2, 2), colour);
+        break;
+      }
+      case TLayerKind::Polyline:
+        linePen.setColor(ToQColor(layer.Pen));
+        if (layer.Points.size() >= 2) {
+          QPolygon points;
+          points.reserve(static_cast<int>(layer.Points.size()));
+          for (const TPixelPoint& p : layer.Points) points.append(QPoint(p.X, p.Y));
+          Painter.setPen(linePen);
+          Painter.drawPolyline(points);
+        }
+        break;
+    }
+  }
+  Painter.restore();
+}
 
 void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter) {
   Painter.save();

@@ -7,12 +7,28 @@
 class QImage;
 class QPainter;
 
-// Paints display lists on a QPainter, without anti-aliasing.
+// How a picture (an export, a print) draws its lines.
+struct TPictureStyle {
+  bool Antialiased = true;
+  double LineWidthPx = 1.0;  // device pixels of the painter, whatever its transform
+};
+
+// Paints display lists on a QPainter.
 class TQtFieldPainter {
  public:
   // Through QPainter calls, layer by layer (lines batched per layer): for
   // printing, SVG and PDF, where the output must stay vector graphics.
+  // Without anti-aliasing, one-pixel lines, each stroke a line of its own.
   static void Paint(const TDisplayList& List, QPainter& Painter);
+
+  // For pictures: the strokes of a layer joined into polylines wherever one
+  // starts where (within a pixel) the one before ended, so that a field line
+  // or a wavefront composed in line order (TFrameComposer::TLook) becomes one
+  // path, broken only where strokes were left out (off the page or culled by
+  // the builder); lines of Style's width with round joins, anti-aliased when
+  // Style says so. Integer pixel coordinates are taken as pixel centres, so
+  // that a level one-pixel line covers one row, as on screen.
+  static void PaintPicture(const TDisplayList& List, QPainter& Painter, const TPictureStyle& Style);
 
   // The screen path: clears Scratch (kept by the caller and reused; resized
   // to the painter's device when needed) to transparent, rasterizes the list

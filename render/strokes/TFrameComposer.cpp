@@ -9,8 +9,10 @@
 void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path,
                                       int32_t PointsPerLine, int32_t LineCount,
                                       const TPlotFrame& Frame, TLayerSwitches Switches,
-                                      TDisplayList& Out, std::optional<bool> TwoThreads) {
+                                      TDisplayList& Out, TLook Look,
+                                      std::optional<bool> TwoThreads) {
   Out.Clear();
+  const TSchemeColours colours = SchemeColours(Look.Scheme);
   const TStrokeBuilder builder(Frame);
   // Both stroke layers are begun before they are filled, so that they can be
   // built in one pass over the grid. Layers are found by index afterwards:
@@ -20,8 +22,8 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   size_t wavefronts = none;
   if (Switches.ShowEFieldLines) {
     fieldLines = Out.Layers.size();
-    Out.Begin(TLayerKind::Strokes, FieldLinePen);
-    TDrawLayer& disc = Out.Begin(TLayerKind::Disc, DiscPen, DiscBrush);
+    Out.Begin(TLayerKind::Strokes, colours.FieldLine);
+    TDrawLayer& disc = Out.Begin(TLayerKind::Disc, colours.DiscPen, colours.DiscBrush);
     // Node (0, 0) is the newest emission: at the particle when the emission
     // point is tracked, at the origin when it is not.
     if (TStrokeBuilder::GridMatches(Sim, PointsPerLine, LineCount)) {
@@ -30,7 +32,12 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   }
   if (Switches.ShowWavefront) {
     wavefronts = Out.Layers.size();
-    Out.Begin(TLayerKind::Strokes, WavefrontPen);
+    Out.Begin(TLayerKind::Strokes, colours.Wavefront);
+  }
+  if (Look.LinesInOrder && wavefronts != none) {
+    // Field lines are built line by line anyway; wavefronts need a pass of their own.
+    builder.AddWavefrontRows(Sim, PointsPerLine, LineCount, Out.Layers[wavefronts].Strokes);
+    wavefronts = none;
   }
   if (fieldLines != none || wavefronts != none) {
     builder.AddColumnsOnThreads(
@@ -42,24 +49,25 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   }
   if (Switches.ShowNodePoints) {
     builder.AddNodePoints(Sim, PointsPerLine, LineCount,
-                          Out.Begin(TLayerKind::Squares, NodePointPen).Points);
+                          Out.Begin(TLayerKind::Squares, colours.NodePoint).Points);
   }
   if (Switches.ShowTrajectory) {
-    builder.AddTrajectory(Path, Out.Begin(TLayerKind::Polyline, TrajectoryPen).Points);
+    builder.AddTrajectory(Path, Out.Begin(TLayerKind::Polyline, colours.Trajectory).Points);
   }
 }
 
 void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t PointsPerLine,
-                                      int32_t LineCount, const TPlotFrame& Frame,
-                                      TDisplayList& Out) {
+                                      int32_t LineCount, const TPlotFrame& Frame, TDisplayList& Out,
+                                      TColourScheme Scheme) {
   Out.Clear();
+  const TSchemeColours colours = SchemeColours(Scheme);
   const TStrokeBuilder builder(Frame);
-  Out.Begin(TLayerKind::Strokes, FieldLinePen);
-  Out.Begin(TLayerKind::Strokes, WavefrontPen);
+  Out.Begin(TLayerKind::Strokes, colours.FieldLine);
+  Out.Begin(TLayerKind::Strokes, colours.Wavefront);
   builder.AddColumnsOnThreads(Sim, PointsPerLine, LineCount, &Out.Layers[0].Strokes,
                               &Out.Layers[1].Strokes,
                               TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount),
                               Out.SecondHalfFieldLines, Out.SecondHalfWavefronts);
-  Out.Begin(TLayerKind::Disc, DiscPen, DiscBrush)
+  Out.Begin(TLayerKind::Disc, colours.DiscPen, colours.DiscBrush)
       .Points.push_back(TPixelPoint{Frame.XAxis.ToPixel(0.0), Frame.YAxis.ToPixel(0.0)});
 }

@@ -199,6 +199,18 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
   }
 }
 
+void TStrokeBuilder::AddWavefrontRows(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                      int32_t LineCount, std::vector<TStroke>& Out) const {
+  if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
+  for (int32_t i = 1; i < PointsPerLine; ++i) {
+    for (int32_t j = 0; j < LineCount; ++j) {
+      if (!Sim.IsNodePoint(i, j)) continue;
+      const TFieldNode node = Sim.Node(i, j);
+      AddSegment(node, Sim.Node(i, j + 1), node.Radius, Out);
+    }
+  }
+}
+
 void TStrokeBuilder::AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                    int32_t LineCount, std::vector<TPixelPoint>& Out) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;

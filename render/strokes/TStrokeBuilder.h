@@ -69,6 +69,14 @@ class TStrokeBuilder {
     AddColumns(Sim, PointsPerLine, LineCount, nullptr, &Out);
   }
 
+  // The same strokes as AddWavefronts, in the order of the wavefronts: row by
+  // row, each row from column 0 around to column LineCount, so that the
+  // strokes of one wavefront follow one another, each starting at (or within
+  // a pixel of, where an arc ends) the end of the one before. Reads the grid
+  // across its storage order: for pictures, not for the screen.
+  void AddWavefrontRows(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
+                        std::vector<TStroke>& Out) const;
+
   // Both of the above in one pass over the grid (which is larger than the
   // caches at the largest model sizes); the same strokes as the two calls.
   void AddFieldLinesAndWavefronts(const TFieldSimulation& Sim, int32_t PointsPerLine,

@@ -325,9 +325,13 @@ class CommandLineRunTest : public QObject {
                        "--circle-velocity", "0.0063",   "--plot-size",     "8192x8192",
                        "--animation",       "OUT/a.gif"}
         << QStringList{"997", "at most 100000", "--frame-count 100000", "--animation"};
-    QTest::newRow("vector too large") << QStringList{"--points", "1999", "--lines", "1999",
-                                                     "--ticks",  "0",    "--image", "OUT/a.svg"}
-                                      << QStringList{"--image", "PNG", "MB"};
+    // Each line is one path, so only the node points (one square per node)
+    // make the largest model too large a drawing.
+    QTest::newRow("vector too large")
+        << QStringList{"--points",        "1999", "--lines", "1999", "--node-points",
+                       "--node-interval", "1",    "--ticks", "0",    "--image",
+                       "OUT/a.svg"}
+        << QStringList{"--image", "PNG", "MB"};
     QTest::newRow("window without a display")
         << QStringList{"--wavefronts"} << QStringList{"no display", "--image"};
   }

@@ -320,6 +320,51 @@ TEST(CommandLine, PhysicalModelLayersResolutionAndWaveSpeed) {
   EXPECT_EQ(a.state.Run.TimerInterval, 61);
 }
 
+TEST(CommandLine, SchemeAndLineWidthReachTheStateOrAreRefusedWithWhatIsAccepted) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<TColourScheme> scheme;  // none: refused
+    double lineWidthPx;
+    std::string said;  // in the refusal
+  };
+  const Case cases[] = {
+      {{}, TColourScheme::Dark, 1.0, ""},
+      {{"--scheme", "dark"}, TColourScheme::Dark, 1.0, ""},
+      {{"--scheme=light", "--image", "a.png"}, TColourScheme::Light, 1.0, ""},
+      {{"--line-width", "2.5", "--animation", "a.gif"}, TColourScheme::Dark, 2.5, ""},
+      {{"--line-width", "0.5", "--scheme", "light"}, TColourScheme::Light, 0.5, ""},
+      {{"--line-width", "16"}, TColourScheme::Dark, 16.0, ""},
+      {{"--scheme", "Light"},
+       std::nullopt,
+       0,
+       "--scheme: \"Light\" is not known; expected dark or light"},
+      {{"--scheme", "blue"}, std::nullopt, 0, "expected dark or light"},
+      {{"--scheme"}, std::nullopt, 0, "--scheme needs a value: dark or light"},
+      {{"--line-width", "0.4"},
+       std::nullopt,
+       0,
+       "--line-width: 0.4 is out of range; expected a number from 0.5 to 16 (pixels)"},
+      {{"--line-width", "17"}, std::nullopt, 0, "out of range"},
+      {{"--line-width", "0"}, std::nullopt, 0, "out of range"},
+      {{"--line-width", "1,5"}, std::nullopt, 0, "--line-width: \"1,5\" is not a number"},
+      {{"--line-width", "wide"}, std::nullopt, 0, "is not a number"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += arg + " ";
+    const TCommandLine line = Parse(c.args);
+    if (!c.scheme) {
+      ASSERT_EQ(line.Action(), TAction::Error) << shown;
+      EXPECT_NE(line.ErrorText().find(c.said), std::string::npos) << shown << line.ErrorText();
+      continue;
+    }
+    Applied a(c.args);
+    ASSERT_TRUE(a.status) << shown;
+    EXPECT_EQ(a.state.ColourScheme, *c.scheme) << shown;
+    EXPECT_EQ(a.state.Export.LineWidthPx, c.lineWidthPx) << shown;
+  }
+}
+
 TEST(CommandLine, OutputSettingsAndTheirDefaults) {
   const TCommandLine plain = Parse({"--image", "A.PNG"});
   EXPECT_EQ(plain.ImageFormat(), TCommandLine::TImageFormat::Png);
@@ -359,6 +404,8 @@ TEST(CommandLine, HelpShowsTheDefaultsOfTheStartedProgram) {
       {"--undulator-period", ValueText(sim.Undulator.PeriodLength)},
       {"--undulator-amplitude", ValueText(sim.Undulator.Amplitude)},
       {"--resolution", std::to_string(fresh.MaxPiecePx)},
+      {"--scheme", "dark"},
+      {"--line-width", "1"},
   };
   for (const Case& c : cases) {
     // The option's entry runs from its name to the next option.

@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QProgressDialog>
+#include <QSet>
 #include <QSlider>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -20,12 +21,15 @@
 
 #include "FileSizeLimit.h"
 #include "GifTestSupport.h"
+#include "TColourScheme.h"
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
 #include "TExportController.h"
 #include "TExporter.h"
 #include "TGifWriter.h"
+#include "TImagePaintBuffer.h"
 #include "TMainWindow.h"
+#include "TPlotFrame.h"
 #include "TVideoWriter.h"
 #include "TWaveSpeedWindow.h"
 #include "TestWindow.h"
@@ -105,6 +109,42 @@ TFlatError FlatError(const QImage& Decoded, const QImage& Reference) {
   error.Percentile99 = errors[errors.size() * 99 / 100];
   error.Worst = errors.back();
   return error;
+}
+
+// The picture with every pixel replaced by its entry of the GIF palette of
+// Scheme: what a GIF frame of it holds.
+QImage InGifPalette(QImage Picture, TColourScheme Scheme = TColourScheme::Dark) {
+  QBuffer unused;
+  const TGifWriter writer(unused, TExporter::FrameColours(Scheme));
+  for (int y = 0; y < Picture.height(); ++y) {
+    for (int x = 0; x < Picture.width(); ++x) {
+      Picture.setPixel(x, y, writer.Palette()[writer.IndexOf(Picture.pixel(x, y))]);
+    }
+  }
+  return Picture;
+}
+
+// Pixels whose colour is none of Pure: blends of a smoothed edge.
+int BlendedPixels(const QImage& Picture, const QSet<QRgb>& Pure) {
+  int blended = 0;
+  for (int y = 0; y < Picture.height(); ++y) {
+    for (int x = 0; x < Picture.width(); ++x) {
+      blended += Pure.contains(Picture.pixel(x, y) | 0xFF000000u) ? 0 : 1;
+    }
+  }
+  return blended;
+}
+
+QRgb Rgb(TRgb Colour) {
+  return qRgb(Colour.R, Colour.G, Colour.B);
+}
+
+// Every colour the window's plot draws in Scheme, unblended.
+QSet<QRgb> SchemeInks(TColourScheme Scheme) {
+  const TSchemeColours c = SchemeColours(Scheme);
+  return {Rgb(c.Background), Rgb(c.FieldLine),  Rgb(c.Wavefront),
+          Rgb(c.NodePoint),  Rgb(c.Trajectory), Rgb(c.DiscPen),
+          Rgb(c.DiscBrush),  Rgb(c.MarkerPen),  Rgb(c.MarkerBrush)};
 }
 
 }  // namespace
@@ -315,11 +355,122 @@ class ExportTest : public QObject {
     QCOMPARE(QSize(gif.Width(), gif.Height()), Form->FieldChart->size());
     QCOMPARE(gif.Delay(0), 2);  // TimerInterval 1 ms, paced to the screen
     QVERIFY(gif.LoopsForever());
-    // Every colour of the plot is in the palette, so the last frame is the
-    // window's picture exactly.
-    QCOMPARE(gif.Frame(5), WindowPicture());
+    // The last frame is the window's picture, each smoothed edge pixel in
+    // its nearest palette colour.
+    QCOMPARE(gif.Frame(5), InGifPalette(WindowPicture()));
     QVERIFY(gif.Frame(0) != gif.Frame(5));
     QVERIFY(Form->TickPacer->IsEnabled());
+  }
+
+  void theLightSchemeReachesPicturesAndAnimations() {
+    SelectCircle();
+    for (int k = 0; k < 40; ++k) Form->OnTick();
+    Form->OnColourScheme(TColourScheme::Light);
+    const TSchemeColours light = SchemeColours(TColourScheme::Light);
+    QVERIFY(Exporter().ExportImage(Path("light.png")).Ok());
+    const QImage picture = Loaded(Path("light.png"));
+    QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(picture.pixel(picture.width() - 1, picture.height() - 1), qRgb(255, 255, 255));
+    int lineInk = 0;
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb p = picture.pixel(x, y);
+        lineInk += p == Rgb(light.FieldLine) ? 1 : 0;
+        dark += qGray(p) < 40 ? 1 : 0;  // the disc's outline only, nothing like a background
+      }
+    }
+    QVERIFY2(lineInk > 200, qPrintable(QString::number(lineInk)));
+    QVERIFY2(dark < 100, qPrintable(QString::number(dark)));
+
+    QVERIFY(Exporter().ExportAnimation(Path("light.gif"), TFormat::Gif, 2).Ok());
+    const TDecodedGif gif(Path("light.gif"));
+    QVERIFY(gif.Valid());
+    QCOMPARE(gif.Frame(1).pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(gif.Frame(1), InGifPalette(WindowPicture(), TColourScheme::Light));
+
+    // The window's own chart draws in the scheme too, and back.
+    Form->FieldChart->replot(QCustomPlot::rpImmediateRefresh);
+    QCOMPARE(Form->FieldChart->FrameBuffer()->Image().pixel(0, 0), qRgb(255, 255, 255));
+    Form->OnColourScheme(TColourScheme::Dark);
+    Form->FieldChart->replot(QCustomPlot::rpImmediateRefresh);
+    QCOMPARE(Form->FieldChart->FrameBuffer()->Image().pixel(0, 0), qRgb(0, 0, 0));
+  }
+
+  void picturesAreSmoothedWhileTheScreenKeepsItsPixels() {
+    SelectCircle();
+    for (int k = 0; k < 40; ++k) Form->OnTick();
+    State->Layers.ShowWavefront = true;
+    const QSet<QRgb> inks = SchemeInks(TColourScheme::Dark);
+    QVERIFY(Exporter().ExportImage(Path("smooth.png")).Ok());
+    const int blended = BlendedPixels(Loaded(Path("smooth.png")), inks);
+    QVERIFY2(blended > 500, qPrintable(QString::number(blended)));
+
+    Form->FieldChart->replot(QCustomPlot::rpImmediateRefresh);
+    const QImage screen =
+        Form->FieldChart->FrameBuffer()->Image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(BlendedPixels(screen, inks), 0);
+  }
+
+  void theLineWidthWidensEveryLineOfAPicture() {
+    // At rest the field lines are straight spokes: a column of pixels a
+    // quarter of the way across meets each line above and below the charge
+    // once, and counts its width.
+    const auto inkAcross = [this](double widthPx) {
+      State->Export.LineWidthPx = widthPx;
+      const QString file = Path(QString("width%1.png").arg(widthPx));
+      if (!Exporter().ExportImage(file).Ok()) return -1;
+      const QImage picture = Loaded(file);
+      int ink = 0;
+      for (int y = 0; y < picture.height(); ++y) {
+        ink += qGray(picture.pixel(picture.width() / 4, y)) > 60 ? 1 : 0;
+      }
+      return ink;
+    };
+    const int thin = inkAcross(1.0);
+    const int wide = inkAcross(4.0);
+    QVERIFY2(thin > 4, qPrintable(QString::number(thin)));
+    QVERIFY2(wide >= 3 * thin, qPrintable(QString("%1 %2").arg(thin).arg(wide)));
+  }
+
+  void anSvgHasOnePathPerFieldLineAndPerWavefront() {
+    QVERIFY(Form->Driver.ChangeModelSize(60, 12, 10));
+    Form->OnReset();
+    State->Layers.ShowWavefront = true;
+    // Zoomed out so that every wavefront (radius below 2) lies on the page.
+    const double aspect = AspectRatio(Form->FieldChart->width(), Form->FieldChart->height());
+    Form->FieldChart->xAxis->setRange(-2.5 / aspect, 2.5 / aspect);
+    Form->FieldChart->yAxis->setRange(-2.5, 2.5);
+    int wavefronts = 0;
+    for (int32_t row = 1; row < State->PointsPerLine; ++row) {
+      wavefronts += State->Field.IsNodePoint(row, 0) ? 1 : 0;
+    }
+    QVERIFY(wavefronts >= 4);
+    QVERIFY(Exporter().ExportImage(Path("lines.svg")).Ok());
+    QFile svg(Path("lines.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    QCOMPARE(static_cast<int>(text.count("<polyline")), State->LineCount + wavefronts);
+  }
+
+  void theVectorEstimateBoundsTheDrawingWritten() {
+    // The estimate refuses drawings too large to write; it must not fall
+    // short of the file, nor overshoot it so far that fitting drawings are
+    // refused.
+    SelectCircle();
+    for (int k = 0; k < 120; ++k) Form->OnTick();
+    for (const bool everything : {false, true}) {
+      State->Layers.ShowWavefront = everything;
+      State->Layers.ShowNodePoints = everything;
+      TExporter exporter(*State, QSize(800, 600));
+      exporter.CopyView(*Form->FieldChart);
+      const auto estimate = static_cast<double>(exporter.VectorBytes());
+      const QString file = Path(QString("estimate%1.svg").arg(everything));
+      QVERIFY(exporter.SaveImage(file).Ok());
+      const auto written = static_cast<double>(QFileInfo(file).size());
+      QVERIFY2(estimate >= written && estimate <= 1.6 * written,
+               qPrintable(QString("%1 for %2").arg(estimate).arg(written)));
+    }
   }
 
   void framesGoIntoAFolderInOrder() {

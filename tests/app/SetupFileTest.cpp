@@ -26,6 +26,7 @@ struct TSetupFields {
   TPlotView View;
   double ZoomFactor;
   TZoomTracking Tracking;
+  TColourScheme Scheme;
   int32_t GridRows, GridColumns;
 };
 
@@ -46,6 +47,7 @@ TSetupFields Fields(const TProgramState& s) {
           s.View,
           s.ZoomFactor,
           s.ZoomTracking,
+          s.ColourScheme,
           s.Field.GridPointsPerLine(),
           s.Field.GridLineCount()};
 }
@@ -81,6 +83,7 @@ void ExpectSame(const TSetupFields& a, const TSetupFields& b) {
   EXPECT_TRUE(a.View == b.View);
   EXPECT_EQ(a.ZoomFactor, b.ZoomFactor);
   EXPECT_EQ(a.Tracking, b.Tracking);
+  EXPECT_EQ(a.Scheme, b.Scheme);
   EXPECT_EQ(a.GridRows, b.GridRows);
   EXPECT_EQ(a.GridColumns, b.GridColumns);
 }
@@ -151,7 +154,9 @@ TEST(SetupFile, OpensToTheStateItWasSavedFrom) {
                              "--zoom-factor",
                              "3.75",
                              "--zoom-tracking",
-                             "velocity"}) {
+                             "velocity",
+                             "--scheme",
+                             "light"}) {
       args.push_back(more);
     }
     const TCommandLine line = TCommandLine::Parse(args);

@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <tuple>
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "TColourScheme.h"
 #include "TFrameComposer.h"
 #include "TStrokeBuilder.h"
 
 namespace {
+
+constexpr TSchemeColours Dark = SchemeColours(TColourScheme::Dark);
 
 struct LayerLook {
   TLayerKind Kind;
@@ -24,11 +29,11 @@ std::vector<LayerLook> Looks(const TDisplayList& List) {
   return looks;
 }
 
-const LayerLook FieldLines{TLayerKind::Strokes, TFrameComposer::FieldLinePen};
-const LayerLook Disc{TLayerKind::Disc, TFrameComposer::DiscPen};
-const LayerLook Wavefronts{TLayerKind::Strokes, TFrameComposer::WavefrontPen};
-const LayerLook NodePoints{TLayerKind::Squares, TFrameComposer::NodePointPen};
-const LayerLook Trajectory{TLayerKind::Polyline, TFrameComposer::TrajectoryPen};
+const LayerLook FieldLines{TLayerKind::Strokes, Dark.FieldLine};
+const LayerLook Disc{TLayerKind::Disc, Dark.DiscPen};
+const LayerLook Wavefronts{TLayerKind::Strokes, Dark.Wavefront};
+const LayerLook NodePoints{TLayerKind::Squares, Dark.NodePoint};
+const LayerLook Trajectory{TLayerKind::Polyline, Dark.Trajectory};
 
 TPath ThreeStepPath() {
   TPath path;
@@ -73,7 +78,7 @@ TEST(FrameComposer, MainDiscSitsOnTheNewestNodeWithItsOwnColours) {
                                    TLayerSwitches{true, false, false, false}, list);
   ASSERT_EQ(list.Layers.size(), 2u);
   const TDrawLayer& disc = list.Layers[1];
-  EXPECT_EQ(disc.Brush, TFrameComposer::DiscBrush);
+  EXPECT_EQ(disc.Brush, Dark.DiscBrush);
   EXPECT_EQ(disc.Points, (std::vector<TPixelPoint>{{125, 50}}));
 }
 
@@ -190,9 +195,9 @@ TEST(FrameComposer, TwoThreadsBuildTheSameListAsOne) {
       TDisplayList one;
       TDisplayList two;
       TFrameComposer::ComposeMainFrame(sim, path, c.PointsPerLine, c.LineCount, frame, c.Switches,
-                                       one, false);
+                                       one, {}, false);
       TFrameComposer::ComposeMainFrame(sim, path, c.PointsPerLine, c.LineCount, frame, c.Switches,
-                                       two, true);
+                                       two, {}, true);
       ASSERT_EQ(Looks(one), Looks(two));
       size_t strokes = 0;
       for (size_t k = 0; k < one.Layers.size(); ++k) {
@@ -223,12 +228,60 @@ TEST(FrameComposer, ZoomFrameIsTheSameAboveTheTwoThreadSize) {
   TDisplayList main;
   TFrameComposer::ComposeZoomFrame(sim, points, lines, SimpleFrame(10), zoom);
   TFrameComposer::ComposeMainFrame(sim, TPath{}, points, lines, SimpleFrame(10),
-                                   TLayerSwitches{true, true, false, false}, main, false);
+                                   TLayerSwitches{true, true, false, false}, main, {}, false);
   ASSERT_EQ(zoom.Layers.size(), 3u);
   ASSERT_EQ(main.Layers.size(), 3u);
   EXPECT_EQ(zoom.Layers[0].Strokes, main.Layers[0].Strokes);  // field lines
   EXPECT_EQ(zoom.Layers[1].Strokes, main.Layers[2].Strokes);  // wavefronts
   EXPECT_FALSE(zoom.Layers[1].Strokes.empty());
+}
+
+TEST(FrameComposer, PicturesGetTheSchemesColoursAndWavefrontsInLineOrder) {
+  const int32_t points = 40;
+  const int32_t lines = 16;
+  const TFieldSimulation sim = CirclingField(points, lines);
+  const TLayerSwitches all{true, true, true, true};
+  const TPath path = ThreeStepPath();
+  TDisplayList screen;
+  TDisplayList picture;
+  TFrameComposer::ComposeMainFrame(sim, path, points, lines, SimpleFrame(10), all, screen);
+  TFrameComposer::ComposeMainFrame(sim, path, points, lines, SimpleFrame(10), all, picture,
+                                   TFrameLook{TColourScheme::Light, true});
+  const TSchemeColours light = SchemeColours(TColourScheme::Light);
+  const std::vector<LayerLook> expected{{TLayerKind::Strokes, light.FieldLine},
+                                        {TLayerKind::Disc, light.DiscPen},
+                                        {TLayerKind::Strokes, light.Wavefront},
+                                        {TLayerKind::Squares, light.NodePoint},
+                                        {TLayerKind::Polyline, light.Trajectory}};
+  ASSERT_EQ(Looks(picture), expected);
+  EXPECT_EQ(picture.Layers[1].Brush, light.DiscBrush);
+
+  // The same strokes; field lines even in the same order.
+  EXPECT_EQ(picture.Layers[0].Strokes, screen.Layers[0].Strokes);
+  std::vector<TStroke> byColumn = screen.Layers[2].Strokes;
+  std::vector<TStroke> byRow = picture.Layers[2].Strokes;
+  ASSERT_FALSE(byRow.empty());
+  EXPECT_NE(byRow, byColumn);  // the order does change
+  const auto order = [](const TStroke& a, const TStroke& b) {
+    return std::tie(a.X1, a.Y1, a.X2, a.Y2) < std::tie(b.X1, b.Y1, b.X2, b.Y2);
+  };
+  std::sort(byColumn.begin(), byColumn.end(), order);
+  std::sort(byRow.begin(), byRow.end(), order);
+  EXPECT_EQ(byRow, byColumn);
+
+  // In line order a stroke starts within a pixel of where the one before
+  // ended, except where the next wavefront starts: one break per marked row
+  // (all columns of a row are marked together).
+  int32_t marked = 0;
+  for (int32_t row = 1; row < points; ++row) marked += sim.IsNodePoint(row, 0) ? 1 : 0;
+  const std::vector<TStroke>& fronts = picture.Layers[2].Strokes;
+  int32_t starts = 1;
+  for (size_t k = 1; k < fronts.size(); ++k) {
+    const bool continues = std::abs(fronts[k].X1 - fronts[k - 1].X2) <= 1 &&
+                           std::abs(fronts[k].Y1 - fronts[k - 1].Y2) <= 1;
+    starts += continues ? 0 : 1;
+  }
+  EXPECT_EQ(starts, marked);
 }
 
 }  // namespace

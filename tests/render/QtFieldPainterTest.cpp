@@ -9,12 +9,15 @@
 #include <random>
 
 #include "FrameFromPlot.h"
+#include "TColourScheme.h"
 #include "TFieldLayerable.h"
 #include "TFrameComposer.h"
 #include "TQtFieldPainter.h"
 #include "TRasterCanvas.h"
 
 namespace {
+
+constexpr TSchemeColours Dark = SchemeColours(TColourScheme::Dark);
 
 QImage BlackImage(int W, int H) {
   QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
@@ -56,11 +59,10 @@ class QtFieldPainterTest : public QObject {
  private slots:
   void paintsEachLayerKindInItsColours() {
     TDisplayList list;
-    list.Begin(TLayerKind::Strokes, TFrameComposer::FieldLinePen).Strokes = {{2, 3, 30, 3}};
-    list.Begin(TLayerKind::Disc, TFrameComposer::DiscPen, TFrameComposer::DiscBrush).Points = {
-        {20, 20}};
-    list.Begin(TLayerKind::Squares, TFrameComposer::NodePointPen).Points = {{40, 10}};
-    list.Begin(TLayerKind::Polyline, TFrameComposer::TrajectoryPen).Points = {{5, 35}, {15, 35}};
+    list.Begin(TLayerKind::Strokes, Dark.FieldLine).Strokes = {{2, 3, 30, 3}};
+    list.Begin(TLayerKind::Disc, Dark.DiscPen, Dark.DiscBrush).Points = {{20, 20}};
+    list.Begin(TLayerKind::Squares, Dark.NodePoint).Points = {{40, 10}};
+    list.Begin(TLayerKind::Polyline, Dark.Trajectory).Points = {{5, 35}, {15, 35}};
     const QImage image = Painted(list, 48, 40);
     QCOMPARE(image.pixelColor(10, 3), QColor(0, 200, 255));
     QCOMPARE(image.pixelColor(20, 20), QColor(0, 0, 255));
@@ -78,27 +80,24 @@ class QtFieldPainterTest : public QObject {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> x(0, W - 1), y(0, H - 1), near(-12, 12);
     TDisplayList list;
-    TDrawLayer& lines = list.Begin(TLayerKind::Strokes, TFrameComposer::FieldLinePen);
+    TDrawLayer& lines = list.Begin(TLayerKind::Strokes, Dark.FieldLine);
     for (int n = 0; n < 3000; ++n) {
       const int x1 = x(random), y1 = y(random);
       const int x2 = n % 2 ? x(random) : std::clamp(x1 + near(random), 0, W - 1);
       const int y2 = n % 2 ? y(random) : std::clamp(y1 + near(random), 0, H - 1);
       lines.Strokes.push_back(TStroke{x1, y1, x2, y2});
     }
-    list.Begin(TLayerKind::Strokes, TFrameComposer::WavefrontPen).Strokes = {{0, 60, 159, 61}};
-    list.Begin(TLayerKind::Disc, TFrameComposer::DiscPen, TFrameComposer::DiscBrush).Points = {
-        {80, 60}, {3, 117}};
-    list.Begin(TLayerKind::Squares, TFrameComposer::NodePointPen).Points = {{10, 10}, {0, 0}};
+    list.Begin(TLayerKind::Strokes, Dark.Wavefront).Strokes = {{0, 60, 159, 61}};
+    list.Begin(TLayerKind::Disc, Dark.DiscPen, Dark.DiscBrush).Points = {{80, 60}, {3, 117}};
+    list.Begin(TLayerKind::Squares, Dark.NodePoint).Points = {{10, 10}, {0, 0}};
     const QStringList diff = Differences(Painted(list, W, H), Rasterized(list, W, H));
     QVERIFY2(diff.isEmpty(), qPrintable(diff.mid(0, 20).join(' ')));
   }
 
   void paintRasterDrawsTheRasterOverWhatIsThereAndReusesItsScratch() {
     TDisplayList list;
-    list.Begin(TLayerKind::Strokes, TFrameComposer::FieldLinePen).Strokes = {{1, 1, 50, 30},
-                                                                             {-900, 5, 900, 5}};
-    list.Begin(TLayerKind::Disc, TFrameComposer::DiscPen, TFrameComposer::DiscBrush).Points = {
-        {30, 20}};
+    list.Begin(TLayerKind::Strokes, Dark.FieldLine).Strokes = {{1, 1, 50, 30}, {-900, 5, 900, 5}};
+    list.Begin(TLayerKind::Disc, Dark.DiscPen, Dark.DiscBrush).Points = {{30, 20}};
     QImage target = BlackImage(64, 40);
     QImage scratch;
     {
