@@ -142,6 +142,53 @@
     </message>
 </context>
 <context>
+    <name>TExportOptionsDlg</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Exportoptionen</translation>
+    </message>
+    <message>
+        <source>As the window</source>
+        <translation>Wie das Fenster</translation>
+    </message>
+    <message>
+        <source>1280 x 720 (HD)</source>
+        <translation>1280 x 720 (HD)</translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (Full HD)</source>
+        <translation>1920 x 1080 (Full HD)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished">Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>width x height, e.g. 1600x900</source>
+        <translation>Breite x Höhe, z. B. 1600x900</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Bildgröße:</translation>
+    </message>
+    <message>
+        <source>Custom size (pixels):</source>
+        <translation>Eigene Größe (Pixel):</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Linienbreite:</translation>
+    </message>
+    <message>
+        <source>The custom size must read width x height in pixels, e.g. 1600x900, each side from %1 to %2.</source>
+        <translation>Die eigene Größe muss Breite x Höhe in Pixeln lauten, z. B. 1600x900, jede Seite von %1 bis %2.</translation>
+    </message>
+</context>
+<context>
     <name>TExporter</name>
     <message>
         <source>%1: unknown picture type; use .png, .svg or .pdf</source>
@@ -496,6 +543,18 @@
         <source>&amp;Save Setup...</source>
         <translation>Einstellungen &amp;speichern...</translation>
     </message>
+    <message>
+        <source>Colour Scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -530,6 +589,22 @@
     <message>
         <source>Open Setup</source>
         <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Drucken</translation>
+    </message>
+    <message>
+        <source>Print in light colours on white? The dark scheme covers the page with black toner.</source>
+        <translation>In hellen Farben auf Weiß drucken? Das dunkle Schema bedeckt die Seite mit schwarzem Toner.</translation>
+    </message>
+    <message>
+        <source>Light (saves toner)</source>
+        <translation>Hell (spart Toner)</translation>
+    </message>
+    <message>
+        <source>Dark, as on screen</source>
+        <translation>Dunkel, wie am Bildschirm</translation>
     </message>
 </context>
 <context>

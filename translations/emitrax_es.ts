@@ -142,6 +142,53 @@
     </message>
 </context>
 <context>
+    <name>TExportOptionsDlg</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Opciones de exportación</translation>
+    </message>
+    <message>
+        <source>As the window</source>
+        <translation>Como la ventana</translation>
+    </message>
+    <message>
+        <source>1280 x 720 (HD)</source>
+        <translation>1280 x 720 (HD)</translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (Full HD)</source>
+        <translation>1920 x 1080 (Full HD)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished">Personalizado</translation>
+    </message>
+    <message>
+        <source>width x height, e.g. 1600x900</source>
+        <translation>ancho x alto, p. ej. 1600x900</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Tamaño de la imagen:</translation>
+    </message>
+    <message>
+        <source>Custom size (pixels):</source>
+        <translation>Tamaño personalizado (píxeles):</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Grosor de línea:</translation>
+    </message>
+    <message>
+        <source>The custom size must read width x height in pixels, e.g. 1600x900, each side from %1 to %2.</source>
+        <translation>El tamaño personalizado debe escribirse ancho x alto en píxeles, p. ej. 1600x900, cada lado de %1 a %2.</translation>
+    </message>
+</context>
+<context>
     <name>TExporter</name>
     <message>
         <source>%1: unknown picture type; use .png, .svg or .pdf</source>
@@ -496,6 +543,18 @@
         <source>&amp;Save Setup...</source>
         <translation>&amp;Guardar configuración...</translation>
     </message>
+    <message>
+        <source>Colour Scheme</source>
+        <translation>Esquema de colores</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -530,6 +589,22 @@
     <message>
         <source>Open Setup</source>
         <translation>Abrir configuración</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Imprimir</translation>
+    </message>
+    <message>
+        <source>Print in light colours on white? The dark scheme covers the page with black toner.</source>
+        <translation>¿Imprimir en colores claros sobre blanco? El esquema oscuro cubre la página de tóner negro.</translation>
+    </message>
+    <message>
+        <source>Light (saves toner)</source>
+        <translation>Claro (ahorra tóner)</translation>
+    </message>
+    <message>
+        <source>Dark, as on screen</source>
+        <translation>Oscuro, como en pantalla</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,53 @@
     </message>
 </context>
 <context>
+    <name>TExportOptionsDlg</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Options d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>As the window</source>
+        <translation>Comme la fenêtre</translation>
+    </message>
+    <message>
+        <source>1280 x 720 (HD)</source>
+        <translation>1280 x 720 (HD)</translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (Full HD)</source>
+        <translation>1920 x 1080 (Full HD)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished">Personnalisée</translation>
+    </message>
+    <message>
+        <source>width x height, e.g. 1600x900</source>
+        <translation>largeur x hauteur, p. ex. 1600x900</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Taille de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Custom size (pixels):</source>
+        <translation>Taille personnalisée (pixels) :</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Épaisseur des lignes :</translation>
+    </message>
+    <message>
+        <source>The custom size must read width x height in pixels, e.g. 1600x900, each side from %1 to %2.</source>
+        <translation>La taille personnalisée doit s&apos;écrire largeur x hauteur en pixels, p. ex. 1600x900, chaque côté de %1 à %2.</translation>
+    </message>
+</context>
+<context>
     <name>TExporter</name>
     <message>
         <source>%1: unknown picture type; use .png, .svg or .pdf</source>
@@ -496,6 +543,18 @@
         <source>&amp;Save Setup...</source>
         <translation>&amp;Enregistrer la configuration...</translation>
     </message>
+    <message>
+        <source>Colour Scheme</source>
+        <translation>Jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -530,6 +589,22 @@
     <message>
         <source>Open Setup</source>
         <translation>Ouvrir une configuration</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Imprimer</translation>
+    </message>
+    <message>
+        <source>Print in light colours on white? The dark scheme covers the page with black toner.</source>
+        <translation>Imprimer en couleurs claires sur fond blanc ? Le jeu sombre couvre la page de toner noir.</translation>
+    </message>
+    <message>
+        <source>Light (saves toner)</source>
+        <translation>Clair (économise le toner)</translation>
+    </message>
+    <message>
+        <source>Dark, as on screen</source>
+        <translation>Sombre, comme à l&apos;écran</translation>
     </message>
 </context>
 <context>
