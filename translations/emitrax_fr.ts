@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Personnalisée</translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>width x height, e.g. 1600x900</source>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimer</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Print in light colours on white? The dark scheme covers the page with black toner.</source>
