@@ -152,6 +152,7 @@ void TExportController::OnExportAnimation() {
   ticks->setValue(std::min(DefaultTickCount(), MaxAnimationTicks));
   ticks->setSuffix(tr(" ticks"));
   auto* format = new QComboBox(&ask);
+  format->setObjectName("animationFormat");
   format->addItems({tr("Animated GIF"), tr("Numbered PNG frames in a folder")});
   // The videos after the earlier choices, so that their indices stay.
   format->addItem(tr("MP4 video (H.264)"));

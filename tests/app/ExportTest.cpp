@@ -593,7 +593,7 @@ class ExportTest : public QObject {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog != nullptr);
       auto* rate = dialog->findChild<QDoubleSpinBox*>("frameRate");
-      auto* format = dialog->findChild<QComboBox*>();
+      auto* format = dialog->findChild<QComboBox*>("animationFormat");
       QVERIFY(rate != nullptr && format != nullptr);
       QCOMPARE(rate->value(), 25.0);
       QVERIFY2(rate->text().startsWith("25.00"), qPrintable(rate->text()));  // in every locale
