@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "TFieldChart.h"
 #include "TProgramState.h"
@@ -14,8 +15,22 @@ namespace {
 QLabel* Readout(QStatusBar& bar, const char* name) {
   auto* label = new QLabel(&bar);
   label->setObjectName(name);
+  label->setContentsMargins(6, 0, 6, 0);  // pixels between neighbouring readouts
   bar.addPermanentWidget(label);
   return label;
+}
+
+// Sets a readout's text. A label of fixed size asks for no new layout of the
+// status bar when its text changes, so a tick costs only the repaint of the
+// labels whose numbers changed. The width only grows (once per wider text),
+// so readouts do not jump as digits come and go.
+void ShowText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  const QSize wanted = label->sizeHint();
+  if (wanted.width() > label->minimumWidth() || wanted.height() != label->minimumHeight()) {
+    label->setFixedSize(std::max(wanted.width(), label->minimumWidth()), wanted.height());
+  }
 }
 
 QString Q(const std::string& text) {
@@ -55,15 +70,15 @@ TStatusReadouts::TStatusReadouts(const TProgramState& state, const TFieldChart& 
       Zoom(Readout(bar, "ZoomReadout")) {}
 
 void TStatusReadouts::Show() {
-  Speed->setText(Q(TReadout::Speed(State)));
+  ShowText(Speed, Q(TReadout::Speed(State)));
   // The words are translated, the numbers keep the decimal point.
-  Time->setText(tr("t %1 ticks = %2 light crossings")
-                    .arg(State.ElapsedTicks)
-                    .arg(Q(TReadout::Crossings(State))));
-  Model->setText(tr("%1, model %2 x %3")
-                     .arg(KindName(State.TrajectoryKind))
-                     .arg(State.PointsPerLine)
-                     .arg(State.LineCount));
+  ShowText(Time, tr("t %1 ticks = %2 light crossings")
+                     .arg(State.ElapsedTicks)
+                     .arg(Q(TReadout::Crossings(State))));
+  ShowText(Model, tr("%1, model %2 x %3")
+                      .arg(KindName(State.TrajectoryKind))
+                      .arg(State.PointsPerLine)
+                      .arg(State.LineCount));
   const std::string factor = TReadout::Magnification(Chart.xAxis->range().size());
-  Zoom->setText(factor.empty() ? tr("zoom -") : tr("zoom x %1").arg(Q(factor)));
+  ShowText(Zoom, factor.empty() ? tr("zoom -") : tr("zoom x %1").arg(Q(factor)));
 }

@@ -102,8 +102,14 @@ TWindowScene& WindowScene(TBenchModel Scene) {
   slot = std::make_unique<TWindowScene>();
   TMainWindow& form = slot->Form;
   form.CreateRemainingDialogs();
-  form.resize(ChartWidth, ChartHeight + 34 + form.menuBar()->sizeHint().height());
+  form.resize(ChartWidth, ChartHeight);
   form.show();
+  QCoreApplication::processEvents();
+  // Whatever the window has around the chart (menu bar, button band, status
+  // bar) is added, so that the chart itself is 1920 x 1080.
+  const QSize chrome = form.size() - form.FieldChart->size();
+  form.resize(QSize(ChartWidth, ChartHeight) + chrome);
+  QCoreApplication::processEvents();
   form.OnPause();  // ticks are driven here
   SetUpScene(slot->Program, form.Driver, Scene);
   form.OnReset();
