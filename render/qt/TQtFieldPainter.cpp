@@ -123,6 +123,20 @@ void PaintJoinedStrokes(const TDrawLayer& Layer, QPainter& Painter, const QPen& 
   flush();
 }
 
+// The charge disc: 10 pixels across, outlined with a hairline.
+void PaintDisc(const TDrawLayer& Layer, QPainter& Painter) {
+  Painter.setPen(CosmeticPen(Layer.Pen));
+  Painter.setBrush(ToQColor(Layer.Brush));
+  for (const TPixelPoint& p : Layer.Points) Painter.drawEllipse(QRect(p.X - 5, p.Y - 5, 10, 10));
+  Painter.setBrush(Qt::NoBrush);
+}
+
+// Node points: 2 x 2 pixel squares centred on the node.
+void PaintSquares(const TDrawLayer& Layer, QPainter& Painter) {
+  const QColor colour = ToQColor(Layer.Pen);
+  for (const TPixelPoint& p : Layer.Points) Painter.fillRect(QRect(p.X - 1, p.Y - 1, 2, 2), colour);
+}
+
 }  // namespace
 
 void TQtFieldPainter::PaintPicture(const TDisplayList& List, QPainter& Painter,
@@ -148,18 +162,11 @@ void TQtFieldPainter::PaintPicture(const TDisplayList& List, QPainter& Painter,
         PaintJoinedStrokes(layer, Painter, linePen);
         break;
       case TLayerKind::Disc:
-        Painter.setPen(CosmeticPen(layer.Pen));
-        Painter.setBrush(ToQColor(layer.Brush));
-        for (const TPixelPoint& p : layer.Points)
-          Painter.drawEllipse(QRect(p.X - 5, p.Y - 5, 10, 10));
-        Painter.setBrush(Qt::NoBrush);
+        PaintDisc(layer, Painter);
         break;
-      case TLayerKind::Squares: {
-        const QColor colour = ToQColor(layer.Pen);
-        for (const TPixelPoint& p : layer.Points)
-          Painter.fillRect(QRect(p.X - 1, p.Y - 1, 2, 2), colour);
+      case TLayerKind::Squares:
+        PaintSquares(layer, Painter);
         break;
-      }
       case TLayerKind::Polyline:
         linePen.setColor(ToQColor(layer.Pen));
         if (layer.Points.size() >= 2) {
@@ -185,18 +192,11 @@ void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter) {
         PaintStrokes(layer, Painter);
         break;
       case TLayerKind::Disc:
-        Painter.setPen(CosmeticPen(layer.Pen));
-        Painter.setBrush(ToQColor(layer.Brush));
-        for (const TPixelPoint& p : layer.Points)
-          Painter.drawEllipse(QRect(p.X - 5, p.Y - 5, 10, 10));
-        Painter.setBrush(Qt::NoBrush);
+        PaintDisc(layer, Painter);
         break;
-      case TLayerKind::Squares: {
-        const QColor colour = ToQColor(layer.Pen);
-        for (const TPixelPoint& p : layer.Points)
-          Painter.fillRect(QRect(p.X - 1, p.Y - 1, 2, 2), colour);
+      case TLayerKind::Squares:
+        PaintSquares(layer, Painter);
         break;
-      }
       case TLayerKind::Polyline:
         PaintPolyline(layer, Painter);
         break;
