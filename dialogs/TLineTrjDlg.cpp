@@ -14,7 +14,7 @@ TLineTrjDlg::TLineTrjDlg(TProgramState& state, QWidget* parent)
                "0.9",
                [](TTrajectoryParams& p) { return &p.Line.StartX; },
                false},
-              {tr("Stop Position x;"),
+              {tr("Stop Position x:"),
                "StopCombo",
                {"0.3", "0.5", "0.8", "1.0", "1.5", "2.0", ""},
                "0.9",

@@ -345,7 +345,7 @@
         <translation>Startposition  x: </translation>
     </message>
     <message>
-        <source>Stop Position x;</source>
+        <source>Stop Position x:</source>
         <translation>Endposition x:</translation>
     </message>
 </context>

@@ -345,7 +345,7 @@
         <translation>Posición inicial  x: </translation>
     </message>
     <message>
-        <source>Stop Position x;</source>
+        <source>Stop Position x:</source>
         <translation>Posición final x:</translation>
     </message>
 </context>

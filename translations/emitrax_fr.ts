@@ -345,7 +345,7 @@
         <translation>Position de départ  x : </translation>
     </message>
     <message>
-        <source>Stop Position x;</source>
+        <source>Stop Position x:</source>
         <translation>Position d&apos;arrivée x :</translation>
     </message>
 </context>

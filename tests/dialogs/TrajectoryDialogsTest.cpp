@@ -207,7 +207,7 @@ void TrajectoryDialogsTest::formDescription_data() {
                            "0.95", "0.98", "0.99", "0.995", "0.999"};
   QTest::newRow("line") << int(Line) << "Line Trajectory Setup" << QSize(484, 163)
                         << QStringList{"Particle Velocity/wave velocity",
-                                       "Start Position  x: ", "Stop Position x;"}
+                                       "Start Position  x: ", "Stop Position x:"}
                         << QStringList{"VelocityCombo", "StartCombo", "StopCombo"}
                         << QList<QStringList>{ten,
                                               {"-1.0", "-0.8", "-0.5"},
