@@ -257,6 +257,9 @@ void BM_StrokeThreads(benchmark::State& State) {
                                      TLayerSwitches{true, true, false, false}, list, {}, two);
     benchmark::DoNotOptimize(list.Layers.data());
   }
+  size_t strokes = 0;
+  for (const TDrawLayer& layer : list.Layers) strokes += layer.Strokes.size();
+  State.counters["strokes"] = static_cast<double>(strokes);
   State.SetLabel(two ? "two threads" : "one thread");
 }
 

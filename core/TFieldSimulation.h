@@ -152,6 +152,15 @@ class TFieldSimulation {
     return TVector2D{e.EmitX + rd * e.DX, e.EmitY + rd * e.DY};
   }
 
+  // Where row r (0..PointsPerLine - 1) was emitted: the particle position
+  // then, or the origin when the emission point is not tracked. Every column
+  // of a row shares it, since a tick emits all its directions from one point
+  // and Reset places each row on the start path whatever its direction.
+  TVector2D EmissionPoint(int32_t r) const {
+    const TEmission& e = Emissions[SlotIndex(r, 0)];
+    return TVector2D{e.EmitX, e.EmitY};
+  }
+
   bool IsNodePoint(int32_t r, int32_t j) const {
     return r == Rows ? FarEnd[static_cast<size_t>(j)].IsNodePoint
                      : Flags[SlotIndex(r, j)].IsNodePoint;

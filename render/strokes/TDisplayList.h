@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "TDrawLayer.h"
@@ -23,6 +24,9 @@ class TDisplayList {
   // is allocated once.
   std::vector<TStroke> SecondHalfFieldLines;
   std::vector<TStroke> SecondHalfWavefronts;
+  // Which runs of grid rows can show in this frame
+  // (TStrokeBuilder::FindShownRowRuns), kept for the same reason.
+  std::vector<uint8_t> ShownRowRuns;
 
   // Empties the frame, keeping every layer's storage for the next one.
   void Clear();

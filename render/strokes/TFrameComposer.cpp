@@ -34,6 +34,7 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
     wavefronts = Out.Layers.size();
     Out.Begin(TLayerKind::Strokes, colours.Wavefront);
   }
+  builder.FindShownRowRuns(Sim, PointsPerLine, Out.ShownRowRuns);
   if (Look.LinesInOrder && wavefronts != none) {
     // Field lines are built line by line anyway; wavefronts need a pass of their own.
     builder.AddWavefrontRows(Sim, PointsPerLine, LineCount, Out.Layers[wavefronts].Strokes);
@@ -45,10 +46,10 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
         fieldLines != none ? &Out.Layers[fieldLines].Strokes : nullptr,
         wavefronts != none ? &Out.Layers[wavefronts].Strokes : nullptr,
         TwoThreads.value_or(TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount)),
-        Out.SecondHalfFieldLines, Out.SecondHalfWavefronts);
+        Out.SecondHalfFieldLines, Out.SecondHalfWavefronts, Out.ShownRowRuns);
   }
   if (Switches.ShowNodePoints) {
-    builder.AddNodePoints(Sim, PointsPerLine, LineCount,
+    builder.AddNodePoints(Sim, PointsPerLine, LineCount, Out.ShownRowRuns,
                           Out.Begin(TLayerKind::Squares, colours.NodePoint).Points);
   }
   if (Switches.ShowTrajectory) {
@@ -64,10 +65,11 @@ void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t Point
   const TStrokeBuilder builder(Frame);
   Out.Begin(TLayerKind::Strokes, colours.FieldLine);
   Out.Begin(TLayerKind::Strokes, colours.Wavefront);
+  builder.FindShownRowRuns(Sim, PointsPerLine, Out.ShownRowRuns);
   builder.AddColumnsOnThreads(Sim, PointsPerLine, LineCount, &Out.Layers[0].Strokes,
                               &Out.Layers[1].Strokes,
                               TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount),
-                              Out.SecondHalfFieldLines, Out.SecondHalfWavefronts);
+                              Out.SecondHalfFieldLines, Out.SecondHalfWavefronts, Out.ShownRowRuns);
   Out.Begin(TLayerKind::Disc, colours.DiscPen, colours.DiscBrush)
       .Points.push_back(TPixelPoint{Frame.XAxis.ToPixel(0.0), Frame.YAxis.ToPixel(0.0)});
 }

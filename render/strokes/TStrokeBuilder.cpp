@@ -12,7 +12,24 @@ TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
     : PlotFrame(Frame),
       Resolution(Frame.YAxis.ToValue(static_cast<double>(Frame.MaxPiecePx)) -
                  Frame.YAxis.ToValue(0.0)),
-      Reach(std::min(Frame.MaxPiecePx, int32_t{1} << 30)) {}
+      Reach(std::min(Frame.MaxPiecePx, int32_t{1} << 30)) {
+  // A pixel holds the values within half a pixel of its centre; a straight
+  // stroke spans at most Reach pixels in each direction; four more absorb
+  // the rounding of node positions.
+  const double margin = static_cast<double>(std::max(Reach, int32_t{0})) + 4.5;
+  const TPixelRect& r = Frame.Bounds;
+  const double x1 = Frame.XAxis.ToValue(r.Left - margin) + Frame.Origin.X;
+  const double x2 = Frame.XAxis.ToValue(r.Right + margin) + Frame.Origin.X;
+  const double y1 = Frame.YAxis.ToValue(r.Top - margin) + Frame.Origin.Y;
+  const double y2 = Frame.YAxis.ToValue(r.Bottom + margin) + Frame.Origin.Y;
+  // std::min/max would drop a NaN; these keep it, so that no run is skipped.
+  ReachLeft = x1 < x2 ? x1 : x2;
+  ReachRight = x1 < x2 ? x2 : x1;
+  ReachBottom = y1 < y2 ? y1 : y2;
+  ReachTop = y1 < y2 ? y2 : y1;
+  if (std::isnan(x1) || std::isnan(x2)) ReachLeft = ReachRight = std::nan("");
+  if (std::isnan(y1) || std::isnan(y2)) ReachBottom = ReachTop = std::nan("");
+}
 
 bool TStrokeBuilder::GridMatches(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                  int32_t LineCount) {
@@ -76,20 +93,32 @@ void TStrokeBuilder::AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, do
   }
 
   const int32_t pieces = ArcPieceCount(thetaA, thetaB, ArcRadius);
+  // The angle grows by the same step from point to point, so the direction
+  // is turned by that step's rotation instead of being evaluated: two sine
+  // and cosine pairs per arc instead of one per point. Over at most
+  // MaxArcPieces turns the rounding stays near 1e-15 of the radius, a
+  // millionth of a pixel at any zoom the axes allow.
+  const double step = (thetaB - thetaA) / static_cast<double>(pieces);
+  const double cosStep = std::cos(step);
+  const double sinStep = std::sin(step);
+  double cosTheta = std::cos(thetaA);
+  double sinTheta = std::sin(thetaA);
   TPixelPoint previous = Start;
   for (int32_t k = 0; k <= pieces; ++k) {
-    // Lerp (k, pieces, ., .) of angle, emission point and radius, with the
-    // fraction computed once for the four: the same arithmetic, the same points.
+    // Lerp (k, pieces, ., .) of emission point and radius, with the fraction
+    // computed once for the three.
     const double t = static_cast<double>(k) / static_cast<double>(pieces);
-    const double theta = (1.0 - t) * thetaA + t * thetaB;
     const double emitX = (1.0 - t) * NodeA.EmitX + t * NodeB.EmitX;
     const double emitY = (1.0 - t) * NodeA.EmitY + t * NodeB.EmitY;
     const double rho = (1.0 - t) * NodeA.Radius + t * NodeB.Radius;
-    const TPixelPoint q = Pixel(emitX + rho * std::cos(theta), emitY + rho * std::sin(theta));
+    const TPixelPoint q = Pixel(emitX + rho * cosTheta, emitY + rho * sinTheta);
     const bool inside = IsInside(q);
     if (previousInside || inside) Out.push_back(TStroke{previous.X, previous.Y, q.X, q.Y});
     previous = q;
     previousInside = inside;
+    const double turnedCos = cosTheta * cosStep - sinTheta * sinStep;
+    sinTheta = sinTheta * cosStep + cosTheta * sinStep;
+    cosTheta = turnedCos;
   }
 }
 
@@ -104,25 +133,70 @@ void TStrokeBuilder::AddSegment(const TFieldNode& NodeA, const TFieldNode& NodeB
   }
 }
 
+void TStrokeBuilder::FindShownRowRuns(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                      std::vector<uint8_t>& Out) const {
+  Out.clear();
+  if (!GridMatches(Sim, PointsPerLine, Sim.GridLineCount())) return;
+  const double timeStep = Sim.TimeStep;
+  for (int32_t first = 1; first < PointsPerLine; first += RowRun) {
+    const int32_t last = std::min(first + RowRun, PointsPerLine) - 1;
+    // The run's strokes start or end at nodes of rows first - 1 .. last; an
+    // arc interpolates between the emission points and radii of two of them.
+    double left = Sim.EmissionPoint(first - 1).X;
+    double right = left;
+    double bottom = Sim.EmissionPoint(first - 1).Y;
+    double top = bottom;
+    for (int32_t r = first; r <= last; ++r) {
+      const TVector2D e = Sim.EmissionPoint(r);
+      left = std::min(left, e.X);
+      right = std::max(right, e.X);
+      bottom = std::min(bottom, e.Y);
+      top = std::max(top, e.Y);
+    }
+    // Nearest and farthest distance from an emission point of the run to a
+    // point of the grown bounds: between them lie the radii that can reach.
+    const double nearX = std::max({0.0, ReachLeft - right, left - ReachRight});
+    const double nearY = std::max({0.0, ReachBottom - top, bottom - ReachTop});
+    const double farX = std::max(right - ReachLeft, ReachRight - left);
+    const double farY = std::max(top - ReachBottom, ReachTop - bottom);
+    const double radiusMin = static_cast<double>(first - 1) * timeStep;
+    const double radiusMax = static_cast<double>(last) * timeStep;
+    // A NaN fails both comparisons: the run is shown.
+    const bool hidden = radiusMax < std::hypot(nearX, nearY) || radiusMin > std::hypot(farX, farY);
+    Out.push_back(hidden ? 0 : 1);
+  }
+}
+
+void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                int32_t LineCount, std::vector<TStroke>* FieldLines,
+                                std::vector<TStroke>* Wavefronts) const {
+  std::vector<uint8_t> shown;
+  FindShownRowRuns(Sim, PointsPerLine, shown);
+  AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, FieldLines, Wavefronts, shown);
+}
+
 // The grid is read a run of rows at a time into small arrays on the stack:
 // one tight loop over the column's storage (positions and marks together when
 // both layers are wanted), then the strokes are made from the arrays.
-namespace {
-constexpr int32_t RowRun = 256;
-}  // namespace
-
 void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                     int32_t LineCount, int32_t FirstColumn, int32_t EndColumn,
                                     std::vector<TStroke>* FieldLines,
-                                    std::vector<TStroke>* Wavefronts) const {
+                                    std::vector<TStroke>* Wavefronts,
+                                    const std::vector<uint8_t>& ShownRuns) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
   TPixelPoint pixels[RowRun];
   int32_t marked[RowRun];
   const int32_t reach = Reach;
   for (int32_t j = std::max(FirstColumn, 0); j < std::min(EndColumn, LineCount); ++j) {
+    // a is the pixel of row aRow, where the next segment starts.
+    int32_t aRow = 0;
     TPixelPoint a = Pixel(Sim.NodePos(0, j));
     for (int32_t first = 1; first < PointsPerLine; first += RowRun) {
       const int32_t count = std::min(RowRun, PointsPerLine - first);
+      const auto run = static_cast<size_t>((first - 1) / RowRun);
+      if (run < ShownRuns.size() && ShownRuns[run] == 0) continue;
+      if (aRow != first - 1) a = Pixel(Sim.NodePos(first - 1, j));
+      aRow = first + count - 1;
       int32_t found = 0;
       if (FieldLines != nullptr && Wavefronts != nullptr) {
         for (int32_t k = 0; k < count; ++k) {
@@ -164,6 +238,8 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
       }
     }
     if (FieldLines != nullptr) {
+      // The far end does not follow the polar rule: its stroke is always made.
+      if (aRow != PointsPerLine - 1) a = Pixel(Sim.NodePos(PointsPerLine - 1, j));
       const TPixelPoint farEnd = Pixel(Sim.NodePos(PointsPerLine, j));
       FieldLines->push_back(TStroke{a.X, a.Y, farEnd.X, farEnd.Y});
     }
@@ -174,9 +250,10 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
                                          int32_t LineCount, std::vector<TStroke>* FieldLines,
                                          std::vector<TStroke>* Wavefronts, bool TwoThreads,
                                          std::vector<TStroke>& SecondLines,
-                                         std::vector<TStroke>& SecondFronts) const {
+                                         std::vector<TStroke>& SecondFronts,
+                                         const std::vector<uint8_t>& ShownRuns) const {
   if (!TwoThreads || LineCount < 2) {
-    AddColumns(Sim, PointsPerLine, LineCount, FieldLines, Wavefronts);
+    AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, FieldLines, Wavefronts, ShownRuns);
     return;
   }
   // The builder and the grid are only read; each thread writes its own
@@ -187,9 +264,10 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
   std::vector<TStroke>* secondLines = FieldLines != nullptr ? &SecondLines : nullptr;
   std::vector<TStroke>* secondFronts = Wavefronts != nullptr ? &SecondFronts : nullptr;
   std::thread second([&] {
-    AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, secondLines, secondFronts);
+    AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, secondLines, secondFronts,
+                   ShownRuns);
   });
-  AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, FieldLines, Wavefronts);
+  AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, FieldLines, Wavefronts, ShownRuns);
   second.join();
   if (FieldLines != nullptr) {
     FieldLines->insert(FieldLines->end(), SecondLines.begin(), SecondLines.end());
@@ -202,7 +280,11 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
 void TStrokeBuilder::AddWavefrontRows(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                       int32_t LineCount, std::vector<TStroke>& Out) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
+  std::vector<uint8_t> shown;
+  FindShownRowRuns(Sim, PointsPerLine, shown);
   for (int32_t i = 1; i < PointsPerLine; ++i) {
+    const auto run = static_cast<size_t>((i - 1) / RowRun);
+    if (run < shown.size() && shown[run] == 0) continue;
     for (int32_t j = 0; j < LineCount; ++j) {
       if (!Sim.IsNodePoint(i, j)) continue;
       const TFieldNode node = Sim.Node(i, j);
@@ -213,10 +295,23 @@ void TStrokeBuilder::AddWavefrontRows(const TFieldSimulation& Sim, int32_t Point
 
 void TStrokeBuilder::AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                    int32_t LineCount, std::vector<TPixelPoint>& Out) const {
+  std::vector<uint8_t> shown;
+  FindShownRowRuns(Sim, PointsPerLine, shown);
+  AddNodePoints(Sim, PointsPerLine, LineCount, shown, Out);
+}
+
+void TStrokeBuilder::AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                   int32_t LineCount, const std::vector<uint8_t>& ShownRuns,
+                                   std::vector<TPixelPoint>& Out) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
   for (int32_t j = 0; j < LineCount; ++j) {
-    for (int32_t i = 1; i < PointsPerLine; ++i) {
-      if (Sim.IsNodePoint(i, j)) Out.push_back(Pixel(Sim.NodePos(i, j)));
+    for (int32_t first = 1; first < PointsPerLine; first += RowRun) {
+      const auto run = static_cast<size_t>((first - 1) / RowRun);
+      if (run < ShownRuns.size() && ShownRuns[run] == 0) continue;
+      const int32_t end = std::min(first + RowRun, PointsPerLine);
+      for (int32_t i = first; i < end; ++i) {
+        if (Sim.IsNodePoint(i, j)) Out.push_back(Pixel(Sim.NodePos(i, j)));
+      }
     }
   }
 }

@@ -16,12 +16,23 @@
 // chart: field lines, wavefronts, node points and the trajectory.
 //
 // A pair of nodes whose pixels lie within MaxPiecePx of each other in
-// both directions is joined by one straight stroke, with no visibility test.
+// both directions is joined by one straight stroke, with no visibility test
+// of its own.
 // A pair further apart is drawn by arc interpolation: a chain of at most
 // MaxArcPieces pieces whose points are interpolated in polar form about the
 // interpolated emission point, so that kinks appear as smooth curves; pieces
 // with both ends outside the chart bounds are skipped, even when they cross
 // the chart.
+//
+// Rows are visited in runs of RowRun, and a run none of whose strokes can
+// reach the bounds is skipped without reading its nodes (see
+// FindShownRowRuns): a node of row r lies at distance r x TimeStep from its
+// row's emission point, so a run whose radii are too short or too long to
+// reach the bounds from any of its emission points draws nothing there. A
+// zoomed view, which shows a small part of the field, reads only the rows
+// near the particle, and the main chart skips the outer rows that lie beyond
+// its corners. What is skipped lies wholly outside the bounds: the picture
+// does not change.
 //
 // The builder appends to the caller's vectors and never shrinks them, so a
 // caller that keeps its vectors from frame to frame allocates nothing once
@@ -30,6 +41,10 @@ class TStrokeBuilder {
  public:
   // Cap on the pieces of one interpolated segment, whatever its length.
   static constexpr int32_t MaxArcPieces = 20;
+
+  // Rows per run: run k holds the field-line segments that end in rows
+  // 1 + k RowRun .. (k + 1) RowRun, and the wavefront gaps of those rows.
+  static constexpr int32_t RowRun = 64;
 
   explicit TStrokeBuilder(const TPlotFrame& Frame);
 
@@ -101,18 +116,32 @@ class TStrokeBuilder {
   // out), built on two threads when TwoThreads: the first half of the
   // columns on this thread into the output, the second half on another into
   // SecondLines and SecondFronts (the caller keeps them from frame to frame,
-  // like the layers), then appended. Columns are independent and each half keeps the
+  // like the layers), then appended. ShownRuns is FindShownRowRuns' result
+  // for this grid. Columns are independent and each half keeps the
   // column order, so the output is the same, stroke for stroke and in the
   // same order, as on one thread.
   void AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                            std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts,
                            bool TwoThreads, std::vector<TStroke>& SecondLines,
-                           std::vector<TStroke>& SecondFronts) const;
+                           std::vector<TStroke>& SecondFronts,
+                           const std::vector<uint8_t>& ShownRuns) const;
+
+  // Whether each run of rows (see RowRun) may draw within the bounds: Out
+  // gets one entry per run of rows 1..PointsPerLine-1, 0 where every node of
+  // the run, every point an arc between its nodes interpolates and every
+  // straight stroke from one of its nodes (MaxPiecePx at most) lies outside
+  // the bounds, 1 otherwise. Undecidable cases (a NaN anywhere) count as
+  // shown. Empty when the sizes do not match the grid.
+  void FindShownRowRuns(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                        std::vector<uint8_t>& Out) const;
 
   // Node points: the pixel of every marked node of rows 1..PointsPerLine-1, columns
-  // 0..LineCount-1, column by column.
+  // 0..LineCount-1, column by column, leaving out runs of rows that cannot
+  // show. The second form takes FindShownRowRuns' result for this grid.
   void AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                      std::vector<TPixelPoint>& Out) const;
+  void AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
+                     const std::vector<uint8_t>& ShownRuns, std::vector<TPixelPoint>& Out) const;
 
   // Trajectory: the pixels of the playable steps 0..StepCount-2 (of those the
   // table holds); nothing when there are fewer than two steps.
@@ -160,13 +189,13 @@ class TStrokeBuilder {
   // Field lines into FieldLines and wavefronts into Wavefronts, either of
   // them null to leave that layer out, column by column: all columns, or
   // those of FirstColumn..EndColumn-1.
+  // ShownRuns is FindShownRowRuns' result for this grid.
   void AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                  std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts) const {
-    AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, FieldLines, Wavefronts);
-  }
+                  std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts) const;
   void AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                       int32_t FirstColumn, int32_t EndColumn, std::vector<TStroke>* FieldLines,
-                      std::vector<TStroke>* Wavefronts) const;
+                      std::vector<TStroke>* Wavefronts,
+                      const std::vector<uint8_t>& ShownRuns) const;
 
   // True when the model box (before translation by -Origin) certainly lies
   // outside the bounds.
@@ -174,6 +203,13 @@ class TStrokeBuilder {
 
   TPlotFrame PlotFrame;
   double Resolution = 0.0;  // see ResolutionLength()
+  // The bounds grown by MaxPiecePx and a few pixels, in model units before
+  // the translation by -Origin: a straight stroke from a node outside it
+  // cannot reach the bounds. NaN when an axis cannot be inverted.
+  double ReachLeft = 0.0;
+  double ReachRight = 0.0;
+  double ReachBottom = 0.0;
+  double ReachTop = 0.0;
   // MaxPiecePx limited to 2^30, beyond which every pair of (clamped)
   // pixels is close anyway; negative means no pair is.
   int32_t Reach = 0;

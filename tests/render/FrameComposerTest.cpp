@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "RenderTestSupport.h"
 #include "TColourScheme.h"
 #include "TFrameComposer.h"
+#include "TRasterCanvas.h"
 #include "TStrokeBuilder.h"
 
 namespace {
@@ -282,6 +284,103 @@ TEST(FrameComposer, PicturesGetTheSchemesColoursAndWavefrontsInLineOrder) {
     starts += continues ? 0 : 1;
   }
   EXPECT_EQ(starts, marked);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's stroke and point layers drawn into a Width x Height image.
+std::vector<uint32_t> Raster(const TDisplayList& List, int32_t Width, int32_t Height) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0u);
+  TRasterCanvas canvas(pixels.data(), Width, Height, Width);
+  canvas.Draw(List);
+  return pixels;
+}
+
+TEST(FrameComposer, SkippedRowRunsAreThoseThatCannotReachTheBounds) {
+  // A field at rest at the origin, TimeStep 2 / 640: run k holds radii 0.2 k
+  // .. 0.2 (k + 1). The bounds show x 1..1.2, y -0.1..0.1; grown by 10 + 4.5
+  // pixels (0.145) they reach from 0.855 to hypot(1.345, 0.245) = 1.367 from
+  // the emission point, so runs 4, 5 and 6 can show.
+  const TFieldSimulation sim = StaticField(640, 8, 3);
+  TPlotFrame frame = SimpleFrame(10);
+  frame.Bounds = TPixelRect{200, 90, 220, 110};
+  std::vector<uint8_t> shown;
+  TStrokeBuilder(frame).FindShownRowRuns(sim, 640, shown);
+  EXPECT_EQ(shown, (std::vector<uint8_t>{0, 0, 0, 0, 1, 1, 1, 0, 0, 0}));
+  // An axis that cannot be inverted skips nothing.
+  frame.XAxis.Scale = std::nan("");
+  TStrokeBuilder(frame).FindShownRowRuns(sim, 640, shown);
+  EXPECT_EQ(shown, std::vector<uint8_t>(10, 1));
+  // Sizes that do not match the grid give no runs at all.
+  TStrokeBuilder(SimpleFrame(10)).FindShownRowRuns(sim, 320, shown);
+  EXPECT_TRUE(shown.empty());
+}
+
+struct ViewCase {
+  const char* Name;
+  const TFieldSimulation* Sim;
+  double Scale;      // pixels per model unit
+  TVector2D Centre;  // model point at the middle of the 400 x 300 chart
+  int32_t MaxPiecePx;
+};
+
+TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
+  // A kinked field seen whole, zoomed on and beside the particle, from far
+  // away, and with long straight strokes, and the circular wavefronts of a
+  // resting charge, which pass through the corners of any view: built with
+  // the runs that cannot show skipped, and with every run read, the layers
+  // draw the same image. Runs of 64 rows span 0.08 model units, 20 pixels of
+  // the main chart: a run wrongly skipped at the edge of a view shows.
+  constexpr int32_t points = 1600;
+  constexpr int32_t lines = 16;
+  constexpr int32_t width = 400;
+  constexpr int32_t height = 300;
+  const TFieldSimulation sim = CirclingField(points, lines);
+  const TFieldSimulation rest = StaticField(points, lines, 3, TVector2D{0.1, 0.05});
+  const ViewCase views[] = {
+      {"main chart", &sim, 250.0, {0.0, 0.0}, 10},
+      {"zoomed on the particle", &sim, 1600.0, sim.Pos, 10},
+      {"zoomed beside it", &sim, 1600.0, {0.5, -0.2}, 10},
+      {"far away", &sim, 100.0, {6.0, 6.0}, 10},
+      {"long strokes", &sim, 800.0, {0.2, 0.3}, 100},
+      {"small", &sim, 20.0, {0.0, 0.0}, 10},
+      {"at rest, main chart", &rest, 250.0, {0.0, 0.0}, 10},
+      {"at rest, zoomed", &rest, 1600.0, {0.5, 0.4}, 10},
+  };
+  std::vector<std::string> skipping_views;
+  for (const ViewCase& v : views) {
+    TPlotFrame frame;
+    frame.XAxis = TAxisMap{width / 2.0, v.Scale};
+    frame.YAxis = TAxisMap{height / 2.0, -v.Scale};
+    frame.Origin = v.Centre;
+    frame.Bounds = TPixelRect{0, 0, width - 1, height - 1};
+    frame.MaxPiecePx = v.MaxPiecePx;
+    const TStrokeBuilder builder(frame);
+    std::vector<uint8_t> shown;
+    builder.FindShownRowRuns(*v.Sim, points, shown);
+    const std::vector<uint8_t> all(shown.size(), 1);
+    TDisplayList skipping;
+    TDisplayList reading;
+    for (TDisplayList* list : {&skipping, &reading}) {
+      const std::vector<uint8_t>& runs = list == &skipping ? shown : all;
+      // Beginning a layer may move the others: all are begun first.
+      list->Begin(TLayerKind::Strokes, TRgb{1, 2, 3});
+      list->Begin(TLayerKind::Strokes, TRgb{4, 5, 6});
+      list->Begin(TLayerKind::Squares, TRgb{7, 8, 9});
+      builder.AddColumnsOnThreads(*v.Sim, points, lines, &list->Layers[0].Strokes,
+                                  &list->Layers[1].Strokes, false, list->SecondHalfFieldLines,
+                                  list->SecondHalfWavefronts, runs);
+      builder.AddNodePoints(*v.Sim, points, lines, runs, list->Layers[2].Points);
+    }
+    EXPECT_EQ(Raster(skipping, width, height), Raster(reading, width, height)) << v.Name;
+    EXPECT_FALSE(reading.Layers[1].Strokes.empty()) << v.Name;
+    EXPECT_LE(skipping.Layers[0].Strokes.size(), reading.Layers[0].Strokes.size()) << v.Name;
+    if (std::count(shown.begin(), shown.end(), 0) > 0) skipping_views.push_back(v.Name);
+  }
+  // Every view but the small one, which holds the whole field, skips rows.
+  EXPECT_EQ(skipping_views.size(), std::size(views) - 1) << testing::PrintToString(skipping_views);
 }
 
 }  // namespace
