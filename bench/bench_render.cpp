@@ -263,6 +263,36 @@ void BM_StrokeThreads(benchmark::State& State) {
   State.SetLabel(two ? "two threads" : "one thread");
 }
 
+// Drawing a built frame into the 1920 x 1080 image on one thread (arg 0) or
+// on two, each drawing its half of the rows.
+void BM_RasterThreads(benchmark::State& State) {
+  const auto isize = static_cast<int32_t>(State.range(0));
+  const auto jsize = static_cast<int32_t>(State.range(1));
+  const bool two = State.range(2) != 0;
+  TScenario& s = Scenario(isize, jsize);
+  TDisplayList list;
+  TFrameComposer::ComposeMainFrame(s.Sim, s.Path, isize, jsize, ChartFrame(),
+                                   TLayerSwitches{true, true, true, true}, list);
+  QImage image(ImageWidth, ImageHeight, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  TRasterCanvas canvas(reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
+                       static_cast<int32_t>(image.bytesPerLine() / 4));
+  for (auto _ : State) {
+    canvas.DrawOnThreads(list, two);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  State.SetLabel(two ? "two threads" : "one thread");
+}
+
+BENCHMARK(BM_RasterThreads)
+    ->ArgsProduct({{200, 2000}, {40}, {0, 1}})
+    ->Args({2000, 200, 0})
+    ->Args({2000, 200, 1})
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_StrokeThreads)
     ->ArgsProduct({{200, 400, 2000}, {40}, {0, 1}})
     ->Args({2000, 200, 0})
@@ -288,16 +318,20 @@ BENCHMARK(BM_TickAndFrameLiteral)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The ratios of the medians of this run: two threads against one, and our
+// The ratios of the medians of this run: two threads against one (strokes
+// and raster), and our
 // tick+frame against the literal one.
 void PrintRatios(const TMedianReporter& Reporter) {
   using TTimes = TMedianReporter::TTimes;
-  if (const TMedianReporter::TByArgs* threads = Reporter.Function("BM_StrokeThreads")) {
+  for (const auto& [function, what] :
+       {std::pair{"BM_StrokeThreads", "strokes"}, std::pair{"BM_RasterThreads", "raster"}}) {
+    const TMedianReporter::TByArgs* threads = Reporter.Function(function);
+    if (threads == nullptr) continue;
     for (const auto& [args, one] : *threads) {
       if (args.size() < 2 || args.substr(args.size() - 2) != "/0") continue;
-      const TTimes* two = Reporter.Find("BM_StrokeThreads", args.substr(0, args.size() - 1) + "1");
+      const TTimes* two = Reporter.Find(function, args.substr(0, args.size() - 1) + "1");
       if (two == nullptr) continue;
-      std::printf("strokes %s (medians, ms real): one thread %.2f, two threads %.2f; %.2fx\n",
+      std::printf("%s %s (medians, ms real): one thread %.2f, two threads %.2f; %.2fx\n", what,
                   args.substr(0, args.size() - 2).c_str(), one.Real, two->Real,
                   one.Real / two->Real);
     }

@@ -217,7 +217,7 @@ void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, Q
   // Opaque colours are the same premultiplied or not.
   TRasterCanvas canvas(reinterpret_cast<uint32_t*>(Scratch.bits()), Scratch.width(),
                        Scratch.height(), static_cast<int32_t>(Scratch.bytesPerLine() / 4));
-  canvas.Draw(List);
+  canvas.DrawOnThreads(List, TRasterCanvas::UsesTwoThreads(List));
   Painter.drawImage(QPoint(0, 0), Scratch);
 }
 
@@ -257,7 +257,7 @@ bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter) 
   }
   TRasterCanvas canvas(reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
                        static_cast<int32_t>(rowBytes / 4));
-  canvas.Draw(List);
+  canvas.DrawOnThreads(List, TRasterCanvas::UsesTwoThreads(List));
   for (size_t k = 0; k < outside.size(); ++k) {
     const auto from = kept.begin() + static_cast<std::ptrdiff_t>(k * rowBytes);
     std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes), image.scanLine(outside[k]));

@@ -24,6 +24,7 @@ class TDisplayList {
   // is allocated once.
   std::vector<TStroke> SecondHalfFieldLines;
   std::vector<TStroke> SecondHalfWavefronts;
+  std::vector<TPixelPoint> SecondHalfNodePoints;
   // Which runs of grid rows can show in this frame
   // (TStrokeBuilder::FindShownRowRuns), kept for the same reason.
   std::vector<uint8_t> ShownRowRuns;

@@ -6,6 +6,16 @@
 
 #include "TStrokeBuilder.h"
 
+namespace {
+
+// Where the second thread of a frame builds its half of the columns.
+TColumnLayers SecondHalf(TDisplayList& List) {
+  return TColumnLayers{&List.SecondHalfFieldLines, &List.SecondHalfWavefronts,
+                       &List.SecondHalfNodePoints};
+}
+
+}  // namespace
+
 void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path,
                                       int32_t PointsPerLine, int32_t LineCount,
                                       const TPlotFrame& Frame, TLayerSwitches Switches,
@@ -20,6 +30,7 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   constexpr size_t none = static_cast<size_t>(-1);
   size_t fieldLines = none;
   size_t wavefronts = none;
+  size_t nodePoints = none;
   if (Switches.ShowEFieldLines) {
     fieldLines = Out.Layers.size();
     Out.Begin(TLayerKind::Strokes, colours.FieldLine);
@@ -34,23 +45,24 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
     wavefronts = Out.Layers.size();
     Out.Begin(TLayerKind::Strokes, colours.Wavefront);
   }
+  if (Switches.ShowNodePoints) {
+    nodePoints = Out.Layers.size();
+    Out.Begin(TLayerKind::Squares, colours.NodePoint);
+  }
   builder.FindShownRowRuns(Sim, PointsPerLine, Out.ShownRowRuns);
   if (Look.LinesInOrder && wavefronts != none) {
     // Field lines are built line by line anyway; wavefronts need a pass of their own.
     builder.AddWavefrontRows(Sim, PointsPerLine, LineCount, Out.Layers[wavefronts].Strokes);
     wavefronts = none;
   }
-  if (fieldLines != none || wavefronts != none) {
+  if (fieldLines != none || wavefronts != none || nodePoints != none) {
+    const TColumnLayers layers{fieldLines != none ? &Out.Layers[fieldLines].Strokes : nullptr,
+                               wavefronts != none ? &Out.Layers[wavefronts].Strokes : nullptr,
+                               nodePoints != none ? &Out.Layers[nodePoints].Points : nullptr};
     builder.AddColumnsOnThreads(
-        Sim, PointsPerLine, LineCount,
-        fieldLines != none ? &Out.Layers[fieldLines].Strokes : nullptr,
-        wavefronts != none ? &Out.Layers[wavefronts].Strokes : nullptr,
+        Sim, PointsPerLine, LineCount, layers,
         TwoThreads.value_or(TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount)),
-        Out.SecondHalfFieldLines, Out.SecondHalfWavefronts, Out.ShownRowRuns);
-  }
-  if (Switches.ShowNodePoints) {
-    builder.AddNodePoints(Sim, PointsPerLine, LineCount, Out.ShownRowRuns,
-                          Out.Begin(TLayerKind::Squares, colours.NodePoint).Points);
+        SecondHalf(Out), Out.ShownRowRuns);
   }
   if (Switches.ShowTrajectory) {
     builder.AddTrajectory(Path, Out.Begin(TLayerKind::Polyline, colours.Trajectory).Points);
@@ -66,10 +78,10 @@ void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t Point
   Out.Begin(TLayerKind::Strokes, colours.FieldLine);
   Out.Begin(TLayerKind::Strokes, colours.Wavefront);
   builder.FindShownRowRuns(Sim, PointsPerLine, Out.ShownRowRuns);
-  builder.AddColumnsOnThreads(Sim, PointsPerLine, LineCount, &Out.Layers[0].Strokes,
-                              &Out.Layers[1].Strokes,
-                              TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount),
-                              Out.SecondHalfFieldLines, Out.SecondHalfWavefronts, Out.ShownRowRuns);
+  builder.AddColumnsOnThreads(
+      Sim, PointsPerLine, LineCount,
+      TColumnLayers{&Out.Layers[0].Strokes, &Out.Layers[1].Strokes, nullptr},
+      TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount), SecondHalf(Out), Out.ShownRowRuns);
   Out.Begin(TLayerKind::Disc, colours.DiscPen, colours.DiscBrush)
       .Points.push_back(TPixelPoint{Frame.XAxis.ToPixel(0.0), Frame.YAxis.ToPixel(0.0)});
 }

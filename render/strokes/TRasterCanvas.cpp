@@ -3,6 +3,7 @@
 #include "TRasterCanvas.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -53,6 +54,34 @@ int64_t SlopeOf(int32_t MinorDelta, int32_t Length) {
 TRasterCanvas::TRasterCanvas(uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Stride)
     : Pixels(Pixels), Width(Width), Height(Height), Stride(Stride) {}
 
+TRasterCanvas TRasterCanvas::Band(int32_t First, int32_t RowCount) const {
+  const int32_t top = std::clamp(First, 0, Height);
+  const int32_t end = std::clamp(First + std::max(RowCount, 0), top, Height);
+  TRasterCanvas band(Pixels + static_cast<int64_t>(top) * Stride, Width, end - top,
+                     static_cast<int32_t>(Stride));
+  band.FirstRow = FirstRow + top;
+  return band;
+}
+
+bool TRasterCanvas::UsesTwoThreads(const TDisplayList& List) {
+  size_t strokes = 0;
+  for (const TDrawLayer& layer : List.Layers) strokes += layer.Strokes.size();
+  return strokes >= TwoThreadStrokes;
+}
+
+void TRasterCanvas::DrawOnThreads(const TDisplayList& List, bool TwoThreads) {
+  if (!TwoThreads || Height < 2) {
+    Draw(List);
+    return;
+  }
+  // Each thread writes only its own rows and reads only the list.
+  const int32_t half = Height / 2;
+  TRasterCanvas bottom = Band(half, Height - half);
+  std::thread second([&bottom, &List] { bottom.Draw(List); });
+  Band(0, half).Draw(List);
+  second.join();
+}
+
 void TRasterCanvas::Draw(const TDisplayList& List) {
   for (const TDrawLayer& layer : List.Layers) DrawLayer(layer);
 }
@@ -86,23 +115,26 @@ void TRasterCanvas::DrawLines(const TStroke* Lines, size_t Count, uint32_t Colou
     return static_cast<uint32_t>(X) < static_cast<uint32_t>(width) &&
            static_cast<uint32_t>(Y) < static_cast<uint32_t>(height);
   };
-  for (const TStroke* line = Lines; line != Lines + Count; ++line) {
+  const int32_t firstRow = FirstRow;
+  for (const TStroke* stroke = Lines; stroke != Lines + Count; ++stroke) {
+    // In buffer rows. End points are clamped to +-2^28 by the axes and a
+    // band starts at most a buffer's height down, so nothing here overflows.
+    const TStroke line{stroke->X1, stroke->Y1 - firstRow, stroke->X2, stroke->Y2 - firstRow};
     // Both ends beyond the same edge: nothing of the stroke is visible.
-    if ((line->X1 & line->X2) < 0 || (line->Y1 & line->Y2) < 0 ||
-        std::min(line->X1, line->X2) >= width || std::min(line->Y1, line->Y2) >= height) {
+    if ((line.X1 & line.X2) < 0 || (line.Y1 & line.Y2) < 0 || std::min(line.X1, line.X2) >= width ||
+        std::min(line.Y1, line.Y2) >= height) {
       continue;
     }
-    // End points are clamped to +-2^28 by the axes, so these cannot overflow.
-    const int32_t dx = line->X2 - line->X1;
-    const int32_t dy = line->Y2 - line->Y1;
+    const int32_t dx = line.X2 - line.X1;
+    const int32_t dy = line.Y2 - line.Y1;
     if (static_cast<uint32_t>(dx + 1) <= 2 && static_cast<uint32_t>(dy + 1) <= 2) {
       // At most one pixel apart, as most strokes of a dense field: the
       // stroke is its two ends.
-      if (inside(line->X1, line->Y1)) pixels[line->Y1 * stride + line->X1] = Colour;
-      if (inside(line->X2, line->Y2)) pixels[line->Y2 * stride + line->X2] = Colour;
+      if (inside(line.X1, line.Y1)) pixels[line.Y1 * stride + line.X1] = Colour;
+      if (inside(line.X2, line.Y2)) pixels[line.Y2 * stride + line.X2] = Colour;
       continue;
     }
-    DrawLongLine(*line, dx, dy, Colour);
+    DrawLongLine(line, dx, dy, Colour);
   }
 }
 

@@ -24,6 +24,27 @@ class TRasterCanvas {
   // Pixels must hold Height rows of Stride >= Width pixels each.
   TRasterCanvas(uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Stride);
 
+  // The canvas of rows FirstRow .. FirstRow + RowCount - 1 of this one (cut
+  // to its rows), drawn in this canvas' coordinates: it covers exactly the
+  // pixels this canvas would cover in those rows. Bands that share no row
+  // can be drawn at the same time.
+  TRasterCanvas Band(int32_t FirstRow, int32_t RowCount) const;
+
+  // Lists with at least this many strokes are drawn on two threads by
+  // DrawOnThreads. bench_render's BM_RasterThreads, 1920 x 1080: the default
+  // 200 x 40 frame (15,000 strokes) draws 1.3 times faster on two, 2000 x 200
+  // (310,000) 1.5 times; much below, starting the thread costs what it saves.
+  static constexpr size_t TwoThreadStrokes = 10000;
+
+  // Draw(List), on two threads when TwoThreads and the canvas has two rows
+  // or more: the top half of the rows on this one, the bottom half on
+  // another. The pixels are the same as Draw's.
+  void DrawOnThreads(const TDisplayList& List, bool TwoThreads);
+
+  // True when List is large enough for DrawOnThreads to gain from a second
+  // thread.
+  static bool UsesTwoThreads(const TDisplayList& List);
+
   // The opaque pixel value of a colour (equally valid premultiplied).
   static uint32_t Argb(TRgb Colour) {
     return 0xFF000000u | (static_cast<uint32_t>(Colour.R) << 16) |
@@ -56,11 +77,13 @@ class TRasterCanvas {
     return static_cast<uint32_t>(X) < static_cast<uint32_t>(Width) &&
            static_cast<uint32_t>(Y) < static_cast<uint32_t>(Height);
   }
+  // X, Y in the caller's coordinates.
   void Put(int32_t X, int32_t Y, uint32_t Colour) {
+    Y -= FirstRow;
     if (Contains(X, Y)) Pixels[static_cast<int64_t>(Y) * Stride + X] = Colour;
   }
 
-  // A line whose ends are more than one pixel apart.
+  // A line whose ends are more than one pixel apart, in buffer rows.
   void DrawLongLine(const TStroke& Line, int32_t Dx, int32_t Dy, uint32_t Colour);
 
   // A line of Length >= 2 steps along its major axis (rows when Steep,
@@ -73,4 +96,8 @@ class TRasterCanvas {
   int32_t Width;
   int32_t Height;
   int64_t Stride;  // pixels from one row to the next
+  // The caller's row that Pixels' row 0 shows: a band's first row. Strokes
+  // are moved by whole rows, which shifts a 16.16 minor coordinate by whole
+  // units and a major one by whole steps, so a band walks the same pixels.
+  int32_t FirstRow = 0;
 };

@@ -168,11 +168,10 @@ void TStrokeBuilder::FindShownRowRuns(const TFieldSimulation& Sim, int32_t Point
 }
 
 void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine,
-                                int32_t LineCount, std::vector<TStroke>* FieldLines,
-                                std::vector<TStroke>* Wavefronts) const {
+                                int32_t LineCount, TColumnLayers Out) const {
   std::vector<uint8_t> shown;
   FindShownRowRuns(Sim, PointsPerLine, shown);
-  AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, FieldLines, Wavefronts, shown);
+  AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, shown);
 }
 
 // The grid is read a run of rows at a time into small arrays on the stack:
@@ -180,10 +179,14 @@ void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLi
 // both layers are wanted), then the strokes are made from the arrays.
 void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                     int32_t LineCount, int32_t FirstColumn, int32_t EndColumn,
-                                    std::vector<TStroke>* FieldLines,
-                                    std::vector<TStroke>* Wavefronts,
+                                    TColumnLayers Out,
                                     const std::vector<uint8_t>& ShownRuns) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
+  std::vector<TStroke>* const fieldLines = Out.FieldLines;
+  std::vector<TStroke>* const wavefronts = Out.Wavefronts;
+  std::vector<TPixelPoint>* const nodePoints = Out.NodePoints;
+  const bool wantMarks = wavefronts != nullptr || nodePoints != nullptr;
+  if (fieldLines == nullptr && !wantMarks) return;
   TPixelPoint pixels[RowRun];
   int32_t marked[RowRun];
   const int32_t reach = Reach;
@@ -198,7 +201,7 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
       if (aRow != first - 1) a = Pixel(Sim.NodePos(first - 1, j));
       aRow = first + count - 1;
       int32_t found = 0;
-      if (FieldLines != nullptr && Wavefronts != nullptr) {
+      if (fieldLines != nullptr && wantMarks) {
         for (int32_t k = 0; k < count; ++k) {
           // Both reads before any store, so that the slot is located once.
           const TVector2D position = Sim.NodePos(first + k, j);
@@ -207,7 +210,7 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
           marked[found] = first + k;
           found += mark ? 1 : 0;
         }
-      } else if (FieldLines != nullptr) {
+      } else if (fieldLines != nullptr) {
         for (int32_t k = 0; k < count; ++k) pixels[k] = Pixel(Sim.NodePos(first + k, j));
       } else {
         for (int32_t k = 0; k < count; ++k) {
@@ -216,65 +219,80 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
         }
       }
 
-      if (FieldLines != nullptr) {
+      if (fieldLines != nullptr) {
         // Most segments are short and need only the positions; the full node
         // records are fetched for the few that are interpolated.
         for (int32_t k = 0; k < count; ++k) {
           const TPixelPoint b = pixels[k];
           if (IsClose(a, b, reach)) {
-            FieldLines->push_back(TStroke{a.X, a.Y, b.X, b.Y});
+            fieldLines->push_back(TStroke{a.X, a.Y, b.X, b.Y});
           } else {
             const TFieldNode outer = Sim.Node(first + k, j);
-            AddArc(Sim.Node(first + k - 1, j), outer, outer.Radius, a, *FieldLines);
+            AddArc(Sim.Node(first + k - 1, j), outer, outer.Radius, a, *fieldLines);
           }
           a = b;
         }
       }
 
+      if (nodePoints != nullptr) {
+        for (int32_t k = 0; k < found; ++k) {
+          nodePoints->push_back(fieldLines != nullptr ? pixels[marked[k] - first]
+                                                      : Pixel(Sim.NodePos(marked[k], j)));
+        }
+      }
+
       // Wavefront gaps to the next column (column LineCount repeats column 0).
-      for (int32_t k = 0; k < found; ++k) {
-        const TFieldNode node = Sim.Node(marked[k], j);
-        AddSegment(node, Sim.Node(marked[k], j + 1), node.Radius, *Wavefronts);
+      if (wavefronts != nullptr) {
+        for (int32_t k = 0; k < found; ++k) {
+          const TFieldNode node = Sim.Node(marked[k], j);
+          AddSegment(node, Sim.Node(marked[k], j + 1), node.Radius, *wavefronts);
+        }
       }
     }
-    if (FieldLines != nullptr) {
+    if (fieldLines != nullptr) {
       // The far end does not follow the polar rule: its stroke is always made.
       if (aRow != PointsPerLine - 1) a = Pixel(Sim.NodePos(PointsPerLine - 1, j));
       const TPixelPoint farEnd = Pixel(Sim.NodePos(PointsPerLine, j));
-      FieldLines->push_back(TStroke{a.X, a.Y, farEnd.X, farEnd.Y});
+      fieldLines->push_back(TStroke{a.X, a.Y, farEnd.X, farEnd.Y});
     }
   }
 }
 
+namespace {
+
+// Appends From to To when both are there.
+template <typename T>
+void Append(std::vector<T>* To, const std::vector<T>* From) {
+  if (To != nullptr && From != nullptr) To->insert(To->end(), From->begin(), From->end());
+}
+
+}  // namespace
+
 void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t PointsPerLine,
-                                         int32_t LineCount, std::vector<TStroke>* FieldLines,
-                                         std::vector<TStroke>* Wavefronts, bool TwoThreads,
-                                         std::vector<TStroke>& SecondLines,
-                                         std::vector<TStroke>& SecondFronts,
+                                         int32_t LineCount, TColumnLayers Out, bool TwoThreads,
+                                         TColumnLayers SecondHalf,
                                          const std::vector<uint8_t>& ShownRuns) const {
   if (!TwoThreads || LineCount < 2) {
-    AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, FieldLines, Wavefronts, ShownRuns);
+    AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, ShownRuns);
     return;
   }
   // The builder and the grid are only read; each thread writes its own
-  // vectors.
+  // vectors. The second half goes only to the layers Out has.
   const int32_t middle = LineCount / 2;
-  SecondLines.clear();
-  SecondFronts.clear();
-  std::vector<TStroke>* secondLines = FieldLines != nullptr ? &SecondLines : nullptr;
-  std::vector<TStroke>* secondFronts = Wavefronts != nullptr ? &SecondFronts : nullptr;
-  std::thread second([&] {
-    AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, secondLines, secondFronts,
-                   ShownRuns);
-  });
-  AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, FieldLines, Wavefronts, ShownRuns);
-  second.join();
-  if (FieldLines != nullptr) {
-    FieldLines->insert(FieldLines->end(), SecondLines.begin(), SecondLines.end());
+  const TColumnLayers second{Out.FieldLines != nullptr ? SecondHalf.FieldLines : nullptr,
+                             Out.Wavefronts != nullptr ? SecondHalf.Wavefronts : nullptr,
+                             Out.NodePoints != nullptr ? SecondHalf.NodePoints : nullptr};
+  for (std::vector<TStroke>* v : {second.FieldLines, second.Wavefronts}) {
+    if (v != nullptr) v->clear();
   }
-  if (Wavefronts != nullptr) {
-    Wavefronts->insert(Wavefronts->end(), SecondFronts.begin(), SecondFronts.end());
-  }
+  if (second.NodePoints != nullptr) second.NodePoints->clear();
+  std::thread worker(
+      [&] { AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, second, ShownRuns); });
+  AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, Out, ShownRuns);
+  worker.join();
+  Append(Out.FieldLines, second.FieldLines);
+  Append(Out.Wavefronts, second.Wavefronts);
+  Append(Out.NodePoints, second.NodePoints);
 }
 
 void TStrokeBuilder::AddWavefrontRows(const TFieldSimulation& Sim, int32_t PointsPerLine,
@@ -289,29 +307,6 @@ void TStrokeBuilder::AddWavefrontRows(const TFieldSimulation& Sim, int32_t Point
       if (!Sim.IsNodePoint(i, j)) continue;
       const TFieldNode node = Sim.Node(i, j);
       AddSegment(node, Sim.Node(i, j + 1), node.Radius, Out);
-    }
-  }
-}
-
-void TStrokeBuilder::AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine,
-                                   int32_t LineCount, std::vector<TPixelPoint>& Out) const {
-  std::vector<uint8_t> shown;
-  FindShownRowRuns(Sim, PointsPerLine, shown);
-  AddNodePoints(Sim, PointsPerLine, LineCount, shown, Out);
-}
-
-void TStrokeBuilder::AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine,
-                                   int32_t LineCount, const std::vector<uint8_t>& ShownRuns,
-                                   std::vector<TPixelPoint>& Out) const {
-  if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
-  for (int32_t j = 0; j < LineCount; ++j) {
-    for (int32_t first = 1; first < PointsPerLine; first += RowRun) {
-      const auto run = static_cast<size_t>((first - 1) / RowRun);
-      if (run < ShownRuns.size() && ShownRuns[run] == 0) continue;
-      const int32_t end = std::min(first + RowRun, PointsPerLine);
-      for (int32_t i = first; i < end; ++i) {
-        if (Sim.IsNodePoint(i, j)) Out.push_back(Pixel(Sim.NodePos(i, j)));
-      }
     }
   }
 }

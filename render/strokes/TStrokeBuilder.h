@@ -37,6 +37,14 @@
 // The builder appends to the caller's vectors and never shrinks them, so a
 // caller that keeps its vectors from frame to frame allocates nothing once
 // they have grown to the size of a frame.
+// Where a pass over the grid's columns puts what it builds; a null layer is
+// left out.
+struct TColumnLayers {
+  std::vector<TStroke>* FieldLines = nullptr;
+  std::vector<TStroke>* Wavefronts = nullptr;
+  std::vector<TPixelPoint>* NodePoints = nullptr;
+};
+
 class TStrokeBuilder {
  public:
   // Cap on the pieces of one interpolated segment, whatever its length.
@@ -71,7 +79,7 @@ class TStrokeBuilder {
   // always drawn: the far end does not follow the polar rule.
   void AddFieldLines(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                      std::vector<TStroke>& Out) const {
-    AddColumns(Sim, PointsPerLine, LineCount, &Out, nullptr);
+    AddColumns(Sim, PointsPerLine, LineCount, TColumnLayers{&Out, nullptr, nullptr});
   }
 
   // Wavefronts: for each marked node of rows 1..PointsPerLine-1, columns 0..LineCount-1,
@@ -81,7 +89,7 @@ class TStrokeBuilder {
   // the order does not show, since a layer has one colour.
   void AddWavefronts(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                      std::vector<TStroke>& Out) const {
-    AddColumns(Sim, PointsPerLine, LineCount, nullptr, &Out);
+    AddColumns(Sim, PointsPerLine, LineCount, TColumnLayers{nullptr, &Out, nullptr});
   }
 
   // The same strokes as AddWavefronts, in the order of the wavefronts: row by
@@ -97,7 +105,7 @@ class TStrokeBuilder {
   void AddFieldLinesAndWavefronts(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                   int32_t LineCount, std::vector<TStroke>& FieldLines,
                                   std::vector<TStroke>& Wavefronts) const {
-    AddColumns(Sim, PointsPerLine, LineCount, &FieldLines, &Wavefronts);
+    AddColumns(Sim, PointsPerLine, LineCount, TColumnLayers{&FieldLines, &Wavefronts, nullptr});
   }
 
   // Grids of at least this many nodes get a second thread: below it,
@@ -112,18 +120,17 @@ class TStrokeBuilder {
     return static_cast<int64_t>(PointsPerLine) * LineCount >= TwoThreadNodes;
   }
 
-  // AddColumns' strokes (FieldLines or Wavefronts null to leave that layer
-  // out), built on two threads when TwoThreads: the first half of the
-  // columns on this thread into the output, the second half on another into
-  // SecondLines and SecondFronts (the caller keeps them from frame to frame,
-  // like the layers), then appended. ShownRuns is FindShownRowRuns' result
-  // for this grid. Columns are independent and each half keeps the
-  // column order, so the output is the same, stroke for stroke and in the
-  // same order, as on one thread.
+  // Field lines, wavefronts and node points (AddFieldLines, AddWavefronts,
+  // AddNodePoints; the layers of Out that are not null) in one pass over the
+  // columns, built on two threads when TwoThreads: the first half of the
+  // columns on this thread into Out, the second half on another into
+  // SecondHalf (which the caller keeps from frame to frame, like the layers,
+  // and which must have a vector wherever Out has one), then appended.
+  // ShownRuns is FindShownRowRuns' result for this grid. Columns are
+  // independent and each half keeps the column order, so the output is the
+  // same, stroke for stroke and in the same order, as on one thread.
   void AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                           std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts,
-                           bool TwoThreads, std::vector<TStroke>& SecondLines,
-                           std::vector<TStroke>& SecondFronts,
+                           TColumnLayers Out, bool TwoThreads, TColumnLayers SecondHalf,
                            const std::vector<uint8_t>& ShownRuns) const;
 
   // Whether each run of rows (see RowRun) may draw within the bounds: Out
@@ -137,11 +144,11 @@ class TStrokeBuilder {
 
   // Node points: the pixel of every marked node of rows 1..PointsPerLine-1, columns
   // 0..LineCount-1, column by column, leaving out runs of rows that cannot
-  // show. The second form takes FindShownRowRuns' result for this grid.
+  // show.
   void AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                     std::vector<TPixelPoint>& Out) const;
-  void AddNodePoints(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                     const std::vector<uint8_t>& ShownRuns, std::vector<TPixelPoint>& Out) const;
+                     std::vector<TPixelPoint>& Out) const {
+    AddColumns(Sim, PointsPerLine, LineCount, TColumnLayers{nullptr, nullptr, &Out});
+  }
 
   // Trajectory: the pixels of the playable steps 0..StepCount-2 (of those the
   // table holds); nothing when there are fewer than two steps.
@@ -186,15 +193,12 @@ class TStrokeBuilder {
     return r.Left <= P.X && P.X <= r.Right && r.Top <= P.Y && P.Y <= r.Bottom;  // as PointInRect
   }
 
-  // Field lines into FieldLines and wavefronts into Wavefronts, either of
-  // them null to leave that layer out, column by column: all columns, or
-  // those of FirstColumn..EndColumn-1.
-  // ShownRuns is FindShownRowRuns' result for this grid.
+  // The layers of Out, column by column: all columns, or those of
+  // FirstColumn..EndColumn-1, with ShownRuns FindShownRowRuns' result.
   void AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                  std::vector<TStroke>* FieldLines, std::vector<TStroke>* Wavefronts) const;
+                  TColumnLayers Out) const;
   void AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                      int32_t FirstColumn, int32_t EndColumn, std::vector<TStroke>* FieldLines,
-                      std::vector<TStroke>* Wavefronts,
+                      int32_t FirstColumn, int32_t EndColumn, TColumnLayers Out,
                       const std::vector<uint8_t>& ShownRuns) const;
 
   // True when the model box (before translation by -Origin) certainly lies

@@ -369,10 +369,10 @@ TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
       list->Begin(TLayerKind::Strokes, TRgb{1, 2, 3});
       list->Begin(TLayerKind::Strokes, TRgb{4, 5, 6});
       list->Begin(TLayerKind::Squares, TRgb{7, 8, 9});
-      builder.AddColumnsOnThreads(*v.Sim, points, lines, &list->Layers[0].Strokes,
-                                  &list->Layers[1].Strokes, false, list->SecondHalfFieldLines,
-                                  list->SecondHalfWavefronts, runs);
-      builder.AddNodePoints(*v.Sim, points, lines, runs, list->Layers[2].Points);
+      builder.AddColumnsOnThreads(*v.Sim, points, lines,
+                                  TColumnLayers{&list->Layers[0].Strokes, &list->Layers[1].Strokes,
+                                                &list->Layers[2].Points},
+                                  false, TColumnLayers{}, runs);
     }
     EXPECT_EQ(Raster(skipping, width, height), Raster(reading, width, height)) << v.Name;
     EXPECT_FALSE(reading.Layers[1].Strokes.empty()) << v.Name;

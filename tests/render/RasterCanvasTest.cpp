@@ -229,4 +229,75 @@ TEST(RasterCanvas, LaterLayersCoverEarlierOnesInTheirOwnColours) {
   EXPECT_EQ(b.At(1, 0), 0xFFE6E600u);
 }
 
+// A frame's worth of everything: random strokes short and long, steep and
+// shallow, some far outside, in two layers, a disc and squares across the
+// rows, and a polyline.
+TDisplayList RandomFrame(int32_t W, int32_t H, uint32_t Seed) {
+  std::mt19937 random(Seed);
+  std::uniform_int_distribution<int32_t> x(-W / 2, W + W / 2);
+  std::uniform_int_distribution<int32_t> y(-H / 2, H + H / 2);
+  std::uniform_int_distribution<int32_t> step(-3, 3);
+  std::uniform_int_distribution<int32_t> far(-(1 << 28), 1 << 28);
+  TDisplayList list;
+  for (const TRgb pen : {TRgb{0, 200, 255}, TRgb{255, 100, 150}}) {
+    std::vector<TStroke>& strokes = list.Begin(TLayerKind::Strokes, pen).Strokes;
+    for (int n = 0; n < 400; ++n) {
+      const int32_t x1 = x(random);
+      const int32_t y1 = y(random);
+      if (n % 3 == 0) {
+        strokes.push_back(TStroke{x1, y1, x1 + step(random), y1 + step(random)});
+      } else if (n % 17 == 0) {
+        strokes.push_back(TStroke{x1, y1, far(random), far(random)});
+      } else {
+        strokes.push_back(TStroke{x1, y1, x(random), y(random)});
+      }
+    }
+  }
+  TDrawLayer& squares = list.Begin(TLayerKind::Squares, TRgb{255, 255, 255});
+  for (int n = 0; n < 50; ++n) squares.Points.push_back(TPixelPoint{x(random), y(random)});
+  list.Begin(TLayerKind::Polyline, TRgb{230, 230, 0}).Points = {
+      {x(random), y(random)}, {x(random), y(random)}, {x(random), y(random)}};
+  list.Begin(TLayerKind::Disc, TRgb{255, 0, 0}, TRgb{0, 0, 255})
+      .Points.push_back(TPixelPoint{W / 2, H / 2});
+  return list;
+}
+
+TEST(RasterCanvas, BandsAndTwoThreadsDrawTheSamePixelsAsOneCanvas) {
+  // Heights odd and even, down to one row; the disc sits on the seam of the
+  // halves. Drawn whole, in two threads' halves, and band by band in bands
+  // of 1, 5 and 64 rows.
+  for (const auto& [w, h] : std::vector<std::pair<int32_t, int32_t>>{
+           {40, 1}, {40, 2}, {37, 3}, {120, 101}, {300, 200}}) {
+    const TDisplayList list = RandomFrame(w, h, static_cast<uint32_t>(w * 1000 + h));
+    Buffer whole(w, h);
+    whole.Canvas().Draw(list);
+    ASSERT_FALSE(whole.Lit().empty());
+    Buffer threads(w, h);
+    threads.Canvas().DrawOnThreads(list, true);
+    EXPECT_EQ(threads.Pixels, whole.Pixels) << w << " x " << h << " on two threads";
+    for (const int32_t rows : {1, 5, 64}) {
+      Buffer bands(w, h);
+      TRasterCanvas canvas = bands.Canvas();
+      for (int32_t first = 0; first < h; first += rows) canvas.Band(first, rows).Draw(list);
+      EXPECT_EQ(bands.Pixels, whole.Pixels) << w << " x " << h << " in bands of " << rows;
+    }
+  }
+}
+
+TEST(RasterCanvas, BandsAreCutToTheCanvas) {
+  // A band reaching past the last row, or starting above the first, draws
+  // only the rows it shares with the canvas; one outside it draws nothing.
+  TDisplayList list;
+  list.Begin(TLayerKind::Strokes, TRgb{255, 0, 0}).Strokes.push_back(TStroke{0, 0, 0, 9});
+  Buffer b(4, 10);
+  b.Canvas().Band(7, 100).Draw(list);
+  EXPECT_EQ(b.Lit(), (std::vector<std::pair<int32_t, int32_t>>{{0, 7}, {0, 8}, {0, 9}}));
+  b.Canvas().Band(-5, 7).Draw(list);
+  EXPECT_EQ(b.Lit().size(), 5u);
+  b.Canvas().Band(20, 5).Draw(list);
+  b.Canvas().Band(3, -2).Draw(list);
+  EXPECT_EQ(b.Lit().size(), 5u);
+  EXPECT_EQ(b.Stray(), 0u);
+}
+
 }  // namespace
