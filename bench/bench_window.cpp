@@ -8,7 +8,8 @@
 // - Window tick: OnTick and the repaints it asks for (main chart, zoomed view,
 //   pattern window when shown), at the default model (200 x 40, circle, field
 //   lines on) and at 2000 x 200 with every layer on and the zoomed view and
-//   pattern window shown.
+//   pattern window shown, with Thomas precession on (as the program starts)
+//   and off.
 // - Tick+frame: the same model's driver tick plus the main frame composed and
 //   rasterized into a 1920 x 1080 image without any window: what bench_render
 //   measures, here in the same run so the ratios share the machine's load.
@@ -43,16 +44,22 @@ namespace {
 constexpr int ChartWidth = 1920;
 constexpr int ChartHeight = 1080;
 
-// The two models: the default circle, and the largest with everything on
-// screen, as the shared scenes of the tests and the help set them up.
-enum TBenchModel : int64_t { DefaultModel = 0, LargestModel = 1 };
+// The models: the default circle, and the largest with everything on screen,
+// as the shared scenes of the tests and the help set them up; the largest
+// again with Thomas precession off.
+enum TBenchModel : int64_t { DefaultModel = 0, LargestModel = 1, LargestNoPrecession = 2 };
+
+bool IsLargest(TBenchModel Model) {
+  return Model != DefaultModel;
+}
 
 // Applies the model's scene (sizes, circle, layers); the caller resets, then
 // StartField runs the field until kinks fill the grid.
 void SetUpScene(TProgramState& Program, TSimulationDriver& Driver, TBenchModel Model) {
-  const TScene* scene = FindScene(Model == LargestModel ? "largest" : "circle");
+  const TScene* scene = FindScene(IsLargest(Model) ? "largest" : "circle");
   if (scene == nullptr) Require(TStatus::Error("the benchmark scenes are missing"));
   Require(ApplyScene(*scene, Program, Driver));
+  Program.ThomasPrecession = Model != LargestNoPrecession;
 }
 
 void StartField(const TProgramState& Program, TSimulationDriver& Driver) {
@@ -114,7 +121,7 @@ TWindowScene& WindowScene(TBenchModel Scene) {
   SetUpScene(slot->Program, form.Driver, Scene);
   form.OnReset();
   StartField(slot->Program, form.Driver);
-  if (Scene == LargestModel) {
+  if (IsLargest(Scene)) {
     form.ZoomView->show();
     form.OnShowPowerPattern();
     QCoreApplication::processEvents();
@@ -180,13 +187,12 @@ void BM_TickAndFrame(benchmark::State& state) {
   }
 }
 
-// A third scene, the largest model with Thomas precession on, belongs here
-// once the driver has that switch.
 BENCHMARK(BM_Floor)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime()->MinTime(0.3)->Unit(
     benchmark::kMillisecond);
 BENCHMARK(BM_WindowTick)
     ->Arg(DefaultModel)
     ->Arg(LargestModel)
+    ->Arg(LargestNoPrecession)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
@@ -195,6 +201,7 @@ BENCHMARK(BM_WindowTick)
 BENCHMARK(BM_TickAndFrame)
     ->Arg(DefaultModel)
     ->Arg(LargestModel)
+    ->Arg(LargestNoPrecession)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
@@ -207,7 +214,10 @@ void PrintRatios(const TMedianReporter& Reporter) {
   const TMedianReporter::TTimes* floor = Reporter.Find("BM_Floor", "");
   if (floor == nullptr) return;
   std::printf("floor (median): %.3f ms real, %.3f ms cpu\n", floor->Real, floor->Cpu);
-  for (const char* scene : {"0", "1"}) {
+  const char* const names[] = {"default 200 x 40",
+                               "2000 x 200, all layers, all windows, Thomas precession on",
+                               "2000 x 200, all layers, all windows, Thomas precession off"};
+  for (const char* scene : {"0", "1", "2"}) {
     const TMedianReporter::TTimes* window = Reporter.Find("BM_WindowTick", scene);
     const TMedianReporter::TTimes* frame = Reporter.Find("BM_TickAndFrame", scene);
     if (window == nullptr || frame == nullptr) continue;
@@ -215,8 +225,7 @@ void PrintRatios(const TMedianReporter& Reporter) {
         "%s: window tick %.3f ms real (%.2fx floor), tick+frame %.3f ms real; "
         "window / (floor + tick+frame) %.2f; (window - floor) / tick+frame %.2f; "
         "cpu: window %.3f ms (%.2fx floor cpu)\n",
-        std::string(scene) == "0" ? "default 200 x 40" : "2000 x 200, all layers, all windows",
-        window->Real, window->Real / floor->Real, frame->Real,
+        names[scene[0] - '0'], window->Real, window->Real / floor->Real, frame->Real,
         window->Real / (floor->Real + frame->Real), (window->Real - floor->Real) / frame->Real,
         window->Cpu, window->Cpu / floor->Cpu);
   }
