@@ -3,7 +3,8 @@
 #include "TRasterCanvas.h"
 
 #include <algorithm>
-#include <thread>
+
+#include "TSecondThread.h"
 
 namespace {
 
@@ -76,10 +77,10 @@ void TRasterCanvas::DrawOnThreads(const TDisplayList& List, bool TwoThreads) {
   }
   // Each thread writes only its own rows and reads only the list.
   const int32_t half = Height / 2;
+  TRasterCanvas top = Band(0, half);
   TRasterCanvas bottom = Band(half, Height - half);
-  std::thread second([&bottom, &List] { bottom.Draw(List); });
-  Band(0, half).Draw(List);
-  second.join();
+  TSecondThread::Shared().RunBoth([&top, &List] { top.Draw(List); },
+                                  [&bottom, &List] { bottom.Draw(List); });
 }
 
 void TRasterCanvas::Draw(const TDisplayList& List) {

@@ -32,8 +32,8 @@ class TRasterCanvas {
 
   // Lists with at least this many strokes are drawn on two threads by
   // DrawOnThreads. bench_render's BM_RasterThreads, 1920 x 1080: the default
-  // 200 x 40 frame (15,000 strokes) draws 1.3 times faster on two, 2000 x 200
-  // (310,000) 1.5 times; much below, starting the thread costs what it saves.
+  // 200 x 40 frame (15,000 strokes) draws 1.45 times faster on two, 2000 x
+  // 200 (310,000) 1.5 times; much below, the handover costs what it saves.
   static constexpr size_t TwoThreadStrokes = 10000;
 
   // Draw(List), on two threads when TwoThreads and the canvas has two rows

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "Constants.h"
+#include "TSecondThread.h"
 
 TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
     : PlotFrame(Frame),
@@ -286,10 +286,9 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
     if (v != nullptr) v->clear();
   }
   if (second.NodePoints != nullptr) second.NodePoints->clear();
-  std::thread worker(
+  TSecondThread::Shared().RunBoth(
+      [&] { AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, Out, ShownRuns); },
       [&] { AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, second, ShownRuns); });
-  AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, Out, ShownRuns);
-  worker.join();
   Append(Out.FieldLines, second.FieldLines);
   Append(Out.Wavefronts, second.Wavefronts);
   Append(Out.NodePoints, second.NodePoints);

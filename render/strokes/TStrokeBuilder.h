@@ -108,12 +108,12 @@ class TStrokeBuilder {
     AddColumns(Sim, PointsPerLine, LineCount, TColumnLayers{&FieldLines, &Wavefronts, nullptr});
   }
 
-  // Grids of at least this many nodes get a second thread: below it,
-  // starting and joining the thread costs about what the half it builds
-  // saves (bench_render's BM_StrokeThreads; on a loaded two-core machine the
-  // main thread's share halves at 2000 x 200, and the wall time gains what
-  // the second core is free to give).
-  static constexpr int64_t TwoThreadNodes = 40000;
+  // Grids of at least this many nodes get the second thread
+  // (TSecondThread): bench_render's BM_StrokeThreads builds 400 x 40 about
+  // 1.5 times faster on two, 2000 x 200 1.5 to 1.6 times, while at 200 x 40
+  // the handover and the joining of the halves cost what the second half
+  // saves.
+  static constexpr int64_t TwoThreadNodes = 16000;
 
   // True when the grid of PointsPerLine x LineCount is built on two threads.
   static bool UsesTwoThreads(int32_t PointsPerLine, int32_t LineCount) {
