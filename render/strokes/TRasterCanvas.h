@@ -31,10 +31,12 @@ class TRasterCanvas {
   TRasterCanvas Band(int32_t FirstRow, int32_t RowCount) const;
 
   // Lists with at least this many strokes are drawn on two threads by
-  // DrawOnThreads. bench_render's BM_RasterThreads, 1920 x 1080: the default
-  // 200 x 40 frame (15,000 strokes) draws 1.45 times faster on two, 2000 x
-  // 200 (310,000) 1.5 times; much below, the handover costs what it saves.
-  static constexpr size_t TwoThreadStrokes = 10000;
+  // DrawOnThreads. bench_render's BM_RasterThreads, 1920 x 1080, draws the
+  // 2000 x 200 frame (310,000 strokes) 1.5 times faster on two, and the
+  // window tick of that model gains about a tenth; the default 200 x 40
+  // frame (15,000) gains 1.45 times alone but not inside the window tick,
+  // where the handover meets the rest of the repaint.
+  static constexpr size_t TwoThreadStrokes = 50000;
 
   // Draw(List), on two threads when TwoThreads and the canvas has two rows
   // or more: the top half of the rows on this one, the bottom half on
