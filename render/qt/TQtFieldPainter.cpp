@@ -76,17 +76,15 @@ void PaintStrokes(const TDrawLayer& Layer, QPainter& Painter) {
   if (n > 0) Painter.drawLines(chunk.data(), static_cast<int>(n));
 }
 
-void PaintPolyline(const TDrawLayer& Layer, QPainter& Painter) {
-  Painter.setPen(CosmeticPen(Layer.Pen));
-  std::array<QPoint, ChunkSize> chunk;
-  const size_t count = Layer.Points.size();
-  // Consecutive chunks share their joining point, so the line stays unbroken.
-  for (size_t start = 0; start + 1 < count; start += ChunkSize - 1) {
-    const size_t n = std::min(ChunkSize, count - start);
-    for (size_t i = 0; i < n; ++i)
-      chunk[i] = QPoint(Layer.Points[start + i].X, Layer.Points[start + i].Y);
-    Painter.drawPolyline(chunk.data(), static_cast<int>(n));
-  }
+// The layer's points as one open line in Pen; fewer than two draw nothing.
+// One path, so that a wide or smoothed pen joins every corner.
+void PaintPolyline(const TDrawLayer& Layer, QPainter& Painter, const QPen& Pen) {
+  if (Layer.Points.size() < 2) return;
+  QPolygon points;
+  points.reserve(static_cast<int>(Layer.Points.size()));
+  for (const TPixelPoint& p : Layer.Points) points.append(QPoint(p.X, p.Y));
+  Painter.setPen(Pen);
+  Painter.drawPolyline(points);
 }
 
 // True when a stroke starting at (X, Y) continues a line that ends at
@@ -169,13 +167,7 @@ void TQtFieldPainter::PaintPicture(const TDisplayList& List, QPainter& Painter,
         break;
       case TLayerKind::Polyline:
         linePen.setColor(ToQColor(layer.Pen));
-        if (layer.Points.size() >= 2) {
-          QPolygon points;
-          points.reserve(static_cast<int>(layer.Points.size()));
-          for (const TPixelPoint& p : layer.Points) points.append(QPoint(p.X, p.Y));
-          Painter.setPen(linePen);
-          Painter.drawPolyline(points);
-        }
+        PaintPolyline(layer, Painter, linePen);
         break;
     }
   }
@@ -198,7 +190,7 @@ void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter) {
         PaintSquares(layer, Painter);
         break;
       case TLayerKind::Polyline:
-        PaintPolyline(layer, Painter);
+        PaintPolyline(layer, Painter, CosmeticPen(layer.Pen));
         break;
     }
   }

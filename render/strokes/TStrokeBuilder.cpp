@@ -142,9 +142,10 @@ void TStrokeBuilder::FindShownRowRuns(const TFieldSimulation& Sim, int32_t Point
     const int32_t last = std::min(first + RowRun, PointsPerLine) - 1;
     // The run's strokes start or end at nodes of rows first - 1 .. last; an
     // arc interpolates between the emission points and radii of two of them.
-    double left = Sim.EmissionPoint(first - 1).X;
+    const TVector2D start = Sim.EmissionPoint(first - 1);
+    double left = start.X;
     double right = left;
-    double bottom = Sim.EmissionPoint(first - 1).Y;
+    double bottom = start.Y;
     double top = bottom;
     for (int32_t r = first; r <= last; ++r) {
       const TVector2D e = Sim.EmissionPoint(r);
