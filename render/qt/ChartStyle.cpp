@@ -6,7 +6,9 @@
 
 void SetBlackChart(QCustomPlot& Chart) {
   Chart.setBackground(Qt::black);
-  Chart.axisRect()->setBackground(Qt::black);
+  // The axis rectangle covers the whole chart (no margins): a background of
+  // its own would fill every pixel a second time in the same colour.
+  Chart.axisRect()->setBackground(Qt::NoBrush);
   Chart.axisRect()->setAutoMargins(QCP::msNone);
   Chart.axisRect()->setMargins(QMargins(0, 0, 0, 0));
   Chart.plotLayout()->setMargins(QMargins(0, 0, 0, 0));
@@ -22,5 +24,4 @@ void SetFieldChart(QCustomPlot& Chart) {
 void SetChartBackground(QCustomPlot& Chart, TColourScheme Scheme) {
   const QColor background = ToQColor(SchemeColours(Scheme).Background);
   Chart.setBackground(background);
-  Chart.axisRect()->setBackground(background);
 }

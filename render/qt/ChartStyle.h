@@ -13,7 +13,7 @@ inline QColor ToQColor(TRgb Colour) {
   return QColor(Colour.R, Colour.G, Colour.B);
 }
 
-// The chart's background (the plot and its axis rectangle) in Scheme's colour.
+// The chart's background in Scheme's colour.
 void SetChartBackground(QCustomPlot& Chart, TColourScheme Scheme);
 
 // The look shared by the program's charts: a black plot that fills the
