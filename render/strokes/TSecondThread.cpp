@@ -2,6 +2,42 @@
 
 #include "TSecondThread.h"
 
+#include <chrono>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+// One step of a busy wait: tells the core it spins, so that it does not
+// starve the other hardware thread.
+void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// Spins until Ready() holds or Us microseconds have passed; returns Ready().
+// A caller waits this way for a half that is already running.
+template <class TReady>
+bool SpinFor(int Us, TReady Ready) {
+  const TClock::time_point end = TClock::now() + std::chrono::microseconds(Us);
+  for (;;) {
+    for (int k = 0; k < 64; ++k) {
+      if (Ready()) return true;
+      Relax();
+    }
+    if (TClock::now() >= end) return Ready();
+  }
+}
+
+}  // namespace
+
 TSecondThread& TSecondThread::Shared() {
   static TSecondThread shared;
   return shared;
@@ -24,31 +60,47 @@ void TSecondThread::RunBoth(const std::function<void()>& Here, const std::functi
     Here();
     return;
   }
+  Job = &There;
+  State.store(Given, std::memory_order_release);
   {
+    // Taken under the lock, so that a helper about to sleep sees the half
+    // or receives the notification.
     const std::lock_guard<std::mutex> guard(Lock);
-    Job = &There;
-    Finished = false;
   }
   JobGiven.notify_one();
   Here();
-  {
-    std::unique_lock<std::mutex> guard(Lock);
-    JobDone.wait(guard, [this] { return Finished; });
+  int given = Given;
+  if (State.compare_exchange_strong(given, Idle, std::memory_order_acq_rel)) {
+    There();  // the helper had not started it
+  } else {
+    WaitForHalf();
+    State.store(Idle, std::memory_order_relaxed);
   }
   Taken.store(false, std::memory_order_release);
 }
 
-void TSecondThread::Serve() {
+void TSecondThread::WaitForHalf() {
+  // The helper is running a half about as long as the caller's: worth a
+  // spin, and at worst a sleep.
+  const auto done = [this] { return State.load(std::memory_order_acquire) == Done; };
+  if (SpinFor(1000, done)) return;
   std::unique_lock<std::mutex> guard(Lock);
+  JobDone.wait(guard, done);
+}
+
+void TSecondThread::Serve() {
+  const auto work = [this] { return State.load(std::memory_order_acquire) == Given; };
   for (;;) {
-    JobGiven.wait(guard, [this] { return Job != nullptr || Stopping; });
-    if (Stopping) return;
-    const std::function<void()>* job = Job;
-    guard.unlock();
-    (*job)();
-    guard.lock();
-    Job = nullptr;
-    Finished = true;
+    {
+      std::unique_lock<std::mutex> guard(Lock);
+      JobGiven.wait(guard, [&] { return work() || Stopping; });
+      if (Stopping) return;
+    }
+    int given = Given;
+    if (!State.compare_exchange_strong(given, Running, std::memory_order_acq_rel)) continue;
+    (*Job)();
+    State.store(Done, std::memory_order_release);
+    { const std::lock_guard<std::mutex> guard(Lock); }
     JobDone.notify_one();
   }
 }
