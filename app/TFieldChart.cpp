@@ -97,7 +97,7 @@ QPointF TFieldChart::ModelToPixel(TVector2D model) const {
 }
 
 void TFieldChart::Repaint() {
-  replot(QCustomPlot::rpQueuedRefresh);
+  RequestFrame();
 }
 
 void TFieldChart::mousePressEvent(QMouseEvent* event) {

@@ -12,7 +12,6 @@
 #include "NumberText.h"
 #include "TFieldLayerable.h"
 #include "TFrameComposer.h"
-#include "TFramePlot.h"
 #include "TPlotFrame.h"
 #include "TQtFieldPainter.h"
 #include "TWindowPlacement.h"
@@ -54,8 +53,7 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
   ButtonBand->setFrameShape(QFrame::HLine);
   ButtonBand->setFrameShadow(QFrame::Sunken);
 
-  auto* framePlot = new TFramePlot(this);
-  FieldChart = framePlot;
+  FieldChart = new TFramePlot(this);
   FieldChart->setObjectName("FieldChart");
   SetFieldChart(*FieldChart);
   FieldChart->setInteractions(QCP::Interactions());  // no mouse zooming here
@@ -63,7 +61,7 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
   ParticleMarker->setLineStyle(QCPGraph::lsNone);
   ParticleMarker->addData(0.0, 0.0);
   ApplyScheme(State.ColourScheme);
-  framePlot->BeforeFrame = [this] {
+  FieldChart->BeforeFrame = [this] {
     if (State.ColourScheme != Colours) ApplyScheme(State.ColourScheme);
   };
   FieldLayer = new TFieldLayerable(FieldChart);
@@ -88,7 +86,7 @@ void TZoomView::SetChartScale(double Z) {
 }
 
 void TZoomView::RequestRepaint() {
-  FieldChart->replot(QCustomPlot::rpQueuedReplot);
+  FieldChart->RequestFrame();
 }
 
 void TZoomView::LayOutChart() {

@@ -11,6 +11,7 @@
 
 #include "TColourScheme.h"
 #include "TDisplayList.h"
+#include "TFramePlot.h"
 #include "TProgramState.h"
 
 class TFieldLayerable;
@@ -52,7 +53,7 @@ class TZoomView : public QWidget {
   QToolButton* ZoomOutButton;
   QLabel* ZoomFactorLabel;
   QFrame* ButtonBand;
-  QCustomPlot* FieldChart;
+  TFramePlot* FieldChart;
   QCPGraph* ParticleMarker;
   TZoomViewSetupDlg* ZoomViewSetupDlg;
 

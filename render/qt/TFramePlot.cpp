@@ -3,11 +3,13 @@
 #include "TFramePlot.h"
 
 #include <QPaintEvent>
-#include <QPainter>
 
 #include "TImagePaintBuffer.h"
 
 TFramePlot::TFramePlot(QWidget* parent) : QCustomPlot(parent) {
+  // Every pixel is painted on each paint event (the background first), so
+  // Qt need not paint the parent's background under the chart.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   // QCustomPlot's "overlay" (the selection rectangle) is buffered so that it
   // can be redrawn alone; here it is redrawn with the rest, which the
   // animation does on every frame anyway.
@@ -15,7 +17,7 @@ TFramePlot::TFramePlot(QWidget* parent) : QCustomPlot(parent) {
   mPaintBuffers.clear();
   mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(
       new TImagePaintBuffer(viewport().size(), bufferDevicePixelRatio())));
-  // The base follows the background, whenever that is set.
+  // The buffer's base follows the background, whenever that is set.
   connect(this, &QCustomPlot::beforeReplot, this, [this] {
     if (BeforeFrame) BeforeFrame();
     if (TImagePaintBuffer* buffer = SingleBuffer()) buffer->SetBase(mBackgroundBrush.color());
@@ -31,17 +33,21 @@ const TImagePaintBuffer* TFramePlot::FrameBuffer() const {
   return SingleBuffer();
 }
 
-void TFramePlot::paintEvent(QPaintEvent* event) {
-  const TImagePaintBuffer* buffer = SingleBuffer();
-  if (buffer == nullptr) {
-    QCustomPlot::paintEvent(event);
-    return;
-  }
-  // The buffer is the finished, opaque picture: no background fill, no blend.
-  QPainter painter(this);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  const QRect area = event->rect();
-  const double ratio = buffer->Image().devicePixelRatio();
-  painter.drawImage(area, buffer->Image(),
-                    QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
+void TFramePlot::RequestFrame() {
+  // The look is taken now, as replot would, so that a picture drawn before
+  // the paint event (toPixmap) already has it.
+  if (BeforeFrame) BeforeFrame();
+  update();
+}
+
+void TFramePlot::paintEvent(QPaintEvent* /*event*/) {
+  QCPPainter painter(this);
+  if (!painter.isActive()) return;
+  if (BeforeFrame) BeforeFrame();
+  // The painter is clipped to the region being painted; what it leaves out
+  // keeps the last frame.
+  painter.fillRect(mViewport, mBackgroundBrush.color());
+  // QCustomPlot's own picture path (layout, background pixmap, every layer
+  // in order), as toPainter uses it, on the paint event's painter.
+  draw(&painter);
 }

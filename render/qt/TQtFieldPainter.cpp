@@ -10,16 +10,17 @@
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
-#include <QRegion>
 #include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "ChartStyle.h"
+#include "TPainterTarget.h"
 #include "TRasterCanvas.h"
 
 namespace {
@@ -214,45 +215,31 @@ void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, Q
 }
 
 bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter) {
-  QPaintDevice* device = Painter.device();
-  if (device == nullptr || device->devType() != QInternal::Image) return false;
-  auto& image = *static_cast<QImage*>(device);
-  if (image.format() != QImage::Format_RGB32 &&
-      image.format() != QImage::Format_ARGB32_Premultiplied) {
-    return false;
-  }
-  if (image.devicePixelRatio() != 1.0 || !Painter.transform().isIdentity() ||
-      Painter.opacity() != 1.0 ||
-      Painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-    return false;
-  }
+  const std::optional<TPainterTarget> target = TPainterTarget::Find(Painter);
+  if (!target) return false;
+  if (target->EndRow <= target->FirstRow) return true;  // clipped away
   // The rows the clip leaves out must come out unchanged. QCustomPlot clips
   // a layer to its viewport moved up one pixel, which leaves out the bottom
   // row: such rows are saved and put back after drawing.
-  QRect drawn = image.rect();
-  if (Painter.hasClipping()) {
-    const QRegion clip = Painter.clipRegion();
-    if (clip.rectCount() != 1) return false;
-    drawn &= clip.boundingRect();
-    if (drawn.isEmpty()) return true;
-    if (drawn.left() != 0 || drawn.width() != image.width()) return false;
-  }
-  const auto rowBytes = static_cast<size_t>(image.bytesPerLine());
-  std::vector<int> outside;
-  for (int y = 0; y < image.height(); ++y) {
-    if (y < drawn.top() || y > drawn.bottom()) outside.push_back(y);
+  const auto rowBytes = static_cast<size_t>(target->Width) * 4;
+  const auto rowOf = [&target](int32_t y) {
+    return reinterpret_cast<uchar*>(target->Pixels +
+                                    static_cast<std::ptrdiff_t>(y) * target->Stride);
+  };
+  std::vector<int32_t> outside;
+  for (int32_t y = 0; y < target->Height; ++y) {
+    if (y < target->FirstRow || y >= target->EndRow) outside.push_back(y);
   }
   std::vector<uchar> kept(outside.size() * rowBytes);
   for (size_t k = 0; k < outside.size(); ++k) {
-    const uchar* row = image.constScanLine(outside[k]);
+    const uchar* row = rowOf(outside[k]);
     std::copy(row, row + rowBytes, kept.begin() + static_cast<std::ptrdiff_t>(k * rowBytes));
   }
-  TRasterCanvas canvas(reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
-                       static_cast<int32_t>(rowBytes / 4));
+  TRasterCanvas canvas(target->Pixels, target->Width, target->Height, target->Stride);
   canvas.DrawOnThreads(List, TRasterCanvas::UsesTwoThreads(List));
   for (size_t k = 0; k < outside.size(); ++k) {
     const auto from = kept.begin() + static_cast<std::ptrdiff_t>(k * rowBytes);
-    std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes), image.scanLine(outside[k]));
+    std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes), rowOf(outside[k]));
   }
   return true;
 }

@@ -36,13 +36,12 @@ class TQtFieldPainter {
   // Meant for a painter in device pixels (identity transform, pixel ratio 1).
   static void PaintRaster(const TDisplayList& List, QPainter& Painter, QImage& Scratch);
 
-  // The screen path without the scratch image: when the painter paints a
-  // 32-bit opaque-capable QImage (Format_RGB32 or ARGB32_Premultiplied) in
-  // device pixels, plainly (source-over, full opacity) and clipped, if at
-  // all, to whole rows, the list is rasterized straight into the image's
-  // pixels and true is returned; the pixels are those PaintRaster leaves,
-  // since the rasterizer writes only opaque colours. Otherwise nothing is
-  // drawn and false is returned.
+  // The screen path without the scratch image: when the painter's pixels can
+  // be written directly (TPainterTarget: an image, or a widget's backing
+  // store in its paint event), the list is rasterized straight into them and
+  // true is returned; the pixels are those PaintRaster leaves, since the
+  // rasterizer writes only opaque colours. Otherwise nothing is drawn and
+  // false is returned.
   static bool PaintInPlace(const TDisplayList& List, QPainter& Painter);
 
   // The raster path when FastRaster (the on-screen buffer; in place when it

@@ -3,15 +3,21 @@
 #include <qcustomplot.h>
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTest>
+#include <QWidget>
 #include <cstdint>
 #include <random>
 
+#include "ChartStyle.h"
 #include "FrameFromPlot.h"
 #include "TColourScheme.h"
 #include "TFieldLayerable.h"
 #include "TFrameComposer.h"
+#include "TFramePlot.h"
+#include "TImagePaintBuffer.h"
 #include "TQtFieldPainter.h"
 #include "TRasterCanvas.h"
 
@@ -25,8 +31,9 @@ QImage BlackImage(int W, int H) {
   return image;
 }
 
-QImage Rasterized(const TDisplayList& List, int W, int H) {
+QImage Rasterized(const TDisplayList& List, int W, int H, QRgb Background = qRgb(0, 0, 0)) {
   QImage image = BlackImage(W, H);
+  image.fill(Background);
   TRasterCanvas canvas(reinterpret_cast<uint32_t*>(image.bits()), W, H,
                        static_cast<int32_t>(image.bytesPerLine() / 4));
   canvas.Draw(List);
@@ -49,6 +56,38 @@ QStringList Differences(const QImage& A, const QImage& B) {
     }
   }
   return out;
+}
+
+// A widget that paints a list the way the charts' field layer does, and
+// records whether the pixels were written in place.
+class TListWidget : public QWidget {
+ public:
+  TDisplayList List;
+  QRect PainterClip;  // none when null
+  bool InPlace = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (!PainterClip.isNull()) painter.setClipRect(PainterClip);
+    InPlace = TQtFieldPainter::PaintInPlace(List, painter);
+    if (!InPlace) TQtFieldPainter::PaintRaster(List, painter, Scratch);
+  }
+
+ private:
+  QImage Scratch;
+};
+
+// Strokes across the whole widget, of both slopes, some leaving it.
+TDisplayList CrossingStrokes(int W, int H) {
+  TDisplayList list;
+  TDrawLayer& lines = list.Begin(TLayerKind::Strokes, Dark.FieldLine);
+  for (int k = 0; k < 40; ++k) {
+    lines.Strokes.push_back(TStroke{-5, k * 3, W + 5, H - k * 2});
+    lines.Strokes.push_back(TStroke{k * 4, -3, W - k * 3, H + 3});
+  }
+  list.Begin(TLayerKind::Disc, Dark.DiscPen, Dark.DiscBrush).Points = {{W / 2, H / 2}};
+  return list;
 }
 
 }  // namespace
@@ -156,6 +195,96 @@ class QtFieldPainterTest : public QObject {
     const QImage exported = plot.toPixmap(200, 100).toImage();
     QCOMPARE(calls, (QList<bool>{true, false}));
     QCOMPARE(exported.pixelColor(11, 11), QColor(255, 0, 0));
+  }
+
+  void aWidgetsPixelsAreWrittenWhereItSitsInTheImageItPaints_data() {
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<QRegion>("region");  // what the paint event paints
+    QTest::addColumn<QRect>("painterClip");
+    QTest::addColumn<bool>("inPlace");
+    const QRegion whole(0, 0, 90, 60);
+    QTest::newRow("whole, at the corner") << QPoint(0, 0) << whole << QRect() << true;
+    QTest::newRow("whole, moved") << QPoint(13, 7) << whole << QRect() << true;
+    // QWidget::render puts the region's corner at the offset.
+    QTest::newRow("a band of rows") << QPoint(13, 17) << QRegion(0, 10, 90, 30) << QRect() << true;
+    QTest::newRow("painter clip of rows") << QPoint(5, 9) << whole << QRect(0, 20, 90, 25) << true;
+    QTest::newRow("clip and region meet")
+        << QPoint(5, 9) << QRegion(0, 0, 90, 30) << QRect(0, 20, 90, 25) << true;
+    QTest::newRow("nothing left") << QPoint(5, 9) << QRegion(0, 0, 90, 10) << QRect(0, 20, 90, 25)
+                                  << true;
+    // Not whole rows: QPainter draws instead, with the same result.
+    QTest::newRow("left part") << QPoint(13, 7) << QRegion(0, 0, 50, 60) << QRect() << false;
+    QTest::newRow("two pieces") << QPoint(13, 7) << (QRegion(0, 0, 90, 20) + QRegion(0, 40, 90, 20))
+                                << QRect() << false;
+  }
+
+  void aWidgetsPixelsAreWrittenWhereItSitsInTheImageItPaints() {
+    // A widget in its paint event paints the window's backing store, where it
+    // sits at an offset; QWidget::render sets up the same painter on an image.
+    QFETCH(QPoint, offset);
+    QFETCH(QRegion, region);
+    QFETCH(QRect, painterClip);
+    QFETCH(bool, inPlace);
+    const int W = 90, H = 60;
+    TListWidget widget;
+    widget.resize(W, H);
+    widget.List = CrossingStrokes(W, H);
+    widget.PainterClip = painterClip;
+    const QRgb untouched = qRgb(10, 200, 30);
+    QImage image(130, 90, QImage::Format_RGB32);
+    image.fill(untouched);
+    widget.render(&image, offset, region, QWidget::RenderFlags());
+    QCOMPARE(widget.InPlace, inPlace);
+
+    const QImage drawn = Rasterized(widget.List, W, H, untouched);
+    QRegion painted = region & QRect(0, 0, W, H);
+    if (!painterClip.isNull()) painted &= painterClip;
+    QStringList wrong;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QPoint p = QPoint(x, y) - offset + region.boundingRect().topLeft();
+        const QRgb expected = painted.contains(p) ? drawn.pixel(p) : untouched;
+        if (image.pixel(x, y) != expected) wrong << QStringLiteral("%1,%2").arg(x).arg(y);
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join(' ')));
+  }
+
+  void theScreenShowsWhatAReplotDraws() {
+    // The paint event draws every layer straight onto its painter, the field
+    // in place; a replot draws the same into the plot's buffer.
+    TFramePlot plot;
+    plot.resize(160, 120);
+    plot.show();  // lays the plot out at its size
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    SetFieldChart(plot);
+    plot.setBackground(QColor(0, 0, 40));
+    QCPGraph* marker = plot.addGraph();
+    marker->setLineStyle(QCPGraph::lsNone);
+    marker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, Qt::red, Qt::yellow, 14));
+    marker->addData(0.3, 0.4);
+    auto* field = new TFieldLayerable(&plot);
+    const TDisplayList list = CrossingStrokes(160, 120);
+    QImage scratch;
+    field->SetPaintCallback([&](QPainter& painter, bool fast) {
+      TQtFieldPainter::Paint(list, painter, fast, scratch);
+    });
+    plot.replot();
+    QVERIFY(plot.FrameBuffer() != nullptr);
+    const QImage replotted = plot.FrameBuffer()->Image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(replotted.pixel(0, 0), qRgb(0, 0, 40));
+    const QImage shown = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QStringList diff = Differences(shown, replotted);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.mid(0, 20).join(' ')));
+    // The marker is there, under the field.
+    const QPoint centre =
+        QPointF(plot.xAxis->coordToPixel(0.3), plot.yAxis->coordToPixel(0.4)).toPoint();
+    int fill = 0;
+    for (int dy = -7; dy <= 7; ++dy) {
+      for (int dx = -7; dx <= 7; ++dx)
+        fill += shown.pixel(centre + QPoint(dx, dy)) == qRgb(255, 255, 0);
+    }
+    QVERIFY2(fill > 50, qPrintable(QString::number(fill)));
   }
 };
 
