@@ -109,11 +109,10 @@ class TStrokeBuilder {
   }
 
   // Grids of at least this many nodes get the second thread
-  // (TSecondThread): bench_render's BM_StrokeThreads builds 400 x 40 about
-  // 1.5 times faster on two, 2000 x 200 1.5 to 1.6 times, while at 200 x 40
-  // the handover and the joining of the halves cost what the second half
-  // saves.
-  static constexpr int64_t TwoThreadNodes = 16000;
+  // (TSecondThread): bench_render's BM_StrokeThreads builds 200 x 40 about
+  // 1.5 times faster on two, 2000 x 200 1.6 to 1.8 times. Smaller grids take
+  // a tenth of a millisecond or less on one.
+  static constexpr int64_t TwoThreadNodes = 4000;
 
   // True when the grid of PointsPerLine x LineCount is built on two threads.
   static bool UsesTwoThreads(int32_t PointsPerLine, int32_t LineCount) {
