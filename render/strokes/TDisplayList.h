@@ -25,6 +25,9 @@ class TDisplayList {
   std::vector<TStroke> SecondHalfFieldLines;
   std::vector<TStroke> SecondHalfWavefronts;
   std::vector<TPixelPoint> SecondHalfNodePoints;
+  // The share of the columns the first thread builds, balanced from frame to
+  // frame (a view's costly columns stay where they are from one to the next).
+  double FirstHalfShare = 0.5;
   // Which runs of grid rows can show in this frame
   // (TStrokeBuilder::FindShownRowRuns), kept for the same reason.
   std::vector<uint8_t> ShownRowRuns;

@@ -62,7 +62,7 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
     builder.AddColumnsOnThreads(
         Sim, PointsPerLine, LineCount, layers,
         TwoThreads.value_or(TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount)),
-        SecondHalf(Out), Out.ShownRowRuns);
+        SecondHalf(Out), Out.ShownRowRuns, &Out.FirstHalfShare);
   }
   if (Switches.ShowTrajectory) {
     builder.AddTrajectory(Path, Out.Begin(TLayerKind::Polyline, colours.Trajectory).Points);
@@ -81,7 +81,8 @@ void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t Point
   builder.AddColumnsOnThreads(
       Sim, PointsPerLine, LineCount,
       TColumnLayers{&Out.Layers[0].Strokes, &Out.Layers[1].Strokes, nullptr},
-      TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount), SecondHalf(Out), Out.ShownRowRuns);
+      TStrokeBuilder::UsesTwoThreads(PointsPerLine, LineCount), SecondHalf(Out), Out.ShownRowRuns,
+      &Out.FirstHalfShare);
   Out.Begin(TLayerKind::Disc, colours.DiscPen, colours.DiscBrush)
       .Points.push_back(TPixelPoint{Frame.XAxis.ToPixel(0.0), Frame.YAxis.ToPixel(0.0)});
 }

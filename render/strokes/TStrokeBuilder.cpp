@@ -3,6 +3,7 @@
 #include "TStrokeBuilder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "Constants.h"
@@ -272,14 +273,19 @@ void Append(std::vector<T>* To, const std::vector<T>* From) {
 void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                          int32_t LineCount, TColumnLayers Out, bool TwoThreads,
                                          TColumnLayers SecondHalf,
-                                         const std::vector<uint8_t>& ShownRuns) const {
+                                         const std::vector<uint8_t>& ShownRuns,
+                                         double* FirstShare) const {
   if (!TwoThreads || LineCount < 2) {
     AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, ShownRuns);
     return;
   }
   // The builder and the grid are only read; each thread writes its own
   // vectors. The second half goes only to the layers Out has.
-  const int32_t middle = LineCount / 2;
+  const double share = FirstShare != nullptr && std::isfinite(*FirstShare)
+                           ? std::clamp(*FirstShare, MinFirstShare, 1.0 - MinFirstShare)
+                           : 0.5;
+  const int32_t middle = std::clamp(
+      static_cast<int32_t>(std::lround(share * static_cast<double>(LineCount))), 1, LineCount - 1);
   const TColumnLayers second{Out.FieldLines != nullptr ? SecondHalf.FieldLines : nullptr,
                              Out.Wavefronts != nullptr ? SecondHalf.Wavefronts : nullptr,
                              Out.NodePoints != nullptr ? SecondHalf.NodePoints : nullptr};
@@ -287,12 +293,34 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
     if (v != nullptr) v->clear();
   }
   if (second.NodePoints != nullptr) second.NodePoints->clear();
+  using TClock = std::chrono::steady_clock;
+  TClock::duration firstTime{};
+  TClock::duration secondTime{};
   TSecondThread::Shared().RunBoth(
-      [&] { AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, Out, ShownRuns); },
-      [&] { AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, second, ShownRuns); });
+      [&] {
+        const TClock::time_point start = TClock::now();
+        AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, Out, ShownRuns);
+        firstTime = TClock::now() - start;
+      },
+      [&] {
+        const TClock::time_point start = TClock::now();
+        AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, second, ShownRuns);
+        secondTime = TClock::now() - start;
+      });
   Append(Out.FieldLines, second.FieldLines);
   Append(Out.Wavefronts, second.Wavefronts);
   Append(Out.NodePoints, second.NodePoints);
+  if (FirstShare != nullptr && firstTime.count() > 0 && secondTime.count() > 0) {
+    // Columns differ in cost (a moving charge crowds its arcs to one side,
+    // a zoomed view shows a few columns only), so the split moves towards
+    // the one at which both halves, at this frame's cost per column, take
+    // equally long; half way, so that one noisy frame does not swing it.
+    const double firstRate = static_cast<double>(middle) / static_cast<double>(firstTime.count());
+    const double secondRate =
+        static_cast<double>(LineCount - middle) / static_cast<double>(secondTime.count());
+    const double balanced = firstRate / (firstRate + secondRate);
+    *FirstShare = std::clamp(0.5 * (share + balanced), MinFirstShare, 1.0 - MinFirstShare);
+  }
 }
 
 void TStrokeBuilder::AddWavefrontRows(const TFieldSimulation& Sim, int32_t PointsPerLine,

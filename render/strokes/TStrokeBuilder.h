@@ -127,10 +127,16 @@ class TStrokeBuilder {
   // and which must have a vector wherever Out has one), then appended.
   // ShownRuns is FindShownRowRuns' result for this grid. Columns are
   // independent and each half keeps the column order, so the output is the
-  // same, stroke for stroke and in the same order, as on one thread.
+  // same, stroke for stroke and in the same order, as on one thread,
+  // wherever the halves meet. FirstShare, when given, is the fraction of the
+  // columns the first half takes (kept by the caller from frame to frame,
+  // between MinFirstShare and 1 - MinFirstShare); it is moved after each
+  // frame towards the split at which both halves take equally long.
   void AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                            TColumnLayers Out, bool TwoThreads, TColumnLayers SecondHalf,
-                           const std::vector<uint8_t>& ShownRuns) const;
+                           const std::vector<uint8_t>& ShownRuns,
+                           double* FirstShare = nullptr) const;
+  static constexpr double MinFirstShare = 0.05;
 
   // Whether each run of rows (see RowRun) may draw within the bounds: Out
   // gets one entry per run of rows 1..PointsPerLine-1, 0 where every node of

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -172,6 +173,17 @@ TFieldSimulation CirclingField(int32_t PointsPerLine, int32_t LineCount) {
   return sim;
 }
 
+// Every pair of a frame and a share of the columns.
+template <size_t N>
+std::vector<std::pair<TPlotFrame, double>> FramesAndShares(std::initializer_list<TPlotFrame> Frames,
+                                                           const double (&Shares)[N]) {
+  std::vector<std::pair<TPlotFrame, double>> out;
+  for (const TPlotFrame& f : Frames) {
+    for (double s : Shares) out.emplace_back(f, s);
+  }
+  return out;
+}
+
 struct ThreadCase {
   int32_t PointsPerLine;
   int32_t LineCount;
@@ -193,14 +205,22 @@ TEST(FrameComposer, TwoThreadsBuildTheSameListAsOne) {
   narrow.Bounds = TPixelRect{60, 70, 160, 130};
   for (const ThreadCase& c : cases) {
     const TFieldSimulation sim = CirclingField(c.PointsPerLine, c.LineCount);
-    for (const TPlotFrame& frame : {SimpleFrame(10), narrow}) {
+    // Wherever the halves meet: the balanced split a list keeps moves from
+    // frame to frame, and nonsense is taken as an even split.
+    const double shares[] = {0.5, 0.0, 0.3, 0.97, std::nan("")};
+    for (const auto& [frame, share] : FramesAndShares({SimpleFrame(10), narrow}, shares)) {
       TDisplayList one;
       TDisplayList two;
+      two.FirstHalfShare = share;
       TFrameComposer::ComposeMainFrame(sim, path, c.PointsPerLine, c.LineCount, frame, c.Switches,
                                        one, {}, false);
       TFrameComposer::ComposeMainFrame(sim, path, c.PointsPerLine, c.LineCount, frame, c.Switches,
                                        two, {}, true);
       ASSERT_EQ(Looks(one), Looks(two));
+      if (!(two.FirstHalfShare == share) && !std::isnan(share)) {
+        EXPECT_GE(two.FirstHalfShare, TStrokeBuilder::MinFirstShare);
+        EXPECT_LE(two.FirstHalfShare, 1.0 - TStrokeBuilder::MinFirstShare);
+      }
       size_t strokes = 0;
       for (size_t k = 0; k < one.Layers.size(); ++k) {
         EXPECT_EQ(one.Layers[k].Strokes, two.Layers[k].Strokes)
