@@ -41,10 +41,20 @@ void TMainWindow::CreateRemainingDialogs() {
 // --- Trajectories --------------------------------------------------------------
 
 void TMainWindow::TrajectoryCommand(QDialog* dialog, TTrajectoryKind kind, QAction* item) {
-  if (dialog->exec() != QDialog::Accepted) return;
+  // The dialogs write the values into the state as they are read. A reset
+  // starts the field from the values of the trajectory being played (an
+  // undulator's speed), so they must stay those of its path unless a new
+  // path is built from them.
+  const TTrajectoryParams before = State.Presets;
+  if (dialog->exec() != QDialog::Accepted) {
+    State.Presets = before;
+    return;
+  }
   // A path that cannot be played (a speed of zero, a path shorter than one
-  // step, ...) is refused with its reason; mode, check mark and path stay.
+  // step, ...) is refused with its reason; mode, check mark, path and the
+  // values it was built from stay.
   if (TStatus built = Driver.SelectTrajectory(kind); !built) {
+    State.Presets = before;
     ShowError(QString::fromStdString(built.Message()));
     return;
   }

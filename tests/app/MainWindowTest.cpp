@@ -275,6 +275,26 @@ class MainWindowTest : public QObject {
     QVERIFY(!Form->Menu->LineAction->isChecked());
   }
 
+  void aRefusedPathKeepsTheValuesItsResetStartsFrom() {
+    // An undulator's field starts from its speed: after a refused speed
+    // the running undulator must still reset from the speed of its path.
+    AnswerNextDialog(true);
+    Form->Menu->UndulatorAction->trigger();
+    QVERIFY(State->TrajectoryKind == TTrajectoryKind::Undulator);
+    const TTrajectoryParams played = State->Presets;
+    for (const char* speed : {"-1e30", "-0.5"}) {
+      FillNextDialog([speed](QDialog* d) { SetCombo(d, "BetaCombo", speed); });
+      Form->Menu->UndulatorAction->trigger();
+      QVERIFY(!Errors.isEmpty());
+      Errors.clear();
+      QVERIFY(State->TrajectoryKind == TTrajectoryKind::Undulator);
+      QCOMPARE(State->Presets.Undulator.Beta, played.Undulator.Beta);
+      QCOMPARE(State->Presets.Undulator.K, played.Undulator.K);
+      Form->OnReset();
+      QCOMPARE(State->Field.Beta, played.Undulator.Beta);
+    }
+  }
+
   void theEndOfAnUndulatorRestartsAndKeepsRunning() {
     AnswerNextDialog(true);
     Form->Menu->UndulatorAction->trigger();
