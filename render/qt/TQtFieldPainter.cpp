@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <vector>
 
 #include "ChartStyle.h"
 #include "TPainterTarget.h"
@@ -217,30 +216,13 @@ void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, Q
 bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter) {
   const std::optional<TPainterTarget> target = TPainterTarget::Find(Painter);
   if (!target) return false;
-  if (target->EndRow <= target->FirstRow) return true;  // clipped away
-  // The rows the clip leaves out must come out unchanged. QCustomPlot clips
-  // a layer to its viewport moved up one pixel, which leaves out the bottom
-  // row: such rows are saved and put back after drawing.
-  const auto rowBytes = static_cast<size_t>(target->Width) * 4;
-  const auto rowOf = [&target](int32_t y) {
-    return reinterpret_cast<uchar*>(target->Pixels +
-                                    static_cast<std::ptrdiff_t>(y) * target->Stride);
-  };
-  std::vector<int32_t> outside;
-  for (int32_t y = 0; y < target->Height; ++y) {
-    if (y < target->FirstRow || y >= target->EndRow) outside.push_back(y);
-  }
-  std::vector<uchar> kept(outside.size() * rowBytes);
-  for (size_t k = 0; k < outside.size(); ++k) {
-    const uchar* row = rowOf(outside[k]);
-    std::copy(row, row + rowBytes, kept.begin() + static_cast<std::ptrdiff_t>(k * rowBytes));
-  }
-  TRasterCanvas canvas(target->Pixels, target->Width, target->Height, target->Stride);
-  canvas.DrawOnThreads(List, TRasterCanvas::UsesTwoThreads(List));
-  for (size_t k = 0; k < outside.size(); ++k) {
-    const auto from = kept.begin() + static_cast<std::ptrdiff_t>(k * rowBytes);
-    std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes), rowOf(outside[k]));
-  }
+  // Only the rows the clip leaves are drawn (QCustomPlot clips a layer to
+  // its viewport moved up one pixel, which leaves out the bottom row); the
+  // band draws in the whole device's coordinates, so the pixels are those
+  // of the whole canvas.
+  const TRasterCanvas device(target->Pixels, target->Width, target->Height, target->Stride);
+  TRasterCanvas rows = device.Band(target->FirstRow, target->EndRow - target->FirstRow);
+  rows.DrawOnThreads(List, TRasterCanvas::UsesTwoThreads(List));
   return true;
 }
 
