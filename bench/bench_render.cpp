@@ -243,13 +243,23 @@ void BM_TickAndFrameLiteral(benchmark::State& State) {
   }
 }
 
+// The arguments of the thread benchmarks: points per line, lines, and 1 for
+// two threads.
+struct TThreadArgs {
+  int32_t Points;
+  int32_t Lines;
+  bool Two;
+};
+TThreadArgs ThreadArgs(const benchmark::State& State) {
+  return {static_cast<int32_t>(State.range(0)), static_cast<int32_t>(State.range(1)),
+          State.range(2) != 0};
+}
+
 // The stroke building alone (field lines and wavefronts of the frame above),
 // on one thread (arg 0) and on two (arg 1), for the sizes where the second
 // thread starts to pay and where it matters.
 void BM_StrokeThreads(benchmark::State& State) {
-  const auto isize = static_cast<int32_t>(State.range(0));
-  const auto jsize = static_cast<int32_t>(State.range(1));
-  const bool two = State.range(2) != 0;
+  const auto [isize, jsize, two] = ThreadArgs(State);
   TScenario& s = Scenario(isize, jsize);
   TDisplayList list;
   for (auto _ : State) {
@@ -266,9 +276,7 @@ void BM_StrokeThreads(benchmark::State& State) {
 // Drawing a built frame into the 1920 x 1080 image on one thread (arg 0) or
 // on two, each drawing its half of the rows.
 void BM_RasterThreads(benchmark::State& State) {
-  const auto isize = static_cast<int32_t>(State.range(0));
-  const auto jsize = static_cast<int32_t>(State.range(1));
-  const bool two = State.range(2) != 0;
+  const auto [isize, jsize, two] = ThreadArgs(State);
   TScenario& s = Scenario(isize, jsize);
   TDisplayList list;
   TFrameComposer::ComposeMainFrame(s.Sim, s.Path, isize, jsize, ChartFrame(),
