@@ -252,11 +252,17 @@ class WindowSoakTest : public QObject {
     QTest::mouseRelease(chart, Qt::LeftButton, {}, cursor);
     if (grabbed && State->TrajectoryKind == TTrajectoryKind::Mouse) {
       // The frame of this drag, widened by the grab radius (a press just
-      // beside a marker at the edge grabs it).
+      // beside a marker at the edge grabs it) and by how far the charge may
+      // run past the edge: its velocity changes evenly over a tick and
+      // follows the mean of four, so after a jump of the cursor it overshoots
+      // the clamped target by up to a few ticks at the speed cap (model units).
+      const double overshoot = 4.0 * State->Field.TimeStep;
       const double slackX = (TFieldChart::MarkerHalfSize + TFieldChart::GrabSlackPx + 1) *
-                            chart->xAxis->range().size() / std::max(1, chart->width());
+                                chart->xAxis->range().size() / std::max(1, chart->width()) +
+                            overshoot;
       const double slackY = (TFieldChart::MarkerHalfSize + TFieldChart::GrabSlackPx + 1) *
-                            chart->yAxis->range().size() / std::max(1, chart->height());
+                                chart->yAxis->range().size() / std::max(1, chart->height()) +
+                            overshoot;
       const QCPRange x = chart->xAxis->range(), y = chart->yAxis->range();
       const QCPRange wideX(x.lower - slackX, x.upper + slackX);
       const QCPRange wideY(y.lower - slackY, y.upper + slackY);
