@@ -26,5 +26,10 @@ std::string ShownText(const std::string& Text) {
 }
 
 std::string QuotedText(const std::string& Text) {
-  return "\"" + ShownText(Text) + "\"";
+  // Appended in place rather than `"\"" + ShownText(Text)`: g++ 12 at -O3
+  // warns falsely (-Wrestrict) about a literal added to a temporary string.
+  std::string out = "\"";
+  out += ShownText(Text);
+  out += '"';
+  return out;
 }

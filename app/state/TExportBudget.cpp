@@ -37,7 +37,12 @@ std::string TExportBudget::SizeText(uint64_t Bytes) {
   // Digits and a point only: the same text in every locale.
   const long tenths = std::lround(value * 10.0);
   std::string text = std::to_string(tenths / 10);
-  if (value < 100.0) text += "." + std::to_string(tenths % 10);
+  if (value < 100.0) {
+    // Two appends: g++ 12 at -O3 warns falsely (-Wrestrict) about
+    // `"." + std::to_string(...)`.
+    text += '.';
+    text += std::to_string(tenths % 10);
+  }
   return text + " " + Units[unit];
 }
 
