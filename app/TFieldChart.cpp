@@ -156,17 +156,21 @@ void TFieldChart::RectangleDone(const QRect& rect, QMouseEvent* event) {
 }
 
 void TFieldChart::PaintField(QPainter& painter, bool fastRaster) {
-  const TPlotFrame frame = FrameFromPlot(*this, State.MaxPiecePx, TVector2D{});
+  TPlotFrame frame = FrameFromPlot(*this, State.MaxPiecePx, TVector2D{});
   const TLayerSwitches layers = ShownLayers(State);
   // Pictures and paper get each line as one smoothed path, of the exports'
-  // width; the screen keeps its one-pixel raster.
+  // width; the screen keeps its one-pixel raster. A wide line just outside
+  // the chart still colours its edge, so a picture keeps the strokes that
+  // near.
+  const TPictureStyle style{true, State.Export.LineWidthPx};
+  if (!fastRaster) frame.OverhangPx = TQtFieldPainter::PictureOverhangPx(painter, style);
   TFrameComposer::ComposeMainFrame(State.Field, State.Trajectory.Path, State.PointsPerLine,
                                    State.LineCount, frame, layers, Frame,
                                    TFrameComposer::TLook{Colours, !fastRaster});
   if (fastRaster) {
     TQtFieldPainter::Paint(Frame, painter, true, RasterScratch);
   } else {
-    TQtFieldPainter::PaintPicture(Frame, painter, TPictureStyle{true, State.Export.LineWidthPx});
+    TQtFieldPainter::PaintPicture(Frame, painter, style);
   }
   if (AfterDraw) AfterDraw();
 }

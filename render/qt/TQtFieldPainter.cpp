@@ -13,6 +13,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -172,6 +173,17 @@ void TQtFieldPainter::PaintPicture(const TDisplayList& List, QPainter& Painter,
     }
   }
   Painter.restore();
+}
+
+int32_t TQtFieldPainter::PictureOverhangPx(const QPainter& Painter, const TPictureStyle& Style) {
+  // The pen is cosmetic: LineWidthPx device pixels, which are 1 / scale of
+  // the painter's own, scale the smaller stretch of the transform.
+  const QTransform t = Painter.deviceTransform();
+  const double scale = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+  constexpr double largest = 1 << 20;
+  const double halfPen = 0.5 * std::max(Style.LineWidthPx, 1.0) / scale;
+  if (!(halfPen < largest)) return static_cast<int32_t>(largest);  // also NaN
+  return static_cast<int32_t>(std::ceil(halfPen)) + 1;
 }
 
 void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter) {

@@ -30,6 +30,12 @@ class TQtFieldPainter {
   // that a level one-pixel line covers one row, as on screen.
   static void PaintPicture(const TDisplayList& List, QPainter& Painter, const TPictureStyle& Style);
 
+  // How far, in the painter's own pixels (before its transform), a line of
+  // the style's width reaches beyond its path, rounded up, plus a pixel of
+  // smoothing: the frame's OverhangPx for a picture drawn by this painter.
+  // A transform that shrinks to nothing gives the largest overhang.
+  static int32_t PictureOverhangPx(const QPainter& Painter, const TPictureStyle& Style);
+
   // The screen path: clears Scratch (kept by the caller and reused; resized
   // to the painter's device when needed) to transparent, rasterizes the list
   // into it with TRasterCanvas and draws it with one drawImage at (0, 0).

@@ -14,10 +14,21 @@ TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
       Resolution(Frame.YAxis.ToValue(static_cast<double>(Frame.MaxPiecePx)) -
                  Frame.YAxis.ToValue(0.0)),
       Reach(std::min(Frame.MaxPiecePx, int32_t{1} << 30)) {
+  // A wide pen colours OverhangPx beyond the line's path; arc pieces are
+  // kept when an end lies within the bounds grown by that.
+  const int64_t overhang = std::clamp<int64_t>(Frame.OverhangPx, 0, int64_t{1} << 30);
+  const auto grown = [](int32_t Edge, int64_t By) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(Edge) + By, INT32_MIN, INT32_MAX));
+  };
+  ShownBounds =
+      TPixelRect{grown(Frame.Bounds.Left, -overhang), grown(Frame.Bounds.Top, -overhang),
+                 grown(Frame.Bounds.Right, overhang), grown(Frame.Bounds.Bottom, overhang)};
   // A pixel holds the values within half a pixel of its centre; a straight
   // stroke spans at most Reach pixels in each direction; four more absorb
   // the rounding of node positions.
-  const double margin = static_cast<double>(std::max(Reach, int32_t{0})) + 4.5;
+  const int64_t grow = static_cast<int64_t>(std::max(Reach, int32_t{0})) + 4 + overhang;
+  const double margin = static_cast<double>(grow) + 0.5;
   const TPixelRect& r = Frame.Bounds;
   const double x1 = Frame.XAxis.ToValue(r.Left - margin) + Frame.Origin.X;
   const double x2 = Frame.XAxis.ToValue(r.Right + margin) + Frame.Origin.X;
@@ -30,6 +41,15 @@ TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
   ReachTop = y1 < y2 ? y2 : y1;
   if (std::isnan(x1) || std::isnan(x2)) ReachLeft = ReachRight = std::nan("");
   if (std::isnan(y1) || std::isnan(y2)) ReachBottom = ReachTop = std::nan("");
+  // A straight stroke whose start lies more than grow pixels beyond an edge
+  // ends more than OverhangPx + 4 beyond it, and so does everything between.
+  // Inverted bounds let every stroke through, as a NaN lets every run.
+  NearLeft = static_cast<int64_t>(r.Left) - grow;
+  NearTop = static_cast<int64_t>(r.Top) - grow;
+  const int64_t width = static_cast<int64_t>(r.Right) + grow - NearLeft;
+  const int64_t height = static_cast<int64_t>(r.Bottom) + grow - NearTop;
+  NearWidth = width >= 0 ? static_cast<uint64_t>(width) : UINT64_MAX;
+  NearHeight = height >= 0 ? static_cast<uint64_t>(height) : UINT64_MAX;
 }
 
 bool TStrokeBuilder::GridMatches(const TFieldSimulation& Sim, int32_t PointsPerLine,
@@ -61,7 +81,7 @@ bool TStrokeBuilder::BoxMissesBounds(double Left, double Bottom, double Right, d
   // NaN anywhere fails every comparison, and nothing is culled.
   const TPixelPoint p1 = Pixel(Left, Bottom);
   const TPixelPoint p2 = Pixel(Right, Top);
-  const TPixelRect& r = PlotFrame.Bounds;
+  const TPixelRect& r = ShownBounds;
   constexpr int32_t margin = 2;
   return std::max(p1.X, p2.X) + margin < r.Left || std::min(p1.X, p2.X) - margin > r.Right ||
          std::max(p1.Y, p2.Y) + margin < r.Top || std::min(p1.Y, p2.Y) - margin > r.Bottom;
@@ -128,7 +148,7 @@ void TStrokeBuilder::AddSegment(const TFieldNode& NodeA, const TFieldNode& NodeB
   const TPixelPoint a = Pixel(NodeA.X, NodeA.Y);
   const TPixelPoint b = Pixel(NodeB.X, NodeB.Y);
   if (IsClose(a, b, Reach)) {
-    Out.push_back(TStroke{a.X, a.Y, b.X, b.Y});
+    if (MayReachBounds(a)) Out.push_back(TStroke{a.X, a.Y, b.X, b.Y});
   } else {
     AddArc(NodeA, NodeB, ArcRadius, a, Out);
   }
@@ -227,7 +247,7 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
         for (int32_t k = 0; k < count; ++k) {
           const TPixelPoint b = pixels[k];
           if (IsClose(a, b, reach)) {
-            fieldLines->push_back(TStroke{a.X, a.Y, b.X, b.Y});
+            if (MayReachBounds(a)) fieldLines->push_back(TStroke{a.X, a.Y, b.X, b.Y});
           } else {
             const TFieldNode outer = Sim.Node(first + k, j);
             AddArc(Sim.Node(first + k - 1, j), outer, outer.Radius, a, *fieldLines);

@@ -16,8 +16,10 @@
 // chart: field lines, wavefronts, node points and the trajectory.
 //
 // A pair of nodes whose pixels lie within MaxPiecePx of each other in
-// both directions is joined by one straight stroke, with no visibility test
-// of its own.
+// both directions is joined by one straight stroke, left out when it lies
+// wholly beyond the bounds grown by the frame's OverhangPx and a few pixels
+// (a zoomed view would otherwise hand the raster thousands of strokes it can
+// only clip away).
 // A pair further apart is drawn by arc interpolation: a chain of at most
 // MaxArcPieces pieces whose points are interpolated in polar form about the
 // interpolated emission point, so that kinks appear as smooth curves; pieces
@@ -141,9 +143,9 @@ class TStrokeBuilder {
   // Whether each run of rows (see RowRun) may draw within the bounds: Out
   // gets one entry per run of rows 1..PointsPerLine-1, 0 where every node of
   // the run, every point an arc between its nodes interpolates and every
-  // straight stroke from one of its nodes (MaxPiecePx at most) lies outside
-  // the bounds, 1 otherwise. Undecidable cases (a NaN anywhere) count as
-  // shown. Empty when the sizes do not match the grid.
+  // straight stroke from one of its nodes (MaxPiecePx at most) lies more than
+  // the frame's OverhangPx outside the bounds, 1 otherwise. Undecidable cases (a NaN anywhere)
+  // count as shown. Empty when the sizes do not match the grid.
   void FindShownRowRuns(const TFieldSimulation& Sim, int32_t PointsPerLine,
                         std::vector<uint8_t>& Out) const;
 
@@ -166,7 +168,8 @@ class TStrokeBuilder {
 
   // The arc interpolation from NodeA to NodeB, the chain starting at Start
   // (NodeA's pixel as the caller computed it for the straight test). Appends
-  // the pieces k = 0..t that have an end inside the bounds; piece 0 runs from
+  // the pieces k = 0..t that have an end inside the bounds grown by the
+  // frame's OverhangPx; piece 0 runs from
   // Start to the polar point of NodeA and so has (about) zero length. Relies
   // on the polar rule of the grid (position = emission point + Radius along
   // Angle) to skip arcs that cannot reach the bounds without interpolating.
@@ -193,8 +196,17 @@ class TStrokeBuilder {
            static_cast<uint32_t>(B.Y - A.Y + Reach) <= span;
   }
 
+  // Whether a straight stroke from P (to a point within Reach of it in each
+  // direction) may colour a pixel within the bounds: P lies within the bounds
+  // grown by Reach, the frame's OverhangPx and four pixels. One unsigned
+  // comparison per axis, in 64 bits so that no pixel or reach overflows it.
+  bool MayReachBounds(TPixelPoint P) const {
+    return static_cast<uint64_t>(static_cast<int64_t>(P.X) - NearLeft) <= NearWidth &&
+           static_cast<uint64_t>(static_cast<int64_t>(P.Y) - NearTop) <= NearHeight;
+  }
+
   bool IsInside(TPixelPoint P) const {
-    const TPixelRect& r = PlotFrame.Bounds;
+    const TPixelRect& r = ShownBounds;
     return r.Left <= P.X && P.X <= r.Right && r.Top <= P.Y && P.Y <= r.Bottom;  // as PointInRect
   }
 
@@ -207,10 +219,13 @@ class TStrokeBuilder {
                       const std::vector<uint8_t>& ShownRuns) const;
 
   // True when the model box (before translation by -Origin) certainly lies
-  // outside the bounds.
+  // outside ShownBounds.
   bool BoxMissesBounds(double Left, double Bottom, double Right, double Top) const;
 
   TPlotFrame PlotFrame;
+  // The bounds grown by the frame's OverhangPx: where an arc piece with an
+  // end inside may colour a pixel of the bounds.
+  TPixelRect ShownBounds;
   double Resolution = 0.0;  // see ResolutionLength()
   // The bounds grown by MaxPiecePx and a few pixels, in model units before
   // the translation by -Origin: a straight stroke from a node outside it
@@ -222,4 +237,10 @@ class TStrokeBuilder {
   // MaxPiecePx limited to 2^30, beyond which every pair of (clamped)
   // pixels is close anyway; negative means no pair is.
   int32_t Reach = 0;
+  // The bounds in pixels grown as MayReachBounds says: left and top edge,
+  // width and height.
+  int64_t NearLeft = 0;
+  int64_t NearTop = 0;
+  uint64_t NearWidth = 0;
+  uint64_t NearHeight = 0;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -329,6 +330,12 @@ TEST(FrameComposer, SkippedRowRunsAreThoseThatCannotReachTheBounds) {
   std::vector<uint8_t> shown;
   TStrokeBuilder(frame).FindShownRowRuns(sim, 640, shown);
   EXPECT_EQ(shown, (std::vector<uint8_t>{0, 0, 0, 0, 1, 1, 1, 0, 0, 0}));
+  // A picture's wide pen reaching 15 pixels further grows them by 0.15 more
+  // (0.705 to hypot(1.495, 0.395) = 1.546): runs 3 and 7 join.
+  frame.OverhangPx = 15;
+  TStrokeBuilder(frame).FindShownRowRuns(sim, 640, shown);
+  EXPECT_EQ(shown, (std::vector<uint8_t>{0, 0, 0, 1, 1, 1, 1, 1, 0, 0}));
+  frame.OverhangPx = 0;
   // An axis that cannot be inverted skips nothing.
   frame.XAxis.Scale = std::nan("");
   TStrokeBuilder(frame).FindShownRowRuns(sim, 640, shown);
@@ -344,6 +351,7 @@ struct ViewCase {
   double Scale;      // pixels per model unit
   TVector2D Centre;  // model point at the middle of the 400 x 300 chart
   int32_t MaxPiecePx;
+  bool ShowsWavefronts = true;
 };
 
 TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
@@ -363,7 +371,7 @@ TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
       {"main chart", &sim, 250.0, {0.0, 0.0}, 10},
       {"zoomed on the particle", &sim, 1600.0, sim.Pos, 10},
       {"zoomed beside it", &sim, 1600.0, {0.5, -0.2}, 10},
-      {"far away", &sim, 100.0, {6.0, 6.0}, 10},
+      {"far away", &sim, 100.0, {6.0, 6.0}, 10, false},
       {"long strokes", &sim, 800.0, {0.2, 0.3}, 100},
       {"small", &sim, 20.0, {0.0, 0.0}, 10},
       {"at rest, main chart", &rest, 250.0, {0.0, 0.0}, 10},
@@ -395,12 +403,62 @@ TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
                                   false, TColumnLayers{}, runs);
     }
     EXPECT_EQ(Raster(skipping, width, height), Raster(reading, width, height)) << v.Name;
-    EXPECT_FALSE(reading.Layers[1].Strokes.empty()) << v.Name;
+    EXPECT_EQ(reading.Layers[1].Strokes.empty(), !v.ShowsWavefronts) << v.Name;
     EXPECT_LE(skipping.Layers[0].Strokes.size(), reading.Layers[0].Strokes.size()) << v.Name;
     if (std::count(shown.begin(), shown.end(), 0) > 0) skipping_views.push_back(v.Name);
   }
   // Every view but the small one, which holds the whole field, skips rows.
   EXPECT_EQ(skipping_views.size(), std::size(views) - 1) << testing::PrintToString(skipping_views);
+}
+
+TEST(FrameComposer, StraightStrokesAreLeftOutOnlyBeyondTheOverhang) {
+  // The radial lines of a charge at rest at pixel (100, 100), 0.3 pixels
+  // from node to node, so that every pair is joined straight. Built for the
+  // whole plane and for a window of it: the window's list is part of the
+  // whole one, and every stroke it lacks lies wholly more than OverhangPx
+  // beyond one edge of the window, where not even a wide pen reaches in.
+  const TFieldSimulation sim = StaticField(640, 24, 3);
+  struct Case {
+    const char* Name;
+    TPixelRect Window;
+    int32_t MaxPiecePx;
+    int32_t OverhangPx;
+  };
+  const Case cases[] = {
+      {"around the charge", {60, 60, 140, 140}, 10, 0},
+      {"beside it", {200, 80, 260, 120}, 10, 0},
+      {"beside it, wide pen", {200, 80, 260, 120}, 10, 12},
+      {"a corner", {-40, -40, 0, 0}, 3, 0},
+      {"a corner, wide pen", {-40, -40, 0, 0}, 3, 30},
+      {"a one-pixel column", {150, 20, 150, 180}, 10, 2},
+  };
+  const auto less = [](const TStroke& a, const TStroke& b) {
+    return std::tie(a.X1, a.Y1, a.X2, a.Y2) < std::tie(b.X1, b.Y1, b.X2, b.Y2);
+  };
+  for (const Case& c : cases) {
+    std::vector<TStroke> whole;
+    std::vector<TStroke> window;
+    TStrokeBuilder(SimpleFrame(c.MaxPiecePx)).AddFieldLines(sim, 640, 24, whole);
+    TPlotFrame frame = SimpleFrame(c.MaxPiecePx);
+    frame.Bounds = c.Window;
+    frame.OverhangPx = c.OverhangPx;
+    TStrokeBuilder(frame).AddFieldLines(sim, 640, 24, window);
+    ASSERT_LT(window.size(), whole.size()) << c.Name;
+    std::sort(whole.begin(), whole.end(), less);
+    std::sort(window.begin(), window.end(), less);
+    EXPECT_TRUE(std::includes(whole.begin(), whole.end(), window.begin(), window.end(), less))
+        << c.Name;
+    std::vector<TStroke> lacking;
+    std::set_difference(whole.begin(), whole.end(), window.begin(), window.end(),
+                        std::back_inserter(lacking), less);
+    const TPixelRect& w = c.Window;
+    const int32_t o = c.OverhangPx;
+    for (const TStroke& s : lacking) {
+      const bool beyond = std::max(s.X1, s.X2) < w.Left - o || std::min(s.X1, s.X2) > w.Right + o ||
+                          std::max(s.Y1, s.Y2) < w.Top - o || std::min(s.Y1, s.Y2) > w.Bottom + o;
+      EXPECT_TRUE(beyond) << c.Name << ": " << s.X1 << "," << s.Y1 << " - " << s.X2 << "," << s.Y2;
+    }
+  }
 }
 
 }  // namespace

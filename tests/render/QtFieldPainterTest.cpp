@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTest>
+#include <QTransform>
 #include <QWidget>
 #include <cstdint>
 #include <random>
@@ -195,6 +196,31 @@ class QtFieldPainterTest : public QObject {
     const QImage exported = plot.toPixmap(200, 100).toImage();
     QCOMPARE(calls, (QList<bool>{true, false}));
     QCOMPARE(exported.pixelColor(11, 11), QColor(255, 0, 0));
+  }
+
+  void aPicturesOverhangIsHalfItsPenInTheChartsPixels_data() {
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<double>("widthPx");
+    QTest::addColumn<int>("overhangPx");
+    // Half the pen, in the painter's own pixels, rounded up, plus one.
+    QTest::newRow("hairline") << QTransform() << 1.0 << 2;
+    QTest::newRow("under a pixel counts as one") << QTransform() << 0.5 << 2;
+    QTest::newRow("widest pen") << QTransform() << 16.0 << 9;
+    QTest::newRow("picture half the chart's size") << QTransform::fromScale(0.5, 0.5) << 16.0 << 17;
+    QTest::newRow("picture twice the size") << QTransform::fromScale(2, 2) << 16.0 << 5;
+    QTest::newRow("the smaller stretch counts") << QTransform::fromScale(2, 0.25) << 3.0 << 7;
+    QTest::newRow("turned a quarter") << QTransform().rotate(90) << 16.0 << 9;
+    QTest::newRow("shrunk to nothing") << QTransform::fromScale(0, 1) << 1.0 << (1 << 20);
+  }
+
+  void aPicturesOverhangIsHalfItsPenInTheChartsPixels() {
+    QFETCH(QTransform, transform);
+    QFETCH(double, widthPx);
+    QFETCH(int, overhangPx);
+    QImage image = BlackImage(8, 8);
+    QPainter painter(&image);
+    painter.setWorldTransform(transform);
+    QCOMPARE(TQtFieldPainter::PictureOverhangPx(painter, TPictureStyle{true, widthPx}), overhangPx);
   }
 
   void aWidgetsPixelsAreWrittenWhereItSitsInTheImageItPaints_data() {

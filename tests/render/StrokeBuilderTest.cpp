@@ -128,9 +128,11 @@ std::vector<TStroke> LiteralArc(const TPlotFrame& Frame, const TFieldNode& A, co
   if (ta - tb > Pi) tb += 2 * Pi;
   const int32_t t =
       std::min(static_cast<int32_t>(std::trunc(std::fabs(ta - tb) / std::fabs(s))) + 1, 20);
+  // A piece is kept when an end lies where its pen can colour the bounds.
+  const int32_t o = Frame.OverhangPx;
   const auto visible = [&](TPixelPoint P) {
-    return PointInRect(P.X, P.Y, Frame.Bounds.Left, Frame.Bounds.Top, Frame.Bounds.Right,
-                       Frame.Bounds.Bottom);
+    return PointInRect(P.X, P.Y, Frame.Bounds.Left - o, Frame.Bounds.Top - o,
+                       Frame.Bounds.Right + o, Frame.Bounds.Bottom + o);
   };
   std::vector<TStroke> out;
   TPixelPoint previous = Start;
@@ -149,8 +151,9 @@ std::vector<TStroke> LiteralArc(const TPlotFrame& Frame, const TFieldNode& A, co
 }
 
 TEST(StrokeBuilder, ArcsMatchTheStepByStepInterpolationWhateverTheView) {
-  // Random arcs, zooms, centres and bounds: skipping arcs that cannot reach
-  // the bounds, and sharing the Lerp fraction, must not change a stroke.
+  // Random arcs, zooms, centres, bounds and pen overhangs: skipping arcs
+  // that cannot reach the bounds, and sharing the Lerp fraction, must not
+  // change a stroke.
   std::mt19937 random(3);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   int32_t culled = 0, drawn = 0;
@@ -161,6 +164,7 @@ TEST(StrokeBuilder, ArcsMatchTheStepByStepInterpolationWhateverTheView) {
     frame.YAxis = TAxisMap{300.0 + 200.0 * unit(random), -scale};
     frame.Origin = TVector2D{0.3 * unit(random), 0.3 * unit(random)};
     frame.Bounds = TPixelRect{0, 0, 800, 600};
+    frame.OverhangPx = n % 4 == 0 ? n % 37 : 0;  // a picture's wide pen now and then
     const double radius = 0.05 + 1.5 * (1.0 + unit(random));
     const double angle = Pi * unit(random);
     const double turn = n % 3 == 0 ? Pi * unit(random) : 0.3 * unit(random);
