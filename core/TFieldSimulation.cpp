@@ -8,6 +8,7 @@
 #include "Constants.h"
 
 #include "ThomasPrecession.h"
+#include "VectorRegisters.h"
 
 namespace {
 
@@ -161,6 +162,9 @@ void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberra
 
 void TFieldSimulation::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
                                bool TrackEmissionPoint) {
+  // The window ticks on the thread that paints with Qt's AVX2 code
+  // (VectorRegisters.h).
+  ClearUpperVectorHalves();
   if (PointsPerLine != Rows || LineCount != Cols || Rows < 2 || NodeInterval < 1 ||
       NodeInterval > PointsPerLine) {
     return;

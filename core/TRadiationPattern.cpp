@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include "Constants.h"
+#include "VectorRegisters.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ double TRadiationPattern::PowerAt(double a, TVector2D beta, TVector2D betaDot) {
 }
 
 void TRadiationPattern::Compute(TVector2D beta, TVector2D betaDot) {
+  ClearUpperVectorHalves();  // called from the window's tick (VectorRegisters.h)
   const TVector2D v = Capped(beta);
   Beta = std::hypot(v.X, v.Y);
   Gamma = 1.0 / std::sqrt(1.0 - Beta * Beta);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "TStrokeBuilder.h"
+#include "VectorRegisters.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
                                       const TPlotFrame& Frame, TLayerSwitches Switches,
                                       TDisplayList& Out, TLook Look,
                                       std::optional<bool> TwoThreads) {
+  // The painting thread may come here from Qt's AVX2 code (VectorRegisters.h).
+  ClearUpperVectorHalves();
   Out.Clear();
   const TSchemeColours colours = SchemeColours(Look.Scheme);
   const TStrokeBuilder builder(Frame);
@@ -72,6 +75,7 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
 void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                       int32_t LineCount, const TPlotFrame& Frame, TDisplayList& Out,
                                       TColourScheme Scheme) {
+  ClearUpperVectorHalves();
   Out.Clear();
   const TSchemeColours colours = SchemeColours(Scheme);
   const TStrokeBuilder builder(Frame);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "TSecondThread.h"
+#include "VectorRegisters.h"
 
 namespace {
 
@@ -84,6 +85,9 @@ void TRasterCanvas::DrawOnThreads(const TDisplayList& List, bool TwoThreads) {
 }
 
 void TRasterCanvas::Draw(const TDisplayList& List) {
+  // The canvas is often Qt's image, just filled by Qt's AVX2 code
+  // (VectorRegisters.h).
+  ClearUpperVectorHalves();
   for (const TDrawLayer& layer : List.Layers) DrawLayer(layer);
 }
 

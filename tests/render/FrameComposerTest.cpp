@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "TFrameComposer.h"
 #include "TRasterCanvas.h"
 #include "TStrokeBuilder.h"
+#include "VectorRegisters.h"
 
 namespace {
 
@@ -458,6 +460,36 @@ TEST(FrameComposer, StraightStrokesAreLeftOutOnlyBeyondTheOverhang) {
                           std::max(s.Y1, s.Y2) < w.Top - o || std::min(s.Y1, s.Y2) > w.Bottom + o;
       EXPECT_TRUE(beyond) << c.Name << ": " << s.X1 << "," << s.Y1 << " - " << s.X2 << "," << s.Y2;
     }
+  }
+}
+
+TEST(FrameComposer, FramesStartWithCleanUpperVectorHalves) {
+  // The window composes and rasterizes on the thread Qt's AVX2 fills just
+  // ran on; entered with the upper halves in use, each entry point leaves
+  // them clean: it cleared them first and used none itself.
+  FillUpperVectorHalves();
+  const bool reported = UpperVectorHalvesInUse();
+  ClearUpperVectorHalves();
+  if (!reported) GTEST_SKIP() << "the processor does not report the vector state";
+  const TFieldSimulation sim = CirclingField(200, 16);
+  const TPath path = ThreeStepPath();
+  TDisplayList list;
+  std::vector<uint32_t> pixels(64 * 48, 0u);
+  TRasterCanvas canvas(pixels.data(), 64, 48, 64);
+  const std::pair<const char*, std::function<void()>> entries[] = {
+      {"main frame",
+       [&] {
+         TFrameComposer::ComposeMainFrame(sim, path, 200, 16, SimpleFrame(10),
+                                          TLayerSwitches{true, true, true, true}, list);
+       }},
+      {"zoomed frame",
+       [&] { TFrameComposer::ComposeZoomFrame(sim, 200, 16, SimpleFrame(10), list); }},
+      {"raster", [&] { canvas.Draw(list); }},
+  };
+  for (const auto& [name, enter] : entries) {
+    FillUpperVectorHalves();
+    enter();
+    EXPECT_FALSE(UpperVectorHalvesInUse()) << name;
   }
 }
 
