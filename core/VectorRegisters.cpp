@@ -53,7 +53,9 @@ void FillUpperVectorHalves() {
 #else
 
 void ClearUpperVectorHalves() {}
-bool UpperVectorHalvesInUse() { return false; }
+bool UpperVectorHalvesInUse() {
+  return false;
+}
 void FillUpperVectorHalves() {}
 
 #endif

@@ -37,7 +37,10 @@ TEST(VectorRegisters, TheCoresHeavyWorkStartsWithCleanUpperHalves) {
   TRadiationPattern pattern;
   const std::pair<std::string, std::function<void()>> entries[] = {
       {"tick", [&] { sim.Advance(50, 8, 5, true); }},
-      {"radiation pattern", [&] { pattern.Compute({0.5, 0.0}, {0.0, 0.3}); }},
+      {"radiation pattern",
+       [&] {
+         pattern.Compute({0.5, 0.0}, {0.0, 0.3});
+       }},
   };
   for (const auto& [name, enter] : entries) {
     FillUpperVectorHalves();
