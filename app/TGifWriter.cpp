@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "TTickPacer.h"
+#include "VectorRegisters.h"
 
 namespace {
 
@@ -163,6 +164,9 @@ bool TGifWriter::AddFrame(const QImage& Frame) {
                   .arg(Screen.height());
     return false;
   }
+  // The frame was just painted by Qt's AVX2 code; giflib's LZW and the
+  // lookup below are plain x86-64 code (VectorRegisters.h).
+  ClearUpperVectorHalves();
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;
   control.UserInputFlag = false;

@@ -33,6 +33,7 @@
 #include "TVideoWriter.h"
 #include "TWaveSpeedWindow.h"
 #include "TestWindow.h"
+#include "VectorRegisters.h"
 #include "VideoTestSupport.h"
 
 namespace {
@@ -808,7 +809,11 @@ class ExportTest : public QObject {
     QVERIFY(buffer.open(QIODevice::WriteOnly));
     TGifWriter writer(buffer, TExporter::FrameColours());
     QVERIFY(writer.Begin(first.size(), 7));
+    // A frame comes from Qt's painting, which leaves the upper vector halves
+    // in use; the encoding runs with them cleared (where the processor says).
+    FillUpperVectorHalves();
     QVERIFY(writer.AddFrame(first));
+    QVERIFY(!UpperVectorHalvesInUse());
     QVERIFY(writer.AddFrame(second));
     QVERIFY(!writer.AddFrame(first.scaled(12, 5)));  // a frame must fill the screen
     QVERIFY(writer.Finish());
