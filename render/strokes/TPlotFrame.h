@@ -19,12 +19,12 @@ inline double AspectRatio(int32_t WidthPx, int32_t HeightPx) {
 struct TPlotFrame {
   TAxisMap XAxis;           // chart value to pixel column
   TAxisMap YAxis;           // chart value to pixel row; its scale also sets the arc step
-  TPixelRect Bounds;        // the chart's drawing area; arc pieces outside it are skipped
+  TPixelRect Bounds;        // the chart's drawing area; what cannot reach it is skipped
   int32_t MaxPiecePx = 10;  // pixels: node pairs this close are joined by one straight stroke
   // Pixels beyond Bounds from which a line can still colour a pixel inside
   // them: 0 for the screen's one-pixel lines, about half the pen for a
-  // picture's wide ones. Straight strokes and runs of rows that lie further
-  // out are left out.
+  // picture's wide ones. Straight strokes, arc pieces and runs of rows that
+  // lie further out are left out.
   int32_t OverhangPx = 0;
   // The model point drawn at chart value (0, 0): (0, 0) for the main chart,
   // the particle position for the zoomed view. Every model point is translated

@@ -143,9 +143,10 @@ class TStrokeBuilder {
   // Whether each run of rows (see RowRun) may draw within the bounds: Out
   // gets one entry per run of rows 1..PointsPerLine-1, 0 where every node of
   // the run, every point an arc between its nodes interpolates and every
-  // straight stroke from one of its nodes (MaxPiecePx at most) lies more than
-  // the frame's OverhangPx outside the bounds, 1 otherwise. Undecidable cases (a NaN anywhere)
-  // count as shown. Empty when the sizes do not match the grid.
+  // straight stroke from one of its nodes (MaxPiecePx at most) lies more
+  // than the frame's OverhangPx outside the bounds, 1 otherwise. Undecidable
+  // cases (a NaN anywhere) count as shown. Empty when the sizes do not match
+  // the grid.
   void FindShownRowRuns(const TFieldSimulation& Sim, int32_t PointsPerLine,
                         std::vector<uint8_t>& Out) const;
 
@@ -169,10 +170,10 @@ class TStrokeBuilder {
   // The arc interpolation from NodeA to NodeB, the chain starting at Start
   // (NodeA's pixel as the caller computed it for the straight test). Appends
   // the pieces k = 0..t that have an end inside the bounds grown by the
-  // frame's OverhangPx; piece 0 runs from
-  // Start to the polar point of NodeA and so has (about) zero length. Relies
-  // on the polar rule of the grid (position = emission point + Radius along
-  // Angle) to skip arcs that cannot reach the bounds without interpolating.
+  // frame's OverhangPx; piece 0 runs from Start to the polar point of NodeA
+  // and so has (about) zero length. Relies on the polar rule of the grid
+  // (position = emission point + Radius along Angle) to skip arcs that cannot
+  // reach the bounds without interpolating.
   void AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, double ArcRadius, TPixelPoint Start,
               std::vector<TStroke>& Out) const;
 
