@@ -21,15 +21,20 @@ TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
     return static_cast<int32_t>(
         std::clamp<int64_t>(static_cast<int64_t>(Edge) + By, INT32_MIN, INT32_MAX));
   };
-  ShownBounds =
-      TPixelRect{grown(Frame.Bounds.Left, -overhang), grown(Frame.Bounds.Top, -overhang),
-                 grown(Frame.Bounds.Right, overhang), grown(Frame.Bounds.Bottom, overhang)};
+  const TPixelRect& r = Frame.Bounds;
+  const auto grownBy = [&](int64_t By) {
+    return TPixelRect{grown(r.Left, -By), grown(r.Top, -By), grown(r.Right, By),
+                      grown(r.Bottom, By)};
+  };
+  ShownBounds = grownBy(overhang);
   // A pixel holds the values within half a pixel of its centre; a straight
   // stroke spans at most Reach pixels in each direction; four more absorb
-  // the rounding of node positions.
+  // the rounding of node positions. A straight stroke whose start lies more
+  // than grow pixels beyond an edge ends more than OverhangPx + 4 beyond it,
+  // and so does everything between.
   const int64_t grow = static_cast<int64_t>(std::max(Reach, int32_t{0})) + 4 + overhang;
+  NearBounds = grownBy(grow);
   const double margin = static_cast<double>(grow) + 0.5;
-  const TPixelRect& r = Frame.Bounds;
   const double x1 = Frame.XAxis.ToValue(r.Left - margin) + Frame.Origin.X;
   const double x2 = Frame.XAxis.ToValue(r.Right + margin) + Frame.Origin.X;
   const double y1 = Frame.YAxis.ToValue(r.Top - margin) + Frame.Origin.Y;
@@ -41,15 +46,6 @@ TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
   ReachTop = y1 < y2 ? y2 : y1;
   if (std::isnan(x1) || std::isnan(x2)) ReachLeft = ReachRight = std::nan("");
   if (std::isnan(y1) || std::isnan(y2)) ReachBottom = ReachTop = std::nan("");
-  // A straight stroke whose start lies more than grow pixels beyond an edge
-  // ends more than OverhangPx + 4 beyond it, and so does everything between.
-  // Inverted bounds let every stroke through, as a NaN lets every run.
-  NearLeft = static_cast<int64_t>(r.Left) - grow;
-  NearTop = static_cast<int64_t>(r.Top) - grow;
-  const int64_t width = static_cast<int64_t>(r.Right) + grow - NearLeft;
-  const int64_t height = static_cast<int64_t>(r.Bottom) + grow - NearTop;
-  NearWidth = width >= 0 ? static_cast<uint64_t>(width) : UINT64_MAX;
-  NearHeight = height >= 0 ? static_cast<uint64_t>(height) : UINT64_MAX;
 }
 
 bool TStrokeBuilder::GridMatches(const TFieldSimulation& Sim, int32_t PointsPerLine,

@@ -197,19 +197,15 @@ class TStrokeBuilder {
            static_cast<uint32_t>(B.Y - A.Y + Reach) <= span;
   }
 
-  // Whether a straight stroke from P (to a point within Reach of it in each
-  // direction) may colour a pixel within the bounds: P lies within the bounds
-  // grown by Reach, the frame's OverhangPx and four pixels. One unsigned
-  // comparison per axis, in 64 bits so that no pixel or reach overflows it.
-  bool MayReachBounds(TPixelPoint P) const {
-    return static_cast<uint64_t>(static_cast<int64_t>(P.X) - NearLeft) <= NearWidth &&
-           static_cast<uint64_t>(static_cast<int64_t>(P.Y) - NearTop) <= NearHeight;
+  static bool Contains(const TPixelRect& R, TPixelPoint P) {
+    return R.Left <= P.X && P.X <= R.Right && R.Top <= P.Y && P.Y <= R.Bottom;  // as PointInRect
   }
 
-  bool IsInside(TPixelPoint P) const {
-    const TPixelRect& r = ShownBounds;
-    return r.Left <= P.X && P.X <= r.Right && r.Top <= P.Y && P.Y <= r.Bottom;  // as PointInRect
-  }
+  // Whether a straight stroke from P (to a point within Reach of it in each
+  // direction) may colour a pixel within the bounds.
+  bool MayReachBounds(TPixelPoint P) const { return Contains(NearBounds, P); }
+
+  bool IsInside(TPixelPoint P) const { return Contains(ShownBounds, P); }
 
   // The layers of Out, column by column: all columns, or those of
   // FirstColumn..EndColumn-1, with ShownRuns FindShownRowRuns' result.
@@ -238,10 +234,7 @@ class TStrokeBuilder {
   // MaxPiecePx limited to 2^30, beyond which every pair of (clamped)
   // pixels is close anyway; negative means no pair is.
   int32_t Reach = 0;
-  // The bounds in pixels grown as MayReachBounds says: left and top edge,
-  // width and height.
-  int64_t NearLeft = 0;
-  int64_t NearTop = 0;
-  uint64_t NearWidth = 0;
-  uint64_t NearHeight = 0;
+  // The bounds grown by Reach, the frame's OverhangPx and four pixels: a
+  // straight stroke from a pixel outside it cannot colour the bounds.
+  TPixelRect NearBounds;
 };
