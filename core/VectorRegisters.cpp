@@ -14,8 +14,10 @@ bool HasAvx() {
   return avx;
 }
 
+}  // namespace
+
 // XGETBV with ECX = 1 returns which state components are in use.
-bool ReportsStateInUse() {
+bool UpperVectorStateReported() {
   static const bool reports = [] {
     unsigned a = 0, b = 0, c = 0, d = 0;
     if (!HasAvx() || __get_cpuid_max(0, nullptr) < 0xD) return false;
@@ -25,8 +27,6 @@ bool ReportsStateInUse() {
   return reports;
 }
 
-}  // namespace
-
 void ClearUpperVectorHalves() {
   // Assembled as is: the compiler may not emit AVX instructions for the
   // baseline it builds for, and must not move the instruction away.
@@ -34,7 +34,7 @@ void ClearUpperVectorHalves() {
 }
 
 bool UpperVectorHalvesInUse() {
-  if (!ReportsStateInUse()) return false;
+  if (!UpperVectorStateReported()) return false;
   unsigned low = 0, high = 0;
   asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1u));
   return (low & (1u << 2)) != 0;  // bit 2: the upper halves of YMM0-15
@@ -53,6 +53,9 @@ void FillUpperVectorHalves() {
 #else
 
 void ClearUpperVectorHalves() {}
+bool UpperVectorStateReported() {
+  return false;
+}
 bool UpperVectorHalvesInUse() {
   return false;
 }

@@ -17,8 +17,12 @@
 // preserved across calls), so it can be called anywhere.
 void ClearUpperVectorHalves();
 
-// Whether the upper halves are in use now, on processors that report it
-// (XGETBV with ECX = 1); false elsewhere. For tests.
+// Whether the processor reports if the upper halves are in use (XGETBV with
+// ECX = 1). For tests.
+bool UpperVectorStateReported();
+
+// Whether the upper halves are in use now, where that is reported; false
+// elsewhere. For tests.
 bool UpperVectorHalvesInUse();
 
 // Sets the upper halves to data, where the processor has them, as Qt's AVX2

@@ -11,16 +11,8 @@
 
 namespace {
 
-// Where the processor does not report the state, nothing here can be seen.
-bool StateIsReported() {
-  FillUpperVectorHalves();
-  const bool seen = UpperVectorHalvesInUse();
-  ClearUpperVectorHalves();
-  return seen;
-}
-
 TEST(VectorRegisters, ClearingEndsTheUpperHalvesUse) {
-  if (!StateIsReported()) GTEST_SKIP() << "the processor does not report the vector state";
+  if (!UpperVectorStateReported()) GTEST_SKIP() << "the processor does not report the vector state";
   FillUpperVectorHalves();
   EXPECT_TRUE(UpperVectorHalvesInUse());
   ClearUpperVectorHalves();
@@ -30,7 +22,7 @@ TEST(VectorRegisters, ClearingEndsTheUpperHalvesUse) {
 TEST(VectorRegisters, TheCoresHeavyWorkStartsWithCleanUpperHalves) {
   // Entered with the halves in use, as from Qt's painting, each entry point
   // leaves them clean: it cleared them first and used none itself.
-  if (!StateIsReported()) GTEST_SKIP() << "the processor does not report the vector state";
+  if (!UpperVectorStateReported()) GTEST_SKIP() << "the processor does not report the vector state";
   TFieldSimulation sim;
   ASSERT_TRUE(sim.AllocateGrid(50, 8, 2.0).IsOk());
   ASSERT_TRUE(sim.Reset(50, 8, 5, 2.0, {0.1, 0.2}, {0.5, 0.0}, true, true).IsOk());

@@ -467,10 +467,7 @@ TEST(FrameComposer, FramesStartWithCleanUpperVectorHalves) {
   // The window composes and rasterizes on the thread Qt's AVX2 fills just
   // ran on; entered with the upper halves in use, each entry point leaves
   // them clean: it cleared them first and used none itself.
-  FillUpperVectorHalves();
-  const bool reported = UpperVectorHalvesInUse();
-  ClearUpperVectorHalves();
-  if (!reported) GTEST_SKIP() << "the processor does not report the vector state";
+  if (!UpperVectorStateReported()) GTEST_SKIP() << "the processor does not report the vector state";
   const TFieldSimulation sim = CirclingField(200, 16);
   const TPath path = ThreeStepPath();
   TDisplayList list;
