@@ -5,20 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "Aberration.h"
 #include "Constants.h"
 
 #include "ThomasPrecession.h"
 #include "VectorRegisters.h"
 
 namespace {
-
-// Angle of a direction. Directions within 1e-6 of the y axis get exactly
-// +pi/2 or -pi/2 (a zero vector gets -pi/2), so that the angle tables of a
-// field line do not jitter about the seam of atan2 at the vertical.
-double DirectionAngle(double X, double Y) {
-  if (std::fabs(X) <= 1e-6) return Y > 0.0 ? HalfPi : -HalfPi;
-  return std::atan2(Y, X);
-}
 
 std::string SizeText(int64_t PointsPerLine, int64_t LineCount) {
   return std::to_string(PointsPerLine) + " x " + std::to_string(LineCount);
@@ -58,6 +51,7 @@ TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount,
   if (TStatus check = CheckModelSize(PointsPerLine, LineCount, 1); !check) return check;
 
   RestDir.resize(static_cast<size_t>(LineCount) + 1);
+  RestAngle.resize(static_cast<size_t>(LineCount) + 1);
   EmitDir.resize(static_cast<size_t>(LineCount) + 1);
 
   if (PointsPerLine != Rows || LineCount != Cols) {
@@ -89,6 +83,9 @@ TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount,
     Cols = LineCount;
     Head = 0;
   }
+  // The grid means nothing until the next reset, and neither do the nodes
+  // inside its ticks.
+  SubEmissions.Clear(Rows);
 
   TimeStep = Length / PointsPerLine;
   InvTimeStep = 1.0 / TimeStep;
@@ -96,6 +93,7 @@ TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount,
   for (int32_t j = 0; j <= LineCount; ++j) {
     const double a = j * step;
     RestDir[static_cast<size_t>(j)] = TVector2D{std::cos(a), std::sin(a)};
+    RestAngle[static_cast<size_t>(j)] = a;
   }
   return TStatus::Ok();
 }
@@ -109,39 +107,44 @@ void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberra
 
   // The same velocities, tick after tick, that the emission uses.
   const TVector2D velocity = moving ? TVector2D{b * BetaDir.X, b * BetaDir.Y} : TVector2D{};
-  ThomasAngle = LightAberration && ThomasPrecession
-                    ? WrapAngle(ThomasAngle + ThomasTurn(EmittedVelocity, velocity))
-                    : 0.0;
+  if (LightAberration && ThomasPrecession) {
+    const double turn = ThomasTurn(EmittedVelocity, velocity);
+    ThomasAngle = WrapAngle(ThomasAngle + turn);
+    ThomasWinding += turn;
+  } else {
+    // The frame stops turning (a switch went off): the winding keeps its
+    // whole turns, so that a line's angle jumps by less than half a turn.
+    ThomasWinding -= ThomasAngle;
+    ThomasAngle = 0.0;
+  }
   EmittedVelocity = velocity;
+  EmittedWithAberration = LightAberration;
+  EmittedWithPrecession = ThomasPrecession;
 
   // Rest directions turned by the Thomas angle: (cos t, sin t) rotates them.
   const double cosT = std::cos(ThomasAngle);
   const double sinT = std::sin(ThomasAngle);
   const bool turned = ThomasAngle != 0.0;
+  const double winding = ThomasWinding;
 
   if (!moving || !LightAberration) {
     for (size_t j = 0; j < count; ++j) {
       const TVector2D r = RestDir[j];
+      const double angle = RestAngle[j] + winding;
       if (turned) {
-        const double x = cosT * r.X - sinT * r.Y;
-        const double y = sinT * r.X + cosT * r.Y;
-        EmitDir[j] = TEmitDirection{x, y, DirectionAngle(x, y)};
+        EmitDir[j] = TEmitDirection{cosT * r.X - sinT * r.Y, sinT * r.X + cosT * r.Y, angle};
       } else {
-        EmitDir[j] = TEmitDirection{r.X, r.Y, DirectionAngle(r.X, r.Y)};
+        EmitDir[j] = TEmitDirection{r.X, r.Y, angle};
       }
     }
     return;
   }
 
-  // Relativistic aberration of light: a ray at angle theta' from the motion in
-  // the particle's rest frame leaves at theta in the plot's frame, with
-  //   cos theta = (cos theta' + b) / (1 + b cos theta'),
-  //   sin theta = sin theta' / (gamma (1 + b cos theta')).
-  // The result is a unit vector; rays crowd towards the direction of motion.
-  // The rest direction turned by the Thomas angle makes the same angle with
-  // the motion as the unturned one makes with the motion turned back, so c
-  // and s are taken against (ax, ay), the direction of motion turned by
-  // -ThomasAngle (exactly (ux, uy) when the angle is 0).
+  // Aberration.h gives the law. The rest direction turned by the Thomas
+  // angle makes the same angle with the motion as the unturned one makes with
+  // the motion turned back, so c and s are taken against (ax, ay), the
+  // direction of motion turned by -ThomasAngle (exactly (ux, uy) when the
+  // angle is 0).
   const double ux = BetaDir.X;
   const double uy = BetaDir.Y;
   const double ax = turned ? cosT * ux + sinT * uy : ux;
@@ -156,7 +159,96 @@ void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberra
     const double sp = k * s / gamma;
     const double ex = cp * ux - sp * uy;
     const double ey = cp * uy + sp * ux;
-    EmitDir[j] = TEmitDirection{ex, ey, DirectionAngle(ex, ey)};
+    EmitDir[j] = TEmitDirection{ex, ey, RestAngle[j] + winding + AberrationTurn(c, s, cp, sp)};
+  }
+}
+
+TVector2D TFieldSimulation::FarEndPos(int32_t j) const {
+  const TVector2D last = NodePos(Rows - 1, j);
+  TVector2D before = NodePos(Rows - 2, j);
+  if (const auto [first, end] = SubNodes(Rows - 1, j); first != end) {
+    const TFieldNode n = SubNode(Rows - 1, first);
+    before = TVector2D{n.X, n.Y};
+  }
+  double dx = last.X - before.X;
+  double dy = last.Y - before.Y;
+  double len = std::sqrt(dx * dx + dy * dy);
+  if (!(len > 1e-12 * TimeStep)) {
+    const TEmission& e = Emissions[SlotIndex(Rows - 1, j)];
+    dx = e.DX;
+    dy = e.DY;
+    len = TimeStep;
+  }
+  const double reach = 2.0 * TimeStep * static_cast<double>(Rows) / len;
+  return TVector2D{last.X + reach * dx, last.Y + reach * dy};
+}
+
+TFieldNode TFieldSimulation::FarNode(int32_t j) const {
+  const TFieldNode& marks = FarEnd[static_cast<size_t>(j)];
+  const TVector2D p = FarEndPos(j);
+  const TVector2D last = NodePos(Rows - 1, j);
+  TFieldNode far;
+  far.X = p.X;
+  far.Y = p.Y;
+  far.Angle = std::atan2(p.Y - last.Y, p.X - last.X);
+  far.IsNodePoint = marks.IsNodePoint;
+  far.Valid = marks.Valid;
+  return far;
+}
+
+void TFieldSimulation::EmitInsideTick(const TChargeState& End, bool TrackEmissionPoint) {
+  bool any = false;
+  for (int32_t j = 0; j <= Cols && !any; ++j) {
+    any = std::fabs(EmitDir[static_cast<size_t>(j)].Angle - Angles[SlotIndex(1, j)]) > MaxNodeTurn;
+  }
+  if (!any) return;
+
+  const TTickMotion motion(RowState, End, TimeStep, VelocityChange,
+                           EmittedWithAberration && EmittedWithPrecession);
+  const bool aberration = EmittedWithAberration;
+  // Bisection of the tick: an interval whose ends differ in angle by more
+  // than MaxNodeTurn is split at its middle; the middle is emitted once both
+  // halves are. A stack of pending intervals keeps the nodes in time order.
+  struct TSample {
+    double F;
+    TChargeState State;
+    TEmitDirection Dir;
+  };
+  struct TInterval {
+    TSample A;
+    TSample B;
+    int32_t Depth;
+  };
+  std::vector<TInterval> stack;
+  for (int32_t j = 0; j <= Cols; ++j) {
+    const TEmitDirection& to = EmitDir[static_cast<size_t>(j)];
+    const size_t older = SlotIndex(1, j);
+    if (!(std::fabs(to.Angle - Angles[older]) > MaxNodeTurn)) continue;
+    const double rest = RestAngle[static_cast<size_t>(j)];
+    const TEmission& e = Emissions[older];
+    const TEmitDirection from{e.DX / TimeStep, e.DY / TimeStep, Angles[older]};
+    stack.clear();
+    stack.push_back(TInterval{TSample{0.0, RowState, from}, TSample{1.0, End, to}, 0});
+    while (!stack.empty()) {
+      const TInterval i = stack.back();
+      stack.pop_back();
+      if (i.Depth >= MaxSplitDepth || !(std::fabs(i.B.Dir.Angle - i.A.Dir.Angle) > MaxNodeTurn)) {
+        // The interval is fine: its end B is the next node, unless it is the
+        // newer row itself.
+        if (i.B.F < 1.0) {
+          const TVector2D p = TrackEmissionPoint ? i.B.State.Pos : TVector2D{};
+          SubEmissions.Add(TSubEmission{p.X, p.Y, i.B.Dir.X, i.B.Dir.Y, i.B.Dir.Angle, i.B.F, j});
+        }
+        continue;
+      }
+      const double f = 0.5 * (i.A.F + i.B.F);
+      const TChargeState state = motion.At(f);
+      const TSample mid{f, state,
+                        AberratedDirection(rest + state.ThomasWinding, state.Velocity, aberration)};
+      // Later half below, so that the earlier half is finished first.
+      stack.push_back(TInterval{mid, i.B, i.Depth + 1});
+      stack.push_back(TInterval{i.A, mid, i.Depth + 1});
+    }
   }
 }
 
@@ -172,18 +264,17 @@ void TFieldSimulation::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t
   // Turn the ring: the slot of row PointsPerLine - 1, whose emission now leaves the
   // grid, becomes row 0; every other row is one step older without moving.
   Head = (Head == 0) ? Rows - 1 : Head - 1;
+  SubEmissions.BeginSlot(RingSlot(0));
 
   const TVector2D emit = TrackEmissionPoint ? Pos : TVector2D{};
+  const TChargeState now{Pos, EmittedVelocity, ThomasWinding};
+  EmitInsideTick(now, TrackEmissionPoint);
   for (int32_t j = 0; j <= Cols; ++j) {
-    TFieldNode& far = FarEnd[static_cast<size_t>(j)];
-    far.X += far.DX;
-    far.Y += far.DY;
-
     // Row NodeInterval holds the emission of NodeInterval ticks ago, so
     // copying its mark repeats the marks with that period down each column.
     // With NodeInterval = PointsPerLine this is the far end's fixed mark.
-    const bool mark =
-        NodeInterval < Rows ? Flags[SlotIndex(NodeInterval, j)].IsNodePoint : far.IsNodePoint;
+    const bool mark = NodeInterval < Rows ? Flags[SlotIndex(NodeInterval, j)].IsNodePoint
+                                          : FarEnd[static_cast<size_t>(j)].IsNodePoint;
     // A shift never clears row 0, so the new row keeps the flag of the row
     // emitted a tick ago, which is now row 1.
     const bool valid = Flags[SlotIndex(1, j)].Valid;
@@ -194,6 +285,7 @@ void TFieldSimulation::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t
     Angles[slot] = d.Angle;
     Flags[slot] = TFlags{mark, valid};
   }
+  RowState = now;
 }
 
 TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
@@ -211,6 +303,8 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
   BetaDir = speed > 1e-6 ? TVector2D{v.X / speed, v.Y / speed} : TVector2D{};
   Beta = speed;
   // Uniform motion: nothing precesses. This also sets EmittedVelocity.
+  ThomasAngle = 0.0;
+  ThomasWinding = 0.0;
   ComputeEmitDirections(LineCount, LightAberration, false);
 
   // Marks. Write e(t) for the mark of the emission at tick t, the start being
@@ -255,30 +349,17 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
           TFlags{history[static_cast<size_t>(PointsPerLine - r + PointsPerLine - 1)] != 0, true};
     }
 
-    // Far end: the last segment of the line extended by 2 x Length, drifting
-    // with the start velocity. A last segment without length leaves the far
-    // end where its own drift during the pre-fill took it.
+    // The far end continues the line (FarEndPos); only its marks are kept.
     TFieldNode& far = FarEnd[static_cast<size_t>(j)];
-    const TVector2D last = NodePos(PointsPerLine - 1, j);
-    const TVector2D before = NodePos(PointsPerLine - 2, j);
-    const double ddx = last.X - before.X;
-    const double ddy = last.Y - before.Y;
-    const double len = std::sqrt(ddx * ddx + ddy * ddy);
-    if (len > 1e-30) {
-      far.X = last.X + 2.0 * Length * ddx / len;
-      far.Y = last.Y + 2.0 * Length * ddy / len;
-      far.DX = stepX;
-      far.DY = stepY;
-    } else {
-      far.X += PointsPerLine * far.DX;
-      far.Y += PointsPerLine * far.DY;
-    }
     far.IsNodePoint = farMark;
     far.Valid = true;
   }
+  (void)Length;
 
   Pos = StartPos;
   PrevPos = TVector2D{Pos.X - stepX, Pos.Y - stepY};
+  RowState = TChargeState{StartPos, EmittedVelocity, 0.0};
+  SubEmissions.Clear(Rows);
   // A charge that arrived uniformly: the drag history says so too, and a
   // reset at rest leaves no motion from before it.
   RecentStepsX.fill(stepX);

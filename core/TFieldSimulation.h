@@ -9,6 +9,8 @@
 #include "TEmitDirection.h"
 #include "TFieldNode.h"
 #include "TStatus.h"
+#include "TSubEmissionRing.h"
+#include "TTickMotion.h"
 #include "TVector2D.h"
 
 // The field of a moving point charge, kept as a grid of nodes.
@@ -18,8 +20,24 @@
 // fly outward at the wave speed, 1. Row r holds the emission of r ticks ago,
 // column j the nodes emitted with rest-frame direction RestDir[j]: joining a
 // column gives one electric field line, joining a row one wavefront. Row PointsPerLine
-// is not an emission: it holds the far end of every line, placed well outside
-// the plot by Reset and drifting with the start velocity afterwards.
+// is not an emission: it is the far end of every line, which continues the
+// line's last piece by twice the line length, beyond the plot; it is worked
+// out from the oldest nodes whenever it is read, so it follows the line.
+//
+// Angles. The angle of a node's direction is counted on continuously: it is
+// the line's rest angle (j 2 pi / LineCount) plus the Thomas winding plus the
+// aberration's turn (within +-pi, see AberratedDirection). So two nodes of a
+// line differ in angle by the signed turn the line made between their
+// emissions, whatever its size, and two neighbouring nodes of a row by their
+// positive gap; nothing that interpolates between nodes guesses a way round.
+//
+// Nodes inside the tick. A line whose direction turns by more than
+// MaxNodeTurn between two emissions (behind a charge circling near the wave
+// speed, a line can sweep round by several radians in one tick) gets extra
+// nodes, emitted at instants inside the tick from the state of the charge
+// then (TTickMotion), so that no two consecutive nodes of a line differ by
+// more than MaxNodeTurn. They are kept beside the ring (TSubEmissionRing),
+// only where needed, and read with SubNodes and SubNode.
 //
 // Units: lengths in model units, speeds as fractions of the wave speed, time
 // in ticks of TimeStep = Length / PointsPerLine.
@@ -53,6 +71,11 @@ class TFieldSimulation {
   // It is 0 after a reset (the pre-filled field is that of uniform motion)
   // and stays 0 while light aberration or Thomas precession is off.
   double ThomasAngle = 0.0;
+  // The same turn counted on without folding, radians: the node angles
+  // carry it, so that they stay continuous while the frame precesses. When
+  // the precession stops it keeps its whole turns (angles jump by less than
+  // half a turn); a reset sets it to 0.
+  double ThomasWinding = 0.0;
   // The velocity (Beta x BetaDir, Beta capped as the emission caps it; zero
   // at rest) of the last ComputeEmitDirections: where the next turn of
   // ThomasAngle starts.
@@ -65,6 +88,20 @@ class TFieldSimulation {
   std::array<double, 4> RecentStepsX{};
   std::array<double, 4> RecentStepsY{};
   TVector2D MouseVelocity;
+
+  // How the velocity changes within a tick, for the nodes emitted inside it:
+  // the driver sets Even for a dragged charge, Turning for preset paths.
+  TVelocityChange VelocityChange = TVelocityChange::Turning;
+
+  // Largest turn, radians, of a line's direction between two consecutive
+  // nodes before the tick emits nodes inside it. At 0.1 rad the drawn lines
+  // of a charge circling at 0.999 of the wave speed stay within a few tenths
+  // of a degree of the exact field (tests/core/ExactFieldTest); infinity
+  // turns the emission inside the tick off.
+  double MaxNodeTurn = 0.1;
+  // At most 2^MaxSplitDepth nodes per line and tick: behind a charge at
+  // 0.9999 a line can turn by 0.1 rad in a 2^-12 of a tick.
+  static constexpr int32_t MaxSplitDepth = 12;
 
   // --- Operations ----------------------------------------------------------
 
@@ -95,8 +132,11 @@ class TFieldSimulation {
 
   // One tick: every row moves one step outward, the oldest emission leaves the
   // grid, and a new row 0 is emitted at Pos (at the origin when
-  // TrackEmissionPoint is off) in the directions of EmitDir. Does nothing when
-  // the sizes do not match the allocated grid.
+  // TrackEmissionPoint is off) in the directions of EmitDir. Lines that
+  // turned by more than MaxNodeTurn since the last row also get nodes at
+  // instants inside the tick, between the state the last row was emitted
+  // with and the present one (see TTickMotion). Does nothing when the sizes
+  // do not match the allocated grid.
   void Advance(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
                bool TrackEmissionPoint);
 
@@ -105,7 +145,7 @@ class TFieldSimulation {
   // ago, at StartPos - r x TimeStep x StartVel, so row 0 is at StartPos and
   // the next tick's row follows at the regular spacing. Far ends 2 x Length
   // beyond the last row. ThomasAngle becomes 0, EmittedVelocity and the mouse
-  // history the start velocity. Refuses sizes that do not match the
+  // history the start velocity; no nodes inside ticks. Refuses sizes that do not match the
   // allocation or a NodeInterval outside 1..PointsPerLine, changing nothing.
   TStatus Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval, double Length,
                 TVector2D StartPos, TVector2D StartVel, bool LightAberration,
@@ -127,7 +167,7 @@ class TFieldSimulation {
 
   // The node of row r (0..PointsPerLine) and column j (0..LineCount).
   TFieldNode Node(int32_t r, int32_t j) const {
-    if (r == Rows) return FarEnd[static_cast<size_t>(j)];
+    if (r == Rows) return FarNode(j);
     const size_t i = SlotIndex(r, j);
     const TEmission& e = Emissions[i];
     const double rd = static_cast<double>(r);
@@ -145,12 +185,41 @@ class TFieldSimulation {
 
   // Position of a node, the quantity every drawing pass reads most.
   TVector2D NodePos(int32_t r, int32_t j) const {
-    if (r == Rows)
-      return TVector2D{FarEnd[static_cast<size_t>(j)].X, FarEnd[static_cast<size_t>(j)].Y};
+    if (r == Rows) return FarEndPos(j);
     const TEmission& e = Emissions[SlotIndex(r, j)];
     const double rd = static_cast<double>(r);
     return TVector2D{e.EmitX + rd * e.DX, e.EmitY + rd * e.DY};
   }
+
+  // Whether the tick between the emissions of rows r and r - 1 (1 <= r <=
+  // PointsPerLine - 1) emitted nodes inside it, in any column.
+  bool RowHasSubNodes(int32_t r) const { return SubEmissions.SlotHasAny(RingSlot(r - 1)); }
+
+  // Positions [first, end) of the nodes column j got inside that tick, by
+  // rising emission time: a line runs from Node(r - 1, j) through SubNode(r,
+  // end - 1), ..., SubNode(r, first) to Node(r, j).
+  std::pair<uint64_t, uint64_t> SubNodes(int32_t r, int32_t j) const {
+    return SubEmissions.ColumnRange(RingSlot(r - 1), j);
+  }
+
+  // The node at Position of SubNodes(r, j), where it is now.
+  TFieldNode SubNode(int32_t r, uint64_t Position) const {
+    const TSubEmission& s = SubEmissions.At(Position);
+    const double radius = (static_cast<double>(r) - s.Fraction) * TimeStep;
+    return TFieldNode{s.EmitX + radius * s.DirX,
+                      s.EmitY + radius * s.DirY,
+                      TimeStep * s.DirX,
+                      TimeStep * s.DirY,
+                      s.Angle,
+                      radius,
+                      s.EmitX,
+                      s.EmitY,
+                      false,
+                      true};
+  }
+
+  // Nodes emitted inside ticks that the grid keeps, for tests and benchmarks.
+  uint64_t SubNodeCount() const { return SubEmissions.Size(); }
 
   // Where row r (0..PointsPerLine - 1) was emitted: the particle position
   // then, or the origin when the emission point is not tracked. Every column
@@ -160,6 +229,9 @@ class TFieldSimulation {
     const TEmission& e = Emissions[SlotIndex(r, 0)];
     return TVector2D{e.EmitX, e.EmitY};
   }
+
+  // The state of the charge when row 0 was emitted.
+  const TChargeState& NewestRowState() const { return RowState; }
 
   bool IsNodePoint(int32_t r, int32_t j) const {
     return r == Rows ? FarEnd[static_cast<size_t>(j)].IsNodePoint
@@ -183,11 +255,24 @@ class TFieldSimulation {
   // Column-major ring: column j occupies slots j * Rows .. j * Rows + Rows - 1,
   // row r of it sits at ring position (Head + r) mod Rows. Drawing walks a
   // column, which is then (at most two) contiguous runs.
-  size_t SlotIndex(int32_t r, int32_t j) const {
-    int32_t s = Head + r;
-    if (s >= Rows) s -= Rows;
-    return static_cast<size_t>(j) * static_cast<size_t>(Rows) + static_cast<size_t>(s);
+  int32_t RingSlot(int32_t r) const {
+    const int32_t s = Head + r;
+    return s >= Rows ? s - Rows : s;
   }
+  size_t SlotIndex(int32_t r, int32_t j) const {
+    return static_cast<size_t>(j) * static_cast<size_t>(Rows) + static_cast<size_t>(RingSlot(r));
+  }
+
+  // The far end of column j: the line's last piece (from its last node inside
+  // a tick, if any, or from row PointsPerLine - 2, to row PointsPerLine - 1)
+  // continued by twice the line length; along the oldest emission's direction
+  // when that piece has no length.
+  TVector2D FarEndPos(int32_t j) const;
+  TFieldNode FarNode(int32_t j) const;
+
+  // Emits, for each column whose angle turns by more than MaxNodeTurn from
+  // row 1 to the new row 0, the nodes inside the tick into SubEmissions.
+  void EmitInsideTick(const TChargeState& End, bool TrackEmissionPoint);
 
   int32_t Rows = 0;  // PointsPerLine of the allocation: ring rows 0..Rows-1, far end is row Rows
   int32_t Cols = 0;  // LineCount of the allocation: columns 0..Cols
@@ -195,5 +280,12 @@ class TFieldSimulation {
   std::vector<TEmission> Emissions;
   std::vector<double> Angles;  // radians, of the emission direction
   std::vector<TFlags> Flags;
-  std::vector<TFieldNode> FarEnd;  // row PointsPerLine, moved by its own DX, DY
+  std::vector<TFieldNode> FarEnd;  // row PointsPerLine: only its marks are kept
+  std::vector<double> RestAngle;   // LineCount + 1 angles j 2 pi / LineCount, radians
+  TChargeState RowState;           // the charge when row 0 was emitted
+  TSubEmissionRing SubEmissions;   // nodes emitted inside ticks
+  // The switches of the last ComputeEmitDirections, for the nodes inside the
+  // next tick.
+  bool EmittedWithAberration = false;
+  bool EmittedWithPrecession = false;
 };

@@ -95,6 +95,10 @@ TMoveOutcome TSimulationDriver::MoveParticle(std::optional<TVector2D> cursor) {
 
 void TSimulationDriver::EmitRow() {
   TFieldSimulation& sim = State.Field;
+  // The nodes a tick emits inside it follow the charge's motion within the
+  // tick: a drag changes the velocity evenly, a path turns it.
+  sim.VelocityChange = State.TrajectoryKind == TTrajectoryKind::Mouse ? TVelocityChange::Even
+                                                                      : TVelocityChange::Turning;
   sim.ComputeEmitDirections(State.LineCount, State.LightAberration, State.ThomasPrecession);
   sim.Advance(State.PointsPerLine, State.LineCount, State.NodeInterval, State.TrackEmissionPoint);
 }

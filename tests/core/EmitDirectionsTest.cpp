@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "TFieldSimulation.h"
 
@@ -18,29 +19,48 @@ TFieldSimulation MakeSim(int PointsPerLine, int LineCount) {
   return sim;
 }
 
-TEST(EmitDirections, AtRestTheAnglesFollowTheRestDirectionsIncludingTheSeam) {
+TEST(EmitDirections, AtRestTheAnglesAreTheRestAnglesCountedOnWithoutASeam) {
   TFieldSimulation sim = MakeSim(200, 40);
   sim.Beta = 0.0;
   sim.ComputeEmitDirections(40, true, false);
-  struct Case {
-    int j;
-    double angle;
-  };
-  // Entry 10 and 30 have x components of order 1e-17 and get exactly +-pi/2;
-  // past entry 20 atan2 continues from -pi upward; entry 40 ends just below
-  // zero because the double sine of 2 pi is slightly negative.
-  const Case cases[] = {{0, 0.0},       {1, kPi / 20},        {10, 1.5707963267948966},
-                        {20, kPi},      {21, -19 * kPi / 20}, {30, -1.5707963267948966},
-                        {39, -kPi / 20}};
-  for (const Case& c : cases) {
-    EXPECT_NEAR(sim.EmitDir[c.j].Angle, c.angle, 1e-12) << "entry " << c.j;
-    EXPECT_DOUBLE_EQ(sim.EmitDir[c.j].X, sim.RestDir[c.j].X);
-    EXPECT_DOUBLE_EQ(sim.EmitDir[c.j].Y, sim.RestDir[c.j].Y);
+  // The angles rise from 0 to 2 pi with the entries: no fold at pi, so that
+  // neighbouring lines differ by their gap and the last repeats the first
+  // one turn on.
+  for (int j = 0; j <= 40; ++j) {
+    EXPECT_EQ(sim.EmitDir[j].Angle, j * (2 * kPi / 40)) << "entry " << j;
+    EXPECT_DOUBLE_EQ(sim.EmitDir[j].X, sim.RestDir[j].X);
+    EXPECT_DOUBLE_EQ(sim.EmitDir[j].Y, sim.RestDir[j].Y);
   }
-  EXPECT_EQ(sim.EmitDir[10].Angle, 1.5707963267948966);
-  EXPECT_EQ(sim.EmitDir[30].Angle, -1.5707963267948966);
-  EXPECT_LT(sim.EmitDir[40].Angle, 0.0);
-  EXPECT_GT(sim.EmitDir[40].Angle, -1e-12);
+}
+
+TEST(EmitDirections, AnglesStayContinuousAsTheMotionTurnsRoundAndRound) {
+  // A charge at 0.95 whose direction of motion turns by 0.02 rad per tick,
+  // for three whole turns, with the precession on: each line turns by less
+  // than half a turn per tick (0.45 rad at most behind the charge), so its
+  // angle must change by the short way between the two directions, never
+  // jump by 2 pi; and the angle names the emitted direction.
+  TFieldSimulation sim = MakeSim(50, 12);
+  sim.Beta = 0.95;
+  std::vector<double> before(13);
+  for (int t = 0; t < 1000; ++t) {
+    sim.BetaDir = TVector2D{std::cos(0.02 * t), std::sin(0.02 * t)};
+    sim.ComputeEmitDirections(12, true, true);
+    for (int j = 0; j <= 12; ++j) {
+      const TEmitDirection& d = sim.EmitDir[j];
+      EXPECT_NEAR(std::remainder(d.Angle - std::atan2(d.Y, d.X), 2 * kPi), 0.0, 1e-12);
+      if (t > 0) {
+        const double shortWay = std::remainder(d.Angle - before[j], 2 * kPi);
+        ASSERT_NEAR(d.Angle - before[j], shortWay, 1e-12) << "tick " << t << " entry " << j;
+      }
+      if (j > 0) {
+        EXPECT_GT(d.Angle, sim.EmitDir[j - 1].Angle) << "tick " << t;
+      }
+      before[j] = d.Angle;
+    }
+    EXPECT_NEAR(sim.EmitDir[12].Angle - sim.EmitDir[0].Angle, 2 * kPi, 1e-12);
+  }
+  // The frame precessed by many turns, and the angles carry all of them.
+  EXPECT_GT(std::fabs(sim.ThomasWinding), 4 * kPi);
 }
 
 TEST(EmitDirections, RestDirectionsAreUniformAndCloseTheLoop) {
@@ -71,7 +91,12 @@ TEST(EmitDirections, AberrationBunchesRaysForwardAsTheTransformOfLightPredicts) 
   EXPECT_NEAR(sim.EmitDir[3].Y, -1.0 / gamma, 1e-15);
   for (int j = 0; j <= 4; ++j) {
     EXPECT_NEAR(std::hypot(sim.EmitDir[j].X, sim.EmitDir[j].Y), 1.0, 1e-15);
-    EXPECT_NEAR(sim.EmitDir[j].Angle, std::atan2(sim.EmitDir[j].Y, sim.EmitDir[j].X), 1e-15);
+    // The angle names the direction, and lies within pi of the rest angle
+    // j pi / 2 it was aberrated from.
+    const double angle = sim.EmitDir[j].Angle;
+    EXPECT_NEAR(std::remainder(angle - std::atan2(sim.EmitDir[j].Y, sim.EmitDir[j].X), 2 * kPi),
+                0.0, 1e-15);
+    EXPECT_LT(std::fabs(angle - j * kPi / 2), kPi) << j;
   }
 }
 

@@ -114,6 +114,33 @@ std::vector<double> ChordAngles(const TFieldSimulation& Field, const TTrajectory
   return angles;
 }
 
+std::vector<double> LineChordAngles(const TFieldSimulation& Field, const TTrajectory& Motion,
+                                    double T, int MaxRow, double Extent) {
+  std::vector<double> angles;
+  const int rows = std::min(MaxRow, Field.GridPointsPerLine());
+  const auto add = [&](TVector2D a, TVector2D b) {
+    const TVector2D mid{0.5 * (a.X + b.X), 0.5 * (a.Y + b.Y)};
+    if (std::fabs(mid.X) > Extent || std::fabs(mid.Y) > Extent) return;
+    const TVector2D chord = Sub(b, a);
+    if (VecLength(chord) < 1e-9) return;
+    const TVector2D e = ExactField(Motion, mid, T);
+    angles.push_back(std::atan2(std::fabs(Cross(chord, e)), Dot(chord, e)));
+  };
+  for (int j = 0; j <= Field.GridLineCount(); ++j) {
+    for (int r = 1; r < rows; ++r) {
+      TVector2D a = Field.NodePos(r - 1, j);
+      const auto [first, end] = Field.SubNodes(r, j);
+      for (uint64_t p = end; p-- > first;) {
+        const TFieldNode n = Field.SubNode(r, p);
+        add(a, {n.X, n.Y});
+        a = {n.X, n.Y};
+      }
+      add(a, Field.NodePos(r, j));
+    }
+  }
+  return angles;
+}
+
 TAngleStats StatsOf(std::vector<double> Angles) {
   TAngleStats stats;
   stats.Count = static_cast<int>(Angles.size());

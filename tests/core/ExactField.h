@@ -61,6 +61,15 @@ std::vector<double> ChordAngles(const TFieldSimulation& Field, const TTrajectory
                                 int MaxRow, double Extent,
                                 const std::function<bool(int Row)>& Skip = nullptr);
 
+// The same for the lines as they are joined: for every column and every row
+// 1 <= r < MaxRow, the chords from the node of row r - 1 through the nodes
+// emitted inside that tick (TFieldSimulation::SubNodes) to the node of row
+// r, each against the exact field at its middle. Chords shorter than
+// 1e-9 model units (the nodes of one emission point at the charge) are left
+// out.
+std::vector<double> LineChordAngles(const TFieldSimulation& Field, const TTrajectory& Motion,
+                                    double T, int MaxRow, double Extent);
+
 // Median, 95th percentile and mean of a set of angles, in degrees.
 struct TAngleStats {
   double MedianDeg = 0.0;

@@ -7,7 +7,9 @@
 // routes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "TFieldSimulation.h"
@@ -48,7 +50,11 @@ void ExpectSameGrid(const TFieldSimulation& fast, const TReferenceField& ref, in
       ASSERT_NEAR(a.DX, b.DX, angleTol) << where;
       ASSERT_NEAR(a.DY, b.DY, angleTol) << where;
       if (r < PointsPerLine) {
-        ASSERT_NEAR(a.Angle, b.Angle, angleTol) << where << " row " << r << " col " << j;
+        // The angles are counted on by different routes (the aberration's
+        // turn against an angle of the direction): a few units of the last
+        // place of angles up to 2 pi.
+        ASSERT_NEAR(a.Angle, b.Angle, std::max(angleTol, 1e-14))
+            << where << " row " << r << " col " << j;
         ASSERT_NEAR(a.Radius, b.Radius, 1e-9) << where;
         ASSERT_NEAR(a.EmitX, b.EmitX, 1e-9) << where;
         ASSERT_NEAR(a.EmitY, b.EmitY, 1e-9) << where;
@@ -69,6 +75,9 @@ TEST_P(ReferenceMatch, ResetAndTicksAgreeNodeForNode) {
   const MatchCase c = GetParam();
   const std::string what = Describe(c);
   TFieldSimulation fast;
+  // The transcription emits no nodes inside ticks, which would also move the
+  // far end's direction: they are checked against the exact field instead.
+  fast.MaxNodeTurn = std::numeric_limits<double>::infinity();
   TReferenceField ref;
   ASSERT_TRUE(fast.AllocateGrid(c.PointsPerLine, c.LineCount, 2.0).IsOk());
   ASSERT_TRUE(ref.AllocateGrid(c.PointsPerLine, c.LineCount, 2.0).IsOk());
@@ -81,7 +90,7 @@ TEST_P(ReferenceMatch, ResetAndTicksAgreeNodeForNode) {
   ExpectSameGrid(fast, ref, c.PointsPerLine, c.LineCount, what + " after reset");
   for (int j = 0; j <= c.LineCount; ++j) {
     ASSERT_EQ(fast.EmitDir[j].X, ref.EmitDir[j].X);
-    ASSERT_EQ(fast.EmitDir[j].Angle, ref.EmitDir[j].Angle);
+    ASSERT_NEAR(fast.EmitDir[j].Angle, ref.EmitDir[j].Angle, 1e-14);
   }
   ASSERT_EQ(fast.ThomasAngle, 0.0);
 

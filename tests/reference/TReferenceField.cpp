@@ -7,9 +7,12 @@
 
 namespace {
 
-double Angle(double X, double Y) {
-  if (std::fabs(X) <= 1e-6) return Y > 0.0 ? 1.5707963267948966 : -1.5707963267948966;
-  return std::atan2(Y, X);
+// The angle of an emitted direction (X, Y), counted on from the angle
+// RestAngle of the rest direction it was aberrated from (turned by the Thomas
+// winding): aberration turns a ray by less than half a turn, so the nearest
+// angle of the direction to the rest angle is the one.
+double Angle(double X, double Y, double RestAngle) {
+  return RestAngle + std::remainder(std::atan2(Y, X) - RestAngle, 6.283185307179586);
 }
 
 double Gamma(TVector2D b) {
@@ -52,13 +55,16 @@ void TReferenceField::ComputeEmitDirections(int32_t LineCount, bool LightAberrat
   TVector2D velocity{0.0, 0.0};
   if (std::fabs(Beta) >= 1e-6) velocity = TVector2D{b * BetaDir.X, b * BetaDir.Y};
   if (LightAberration && ThomasPrecession) {
+    ThomasWinding += ThomasStep(EmittedVelocity, velocity);
     ThomasAngle = ThomasAngle + ThomasStep(EmittedVelocity, velocity);
     while (ThomasAngle > 3.141592653589793) ThomasAngle -= 6.283185307179586;
     while (ThomasAngle < -3.141592653589793) ThomasAngle += 6.283185307179586;
   } else {
     ThomasAngle = 0.0;
+    ThomasWinding = 0.0;
   }
   EmittedVelocity = velocity;
+  const double restStep = 6.283185307179586 / LineCount;
   if (std::fabs(Beta) < 1e-6 || !LightAberration) {
     for (int32_t j = 0; j <= LineCount; ++j) {
       EmitDir[j].X = RestDir[j].X;
@@ -67,7 +73,7 @@ void TReferenceField::ComputeEmitDirections(int32_t LineCount, bool LightAberrat
         EmitDir[j].X = std::cos(ThomasAngle) * RestDir[j].X - std::sin(ThomasAngle) * RestDir[j].Y;
         EmitDir[j].Y = std::sin(ThomasAngle) * RestDir[j].X + std::cos(ThomasAngle) * RestDir[j].Y;
       }
-      EmitDir[j].Angle = Angle(EmitDir[j].X, EmitDir[j].Y);
+      EmitDir[j].Angle = Angle(EmitDir[j].X, EmitDir[j].Y, j * restStep + ThomasWinding);
     }
     return;
   }
@@ -85,7 +91,7 @@ void TReferenceField::ComputeEmitDirections(int32_t LineCount, bool LightAberrat
     const double sp = k * s / gamma;
     EmitDir[j].X = cp * ux - sp * uy;
     EmitDir[j].Y = cp * uy + sp * ux;
-    EmitDir[j].Angle = Angle(EmitDir[j].X, EmitDir[j].Y);
+    EmitDir[j].Angle = Angle(EmitDir[j].X, EmitDir[j].Y, j * restStep + ThomasWinding);
   }
 }
 
@@ -106,8 +112,6 @@ void TReferenceField::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t 
       n.IsNodePoint = old.IsNodePoint;
       n.Valid = old.Valid;
     }
-    Nodes[PointsPerLine][j].X += Nodes[PointsPerLine][j].DX;
-    Nodes[PointsPerLine][j].Y += Nodes[PointsPerLine][j].DY;
     Nodes[0][j].IsNodePoint = Nodes[NodeInterval][j].IsNodePoint;
   }
   for (int32_t j = 0; j <= LineCount; ++j) {
@@ -121,6 +125,22 @@ void TReferenceField::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t 
     n.EmitY = TrackEmissionPoint ? Pos.Y : 0.0;
     n.Radius = 0.0;
   }
+  // The far end continues the line's last piece by twice the line length.
+  for (int32_t j = 0; j <= LineCount; ++j) {
+    const TFieldNode& last = Nodes[PointsPerLine - 1][j];
+    const TFieldNode& before = Nodes[PointsPerLine - 2][j];
+    double dx = last.X - before.X, dy = last.Y - before.Y;
+    double len = std::sqrt(dx * dx + dy * dy);
+    if (!(len > 1e-12 * TimeStep)) {
+      dx = last.DX;
+      dy = last.DY;
+      len = TimeStep;
+    }
+    Nodes[PointsPerLine][j].X = last.X + 2.0 * PointsPerLine * TimeStep * dx / len;
+    Nodes[PointsPerLine][j].Y = last.Y + 2.0 * PointsPerLine * TimeStep * dy / len;
+    Nodes[PointsPerLine][j].DX = 0.0;
+    Nodes[PointsPerLine][j].DY = 0.0;
+  }
 }
 
 TStatus TReferenceField::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
@@ -129,6 +149,7 @@ TStatus TReferenceField::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t
   const TVector2D v = StartVel;
   const double speed = std::sqrt(v.X * v.X + v.Y * v.Y);
   ThomasAngle = 0.0;
+  ThomasWinding = 0.0;
   if (speed > 1e-6) {
     BetaDir.X = v.X / speed;
     BetaDir.Y = v.Y / speed;
@@ -151,16 +172,6 @@ TStatus TReferenceField::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t
   }
   PrevPos.X = Pos.X - v.X * TimeStep;
   PrevPos.Y = Pos.Y - v.Y * TimeStep;
-  for (int32_t j = 0; j <= LineCount; ++j) {
-    const double dx = Nodes[PointsPerLine - 1][j].X - Nodes[PointsPerLine - 2][j].X;
-    const double dy = Nodes[PointsPerLine - 1][j].Y - Nodes[PointsPerLine - 2][j].Y;
-    const double len = std::sqrt(dx * dx + dy * dy);
-    if (len > 1e-30) {
-      Nodes[PointsPerLine][j].X = Nodes[PointsPerLine - 1][j].X + 2.0 * Length * dx / len;
-      Nodes[PointsPerLine][j].Y = Nodes[PointsPerLine - 1][j].Y + 2.0 * Length * dy / len;
-      Nodes[PointsPerLine][j].DX = v.X * TimeStep;
-      Nodes[PointsPerLine][j].DY = v.Y * TimeStep;
-    }
-  }
+  (void)Length;
   return TStatus::Ok();
 }

@@ -20,7 +20,10 @@
 // velocities, is folded into +-pi, and each rest direction is turned by it
 // before the aberration. The fast core reaches the same directions by another
 // route (it turns the direction of motion back instead), so the two agree to
-// rounding, not bit for bit, while the precession is on.
+// rounding, not bit for bit, while the precession is on. The far end
+// continues each line's last piece after every tick; node angles are counted
+// on continuously from the rest angles. Nodes emitted inside a tick are not
+// transcribed: the tests check those against the exact field.
 class TReferenceField {
  public:
   double TimeStep = 0.0;
@@ -33,6 +36,7 @@ class TReferenceField {
   double Beta = 0.0;
   TVector2D BetaDir;
   double ThomasAngle = 0.0;
+  double ThomasWinding = 0.0;  // the same, not folded: node angles are continuous
   TVector2D EmittedVelocity;
 
   TStatus AllocateGrid(int32_t PointsPerLine, int32_t LineCount, double Length);
