@@ -54,22 +54,28 @@ bool TStrokeBuilder::GridMatches(const TFieldSimulation& Sim, int32_t PointsPerL
          Sim.GridLineCount() == LineCount;
 }
 
-void TStrokeBuilder::UnwrapAngles(double& ThetaA, double& ThetaB) {
-  if (ThetaB - ThetaA > Pi) ThetaA += TwoPi;
-  if (ThetaA - ThetaB > Pi) ThetaB += TwoPi;
-}
-
 int32_t TStrokeBuilder::ArcPieceCount(double ThetaA, double ThetaB, double ArcRadius) const {
+  const double turn = std::fabs(ThetaA - ThetaB);
   const double step = Resolution / ArcRadius;
-  const double steps = std::fabs(ThetaA - ThetaB) / std::fabs(step);
-  // trunc(steps) + 1 stays below the cap exactly when steps < MaxArcPieces.
+  const double steps = turn / std::fabs(step);
+  // MaxArcPieces for every started quarter turn, up to two whole turns (a
+  // line turns by less than one between two nodes): a long arc is divided
+  // as finely as a short one. A NaN turn takes one quarter's cap.
+  int32_t quarters = 1;
+  if (turn >= 4.0 * Pi) {
+    quarters = 8;
+  } else if (turn > 0.0) {
+    quarters = 1 + static_cast<int32_t>(turn / HalfPi);
+  }
+  const int32_t cap = MaxArcPieces * quarters;
+  // trunc(steps) + 1 stays below the cap exactly when steps < cap.
   // The comparison also settles the degenerate cases without dividing again:
   // a zero radius makes the step infinite and steps 0, so one piece, which is
   // right for an arc of no length; a zero ResolutionLength (MaxPiecePx 0)
   // makes steps infinite and a zero radius with it makes them NaN (0 / 0):
   // both fail the comparison and take the cap, the finest division allowed.
-  if (steps < static_cast<double>(MaxArcPieces)) return static_cast<int32_t>(steps) + 1;
-  return MaxArcPieces;
+  if (steps < static_cast<double>(cap)) return static_cast<int32_t>(steps) + 1;
+  return cap;
 }
 
 bool TStrokeBuilder::BoxMissesBounds(double Left, double Bottom, double Right, double Top) const {
@@ -85,9 +91,10 @@ bool TStrokeBuilder::BoxMissesBounds(double Left, double Bottom, double Right, d
 
 void TStrokeBuilder::AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, double ArcRadius,
                             TPixelPoint Start, std::vector<TStroke>& Out) const {
-  double thetaA = NodeA.Angle;
-  double thetaB = NodeB.Angle;
-  UnwrapAngles(thetaA, thetaB);
+  // The grid's angles are continuous (TFieldSimulation): the difference is
+  // the turn the line or the wavefront really makes, whatever its size.
+  const double thetaA = NodeA.Angle;
+  const double thetaB = NodeB.Angle;
 
   // A piece with both ends outside is skipped even if it crosses the chart:
   // that keeps a zoomed view, where most of the field lies outside, cheap.
@@ -113,7 +120,7 @@ void TStrokeBuilder::AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, do
   // The angle grows by the same step from point to point, so the direction
   // is turned by that step's rotation instead of being evaluated: two sine
   // and cosine pairs per arc instead of one per point. Over at most
-  // MaxArcPieces turns the rounding stays near 1e-15 of the radius, a
+  // eight times MaxArcPieces turns the rounding stays near 1e-14 of the radius, a
   // millionth of a pixel at any zoom the axes allow.
   const double step = (thetaB - thetaA) / static_cast<double>(pieces);
   const double cosStep = std::cos(step);
@@ -164,12 +171,22 @@ void TStrokeBuilder::FindShownRowRuns(const TFieldSimulation& Sim, int32_t Point
     double right = left;
     double bottom = start.Y;
     double top = bottom;
+    bool inside = false;
     for (int32_t r = first; r <= last; ++r) {
       const TVector2D e = Sim.EmissionPoint(r);
       left = std::min(left, e.X);
       right = std::max(right, e.X);
       bottom = std::min(bottom, e.Y);
       top = std::max(top, e.Y);
+      inside = inside || Sim.RowHasSubNodes(r);
+    }
+    if (inside) {
+      // A node emitted inside a tick was emitted where the charge then was:
+      // within a tick's travel, shorter than TimeStep, of both rows' points.
+      left -= timeStep;
+      right += timeStep;
+      bottom -= timeStep;
+      top += timeStep;
     }
     // Nearest and farthest distance from an emission point of the run to a
     // point of the grown bounds: between them lie the radii that can reach.
@@ -181,7 +198,7 @@ void TStrokeBuilder::FindShownRowRuns(const TFieldSimulation& Sim, int32_t Point
     const double radiusMax = static_cast<double>(last) * timeStep;
     // A NaN fails both comparisons: the run is shown.
     const bool hidden = radiusMax < std::hypot(nearX, nearY) || radiusMin > std::hypot(farX, farY);
-    Out.push_back(hidden ? 0 : 1);
+    Out.push_back(hidden ? RunHidden : (inside ? RunShownWithSubNodes : RunShown));
   }
 }
 
@@ -190,6 +207,15 @@ void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLi
   std::vector<uint8_t> shown;
   FindShownRowRuns(Sim, PointsPerLine, shown);
   AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, shown);
+}
+
+void TStrokeBuilder::AddFieldLine(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                  int32_t LineCount, int32_t Column,
+                                  std::vector<TStroke>& Out) const {
+  std::vector<uint8_t> shown;
+  FindShownRowRuns(Sim, PointsPerLine, shown);
+  AddColumnRange(Sim, PointsPerLine, LineCount, Column, Column + 1,
+                 TColumnLayers{&Out, nullptr, nullptr}, shown);
 }
 
 // The grid is read a run of rows at a time into small arrays on the stack:
@@ -215,9 +241,11 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
     for (int32_t first = 1; first < PointsPerLine; first += RowRun) {
       const int32_t count = std::min(RowRun, PointsPerLine - first);
       const auto run = static_cast<size_t>((first - 1) / RowRun);
-      if (run < ShownRuns.size() && ShownRuns[run] == 0) continue;
+      const uint8_t shown = run < ShownRuns.size() ? ShownRuns[run] : RunShownWithSubNodes;
+      if (shown == RunHidden) continue;
       if (aRow != first - 1) a = Pixel(Sim.NodePos(first - 1, j));
       aRow = first + count - 1;
+      const bool subNodes = shown == RunShownWithSubNodes && fieldLines != nullptr;
       int32_t found = 0;
       if (fieldLines != nullptr && wantMarks) {
         for (int32_t k = 0; k < count; ++k) {
@@ -237,7 +265,12 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
         }
       }
 
-      if (fieldLines != nullptr) {
+      if (subNodes) {
+        for (int32_t k = 0; k < count; ++k) {
+          AddLinePiece(Sim, first + k, j, a, pixels[k], *fieldLines);
+          a = pixels[k];
+        }
+      } else if (fieldLines != nullptr) {
         // Most segments are short and need only the positions; the full node
         // records are fetched for the few that are interpolated.
         for (int32_t k = 0; k < count; ++k) {
@@ -274,6 +307,31 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
       fieldLines->push_back(TStroke{a.X, a.Y, farEnd.X, farEnd.Y});
     }
   }
+}
+
+void TStrokeBuilder::AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int32_t Column,
+                                  TPixelPoint Inner, TPixelPoint Outer,
+                                  std::vector<TStroke>& Out) const {
+  const auto [first, end] = Sim.SubNodes(Row, Column);
+  if (first == end) {
+    if (IsClose(Inner, Outer, Reach)) {
+      if (MayReachBounds(Inner)) Out.push_back(TStroke{Inner.X, Inner.Y, Outer.X, Outer.Y});
+    } else {
+      const TFieldNode outer = Sim.Node(Row, Column);
+      AddArc(Sim.Node(Row - 1, Column), outer, outer.Radius, Inner, Out);
+    }
+    return;
+  }
+  // Outward from the newer row through the nodes inside the tick, newest
+  // first, each piece interpolated at its own outer radius.
+  TFieldNode previous = Sim.Node(Row - 1, Column);
+  for (uint64_t p = end; p-- > first;) {
+    const TFieldNode node = Sim.SubNode(Row, p);
+    AddSegment(previous, node, node.Radius, Out);
+    previous = node;
+  }
+  const TFieldNode outer = Sim.Node(Row, Column);
+  AddSegment(previous, outer, outer.Radius, Out);
 }
 
 namespace {
@@ -346,7 +404,7 @@ void TStrokeBuilder::AddWavefrontRows(const TFieldSimulation& Sim, int32_t Point
   FindShownRowRuns(Sim, PointsPerLine, shown);
   for (int32_t i = 1; i < PointsPerLine; ++i) {
     const auto run = static_cast<size_t>((i - 1) / RowRun);
-    if (run < shown.size() && shown[run] == 0) continue;
+    if (run < shown.size() && shown[run] == RunHidden) continue;
     for (int32_t j = 0; j < LineCount; ++j) {
       if (!Sim.IsNodePoint(i, j)) continue;
       const TFieldNode node = Sim.Node(i, j);

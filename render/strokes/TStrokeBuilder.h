@@ -49,7 +49,7 @@ struct TColumnLayers {
 
 class TStrokeBuilder {
  public:
-  // Cap on the pieces of one interpolated segment, whatever its length.
+  // Cap on the pieces of one interpolated segment per quarter turn of it.
   static constexpr int32_t MaxArcPieces = 20;
 
   // Rows per run: run k holds the field-line segments that end in rows
@@ -76,13 +76,20 @@ class TStrokeBuilder {
   static bool GridMatches(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount);
 
   // Field lines: for each column j < LineCount the segments from row 0 to row
-  // PointsPerLine - 1, interpolated with the arc step at the outer node's radius,
-  // then the segment to the far end (row PointsPerLine) as one straight stroke,
-  // always drawn: the far end does not follow the polar rule.
+  // PointsPerLine - 1, through the nodes emitted inside ticks where there are
+  // any, interpolated with the arc step at the outer node's radius, then the
+  // segment to the far end (row PointsPerLine, which continues the line's
+  // last piece) as one straight stroke, always drawn: the far end does not
+  // follow the polar rule.
   void AddFieldLines(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                      std::vector<TStroke>& Out) const {
     AddColumns(Sim, PointsPerLine, LineCount, TColumnLayers{&Out, nullptr, nullptr});
   }
+
+  // The field line of one column (0..LineCount - 1) alone, as AddFieldLines
+  // draws it: for pictures that tell lines apart, and for tests.
+  void AddFieldLine(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
+                    int32_t Column, std::vector<TStroke>& Out) const;
 
   // Wavefronts: for each marked node of rows 1..PointsPerLine-1, columns 0..LineCount-1,
   // the segment to the node of the next column (column LineCount repeats column 0
@@ -141,14 +148,22 @@ class TStrokeBuilder {
   static constexpr double MinFirstShare = 0.05;
 
   // Whether each run of rows (see RowRun) may draw within the bounds: Out
-  // gets one entry per run of rows 1..PointsPerLine-1, 0 where every node of
+  // gets one entry per run of rows 1..PointsPerLine-1, RunHidden where every node of
   // the run, every point an arc between its nodes interpolates and every
   // straight stroke from one of its nodes (MaxPiecePx at most) lies more
-  // than the frame's OverhangPx outside the bounds, 1 otherwise. Undecidable
+  // than the frame's OverhangPx outside the bounds, RunShown or
+  // RunShownWithSubNodes otherwise. Undecidable
   // cases (a NaN anywhere) count as shown. Empty when the sizes do not match
   // the grid.
   void FindShownRowRuns(const TFieldSimulation& Sim, int32_t PointsPerLine,
                         std::vector<uint8_t>& Out) const;
+  // What FindShownRowRuns says of a run: hidden; shown; shown, and some of
+  // its ticks emitted nodes inside them (TFieldSimulation::SubNodes), which
+  // its field lines pass through. Runs with such nodes have their emission
+  // points' box grown by one tick's travel.
+  static constexpr uint8_t RunHidden = 0;
+  static constexpr uint8_t RunShown = 1;
+  static constexpr uint8_t RunShownWithSubNodes = 2;
 
   // Node points: the pixel of every marked node of rows 1..PointsPerLine-1, columns
   // 0..LineCount-1, column by column, leaving out runs of rows that cannot
@@ -177,14 +192,11 @@ class TStrokeBuilder {
   void AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, double ArcRadius, TPixelPoint Start,
               std::vector<TStroke>& Out) const;
 
-  // Number of pieces t of an arc between two unwrapped angles (radians) at
-  // radius ArcRadius (model units): min(trunc(|ThetaA - ThetaB| / |s|) + 1,
-  // MaxArcPieces) with s = ResolutionLength() / ArcRadius.
+  // Number of pieces t of an arc between two angles (radians) at radius
+  // ArcRadius (model units): min(trunc(|ThetaA - ThetaB| / |s|) + 1, cap)
+  // with s = ResolutionLength() / ArcRadius, the cap MaxArcPieces for each
+  // started quarter turn of |ThetaA - ThetaB| (at most eight quarters).
   int32_t ArcPieceCount(double ThetaA, double ThetaB, double ArcRadius) const;
-
-  // Makes the two angles (radians, each in (-pi, pi]) differ by at most pi, so
-  // that the interpolation takes the shorter way across the +-pi seam.
-  static void UnwrapAngles(double& ThetaA, double& ThetaB);
 
  private:
   // Reach is passed in (a copy of the member) so that hot loops can keep it
@@ -206,6 +218,11 @@ class TStrokeBuilder {
   bool MayReachBounds(TPixelPoint P) const { return Contains(NearBounds, P); }
 
   bool IsInside(TPixelPoint P) const { return Contains(ShownBounds, P); }
+
+  // The field line of Column from row Row - 1 (pixel Inner) to row Row
+  // (pixel Outer), through the nodes emitted inside that tick, if any.
+  void AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int32_t Column, TPixelPoint Inner,
+                    TPixelPoint Outer, std::vector<TStroke>& Out) const;
 
   // The layers of Out, column by column: all columns, or those of
   // FirstColumn..EndColumn-1, with ShownRuns FindShownRowRuns' result.

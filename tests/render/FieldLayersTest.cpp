@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -55,7 +56,9 @@ TEST(FieldLines, OutermostSegmentIsDrawnStraightEvenOffScreen) {
 TEST(FieldLines, InterpolatesWithTheStepAtTheOuterNodesRadius) {
   // One tick at beta 0.9 along +x bends the new row of column 1 from 90 to
   // about 26 degrees: a kink between row 0 (radius 0) and row 1 (radius 0.5).
+  // The arc itself is the subject, so the tick emits no nodes inside it.
   TFieldSimulation sim = StaticField(4, 4, 2);
+  sim.MaxNodeTurn = std::numeric_limits<double>::infinity();
   sim.Beta = 0.9;
   sim.BetaDir = TVector2D{1.0, 0.0};
   sim.ComputeEmitDirections(4, true, false);

@@ -390,7 +390,8 @@ TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
     const TStrokeBuilder builder(frame);
     std::vector<uint8_t> shown;
     builder.FindShownRowRuns(*v.Sim, points, shown);
-    const std::vector<uint8_t> all(shown.size(), 1);
+    // Every run read, through the nodes inside ticks wherever there are any.
+    const std::vector<uint8_t> all(shown.size(), TStrokeBuilder::RunShownWithSubNodes);
     TDisplayList skipping;
     TDisplayList reading;
     for (TDisplayList* list : {&skipping, &reading}) {
@@ -407,7 +408,9 @@ TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
     EXPECT_EQ(Raster(skipping, width, height), Raster(reading, width, height)) << v.Name;
     EXPECT_EQ(reading.Layers[1].Strokes.empty(), !v.ShowsWavefronts) << v.Name;
     EXPECT_LE(skipping.Layers[0].Strokes.size(), reading.Layers[0].Strokes.size()) << v.Name;
-    if (std::count(shown.begin(), shown.end(), 0) > 0) skipping_views.push_back(v.Name);
+    if (std::count(shown.begin(), shown.end(), TStrokeBuilder::RunHidden) > 0) {
+      skipping_views.push_back(v.Name);
+    }
   }
   // Every view but the small one, which holds the whole field, skips rows.
   EXPECT_EQ(skipping_views.size(), std::size(views) - 1) << testing::PrintToString(skipping_views);

@@ -58,17 +58,17 @@ TEST(StrokeBuilder, EqualAnglesGiveAZeroLengthPieceAndOnePiece) {
   EXPECT_EQ(strokes, expected);
 }
 
-TEST(StrokeBuilder, CrossesTheAngleSeamTheShortWay) {
-  // Radius 10 (1000 pixels): the 0.083 rad between +3.1 and -3.1 span 83
-  // pixels, at a step of 0.1 / 10 rad: nine pieces plus the zero-length one.
+TEST(StrokeBuilder, TurnsAcrossPiAsTheAnglesSay) {
+  // Radius 10 (1000 pixels): from 3.1 to 3.183 rad, 0.083 rad across the
+  // angle pi, spans 83 pixels at a step of 0.1 / 10 rad: nine pieces plus
+  // the zero-length one, all on the far left of the circle.
   const TStrokeBuilder builder(SimpleFrame(10));
   const TFieldNode a = PolarNode(0.0, 0.0, 3.1, 10.0);
-  const TFieldNode b = PolarNode(0.0, 0.0, -3.1, 10.0);
+  const TFieldNode b = PolarNode(0.0, 0.0, 2 * Pi - 3.1, 10.0);
   std::vector<TStroke> strokes;
   builder.AddSegment(a, b, a.Radius, strokes);
   ASSERT_EQ(strokes.size(), 10u);
   for (const TStroke& s : strokes) {
-    // Every point on the far left of the circle, none on the way through 0.
     EXPECT_LT(s.X2, 100 - 990);
     EXPECT_NEAR(std::hypot(s.X2 - 100.0, s.Y2 - 100.0), 1000.0, 1.0);
   }
@@ -76,13 +76,34 @@ TEST(StrokeBuilder, CrossesTheAngleSeamTheShortWay) {
   EXPECT_EQ(strokes.back().Y2, builder.Pixel(b.X, b.Y).Y);
 }
 
-TEST(StrokeBuilder, CapsALongArcAtTwentyPiecesInOneChain) {
+TEST(StrokeBuilder, TakesTheLongWayRoundWhenTheLineTurnedThatWay) {
+  // A line that turned by +5 rad between two nodes (behind a charge
+  // circling near the wave speed) is drawn counter-clockwise through the
+  // left of the circle, not by the short way of -1.28 rad through the
+  // right; every point keeps the radius.
+  const TStrokeBuilder builder(SimpleFrame(10));
+  const TFieldNode a = PolarNode(0.0, 0.0, 0.0, 10.0);
+  const TFieldNode b = PolarNode(0.0, 0.0, 5.0, 10.0);
+  std::vector<TStroke> strokes;
+  builder.AddSegment(a, b, a.Radius, strokes);
+  ASSERT_EQ(strokes.size(), 81u);  // the cap of four started quarter turns, and piece 0
+  int left = 0;
+  for (const TStroke& s : strokes) {
+    EXPECT_NEAR(std::hypot(s.X2 - 100.0, s.Y2 - 100.0), 1000.0, 1.0);
+    left += s.X2 < 100 - 900 ? 1 : 0;
+  }
+  EXPECT_GT(left, 10);  // about 14 pieces lie within 0.45 rad of the angle pi
+  // The first pieces rise (y is down in pixels): counter-clockwise.
+  EXPECT_LT(strokes[2].Y2, strokes[1].Y2);
+}
+
+TEST(StrokeBuilder, CapsALongArcAtTwentyPiecesPerQuarterTurnInOneChain) {
   const TStrokeBuilder builder(SimpleFrame(10));
   const TFieldNode a = PolarNode(0.0, 0.0, 0.0, 10.0);
   const TFieldNode b = PolarNode(0.0, 0.0, 3.0, 10.0);
   std::vector<TStroke> strokes;
   builder.AddSegment(a, b, a.Radius, strokes);
-  ASSERT_EQ(strokes.size(), 21u);
+  ASSERT_EQ(strokes.size(), 41u);  // 3 rad: two started quarter turns
   EXPECT_EQ(strokes.front().X1, strokes.front().X2);
   for (size_t k = 1; k < strokes.size(); ++k) {
     EXPECT_EQ(strokes[k].X1, strokes[k - 1].X2);
@@ -123,11 +144,10 @@ std::vector<TStroke> LiteralArc(const TPlotFrame& Frame, const TFieldNode& A, co
                                 double R, TPixelPoint Start) {
   const double l = Frame.YAxis.ToValue(Frame.MaxPiecePx) - Frame.YAxis.ToValue(0.0);
   const double s = l / R;
-  double ta = A.Angle, tb = B.Angle;
-  if (tb - ta > Pi) ta += 2 * Pi;
-  if (ta - tb > Pi) tb += 2 * Pi;
-  const int32_t t =
-      std::min(static_cast<int32_t>(std::trunc(std::fabs(ta - tb) / std::fabs(s))) + 1, 20);
+  const double ta = A.Angle, tb = B.Angle;
+  const int32_t quarters = 1 + static_cast<int32_t>(std::fabs(ta - tb) / (Pi / 2));
+  const int32_t t = std::min(
+      static_cast<int32_t>(std::trunc(std::fabs(ta - tb) / std::fabs(s))) + 1, 20 * quarters);
   // A piece is kept when an end lies where its pen can colour the bounds.
   const int32_t o = Frame.OverhangPx;
   const auto visible = [&](TPixelPoint P) {
@@ -167,9 +187,10 @@ TEST(StrokeBuilder, ArcsMatchTheStepByStepInterpolationWhateverTheView) {
     frame.OverhangPx = n % 4 == 0 ? n % 37 : 0;  // a picture's wide pen now and then
     const double radius = 0.05 + 1.5 * (1.0 + unit(random));
     const double angle = Pi * unit(random);
-    const double turn = n % 3 == 0 ? Pi * unit(random) : 0.3 * unit(random);
-    const double rawB = angle + turn;
-    const double angleB = rawB > Pi ? rawB - 2 * Pi : (rawB <= -Pi ? rawB + 2 * Pi : rawB);
+    // Now and then a turn of up to a whole turn either way, as behind a
+    // charge circling near the wave speed.
+    const double turn = n % 3 == 0 ? 2 * Pi * unit(random) : 0.3 * unit(random);
+    const double angleB = angle + turn;
     const TFieldNode a = PolarNode(0.2 * unit(random), 0.2 * unit(random), angle, radius);
     const TFieldNode b = PolarNode(a.EmitX + 0.01 * unit(random), a.EmitY + 0.01 * unit(random),
                                    angleB, radius + (n % 2 ? 0.0 : 0.02));
@@ -203,7 +224,9 @@ TEST(StrokeBuilder, CountsArcPiecesByArcLengthInResolutionUnits) {
       {0.0, 0.27, 2.0, 10, 6},   // twice the radius, twice the arc
       {0.0, 1.85, 1.0, 10, 19},  // 18.5 L
       {0.0, 1.95, 1.0, 10, 20},  // 19.5 L: the cap is reached exactly
-      {0.0, 3.0, 10.0, 10, 20},  // 300 L
+      {0.0, 3.0, 10.0, 10, 40},  // 300 L, two started quarter turns
+      {0.0, 5.0, 10.0, 10, 80},  // four started quarter turns
+      {0.0, 1e3, 1.0, 10, 160},  // at most eight
       {0.0, 1.0, 0.0, 10, 1},    // zero radius: an arc of no length
       {0.0, 1.0, 1.0, 0, 20},    // zero resolution: as fine as allowed
       {0.0, 0.0, 0.0, 0, 20},    // 0 / 0
@@ -224,31 +247,11 @@ TEST(StrokeBuilder, DegenerateArcsStayBoundedAndFinite) {
   const TFieldNode b = PolarNode(0.5, 0.0, 2.0, 0.0);
   std::vector<TStroke> strokes;
   builder.AddSegment(a, b, 0.0, strokes);
-  ASSERT_EQ(strokes.size(), 21u);
+  ASSERT_EQ(strokes.size(), 41u);  // 2 rad: two started quarter turns
   for (const TStroke& s : strokes) {
     EXPECT_GE(s.X2, 100);
     EXPECT_LE(s.X2, 150);
     EXPECT_EQ(s.Y2, 100);
-  }
-}
-
-struct UnwrapCase {
-  double A, B, ExpectedA, ExpectedB;
-};
-
-TEST(StrokeBuilder, UnwrapsAnglesToTheShorterWay) {
-  const UnwrapCase cases[] = {
-      {3.1, -3.1, 3.1, -3.1 + 2 * Pi},
-      {-3.1, 3.1, -3.1 + 2 * Pi, 3.1},
-      {0.5, -0.5, 0.5, -0.5},
-      {Pi, -Pi / 2, Pi, -Pi / 2 + 2 * Pi},
-      {-Pi / 2, Pi, -Pi / 2 + 2 * Pi, Pi},
-  };
-  for (const UnwrapCase& c : cases) {
-    double a = c.A, b = c.B;
-    TStrokeBuilder::UnwrapAngles(a, b);
-    EXPECT_DOUBLE_EQ(a, c.ExpectedA) << c.A << " " << c.B;
-    EXPECT_DOUBLE_EQ(b, c.ExpectedB) << c.A << " " << c.B;
   }
 }
 
