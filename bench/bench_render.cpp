@@ -9,7 +9,9 @@
 // raster canvas writing into the image's bits. Literal: the row-shifting
 // reference core and a literal transcription of the drawing that hands every
 // stroke and arc piece to QPainter::drawLine. Both clear the image first, as
-// a repaint does. main() prints the ratio of the medians.
+// a repaint does. main() prints the ratio of the medians. The default model's
+// circle is also timed at beta 0.9 and 0.99 (ours only), whose lines turn
+// fast enough to get nodes inside the tick.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,9 +56,9 @@ TPlotFrame ChartFrame() {
   return frame;
 }
 
-TPath CirclePath(double TimeStep) {
+TPath CirclePath(double TimeStep, double Beta) {
   TPathGeneration generation;
-  if (!generation.GenerateCircle(0.0, 0.0, 0.2) || !generation.BuildSteps(0.9 * TimeStep, 0.9)) {
+  if (!generation.GenerateCircle(0.0, 0.0, 0.2) || !generation.BuildSteps(Beta * TimeStep, Beta)) {
     std::fprintf(stderr, "circle path refused\n");
     std::exit(1);
   }
@@ -188,14 +191,15 @@ struct TScenario {
   int64_t PixelsDiffering = 0;  // between the two pictures of the start
 };
 
-TScenario& Scenario(int32_t PointsPerLine, int32_t LineCount) {
-  static std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TScenario>> started;
-  std::unique_ptr<TScenario>& slot = started[{PointsPerLine, LineCount}];
+// BetaMilli: the circle's speed in thousandths of the wave speed.
+TScenario& Scenario(int32_t PointsPerLine, int32_t LineCount, int32_t BetaMilli = 900) {
+  static std::map<std::tuple<int32_t, int32_t, int32_t>, std::unique_ptr<TScenario>> started;
+  std::unique_ptr<TScenario>& slot = started[{PointsPerLine, LineCount, BetaMilli}];
   if (slot) return *slot;
   slot = std::make_unique<TScenario>();
   TScenario& s = *slot;
   Require(s.Sim.AllocateGrid(PointsPerLine, LineCount, FieldLineLength));
-  s.Path = CirclePath(s.Sim.TimeStep);
+  s.Path = CirclePath(s.Sim.TimeStep, BetaMilli / 1000.0);
   StartField(s.Sim, s.Path, s.SimIndex, PointsPerLine, LineCount);
   StartField(s.Reference, s.Path, s.ReferenceIndex, PointsPerLine, LineCount);
 
@@ -229,6 +233,26 @@ void BM_TickAndFrameOurs(benchmark::State& State) {
   for (const TDrawLayer& layer : list.Layers) strokes += layer.Strokes.size();
   State.counters["strokes"] = static_cast<double>(strokes);
   State.counters["pixels_differing"] = static_cast<double>(s.PixelsDiffering);
+}
+
+// Our tick+frame of the default model's circle at the speed of the third
+// argument (thousandths of the wave speed): at 0.99 the lines behind the
+// charge turn by up to 3.5 rad a tick and get nodes inside it.
+void BM_TickAndFrameAtSpeed(benchmark::State& State) {
+  const auto isize = static_cast<int32_t>(State.range(0));
+  const auto jsize = static_cast<int32_t>(State.range(1));
+  TScenario& s = Scenario(isize, jsize, static_cast<int32_t>(State.range(2)));
+  TDisplayList list;
+  QImage image(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : State) {
+    Tick(s.Sim, s.Path, s.SimIndex, isize, jsize);
+    DrawOurs(s.Sim, s.Path, isize, jsize, list, image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  size_t strokes = 0;
+  for (const TDrawLayer& layer : list.Layers) strokes += layer.Strokes.size();
+  State.counters["strokes"] = static_cast<double>(strokes);
+  State.counters["inner_nodes"] = static_cast<double>(s.Sim.SubNodeCount());
 }
 
 void BM_TickAndFrameLiteral(benchmark::State& State) {
@@ -318,6 +342,13 @@ BENCHMARK(BM_TickAndFrameOurs)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAndFrameAtSpeed)
+    ->Args({200, 40, 900})
+    ->Args({200, 40, 990})
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TickAndFrameLiteral)
     ->Args({400, 40})
     ->Args({2000, 200})
@@ -343,6 +374,12 @@ void PrintRatios(const TMedianReporter& Reporter) {
                   args.substr(0, args.size() - 2).c_str(), one.Real, two->Real,
                   one.Real / two->Real);
     }
+  }
+  const TTimes* slow = Reporter.Find("BM_TickAndFrameAtSpeed", "200/40/900");
+  const TTimes* fast = Reporter.Find("BM_TickAndFrameAtSpeed", "200/40/990");
+  if (slow != nullptr && fast != nullptr) {
+    std::printf("tick+frame 200/40, circle at beta 0.99 / at beta 0.9 (medians, real): %.2f\n",
+                fast->Real / slow->Real);
   }
   const TMedianReporter::TByArgs* ours = Reporter.Function("BM_TickAndFrameOurs");
   if (ours == nullptr) return;

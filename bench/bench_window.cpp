@@ -9,7 +9,8 @@
 //   pattern window when shown), at the default model (200 x 40, circle, field
 //   lines on) and at 2000 x 200 with every layer on and the zoomed view and
 //   pattern window shown, with Thomas precession on (as the program starts)
-//   and off.
+//   and off; and the default model's circle at beta 0.99, whose fast-turning
+//   lines get nodes inside the tick.
 // - Tick+frame: the same model's driver tick plus the main frame composed and
 //   rasterized into a 1920 x 1080 image without any window: what bench_render
 //   measures, here in the same run so the ratios share the machine's load.
@@ -46,17 +47,28 @@ constexpr int ChartHeight = 1080;
 
 // The models: the default circle, and the largest with everything on screen,
 // as the shared scenes of the tests and the help set them up; the largest
-// again with Thomas precession off.
-enum TBenchModel : int64_t { DefaultModel = 0, LargestModel = 1, LargestNoPrecession = 2 };
+// again with Thomas precession off; the default model's circle at beta 0.99,
+// whose lines get nodes inside the tick.
+enum TBenchModel : int64_t {
+  DefaultModel = 0,
+  LargestModel = 1,
+  LargestNoPrecession = 2,
+  FastCircle = 3
+};
 
 bool IsLargest(TBenchModel Model) {
-  return Model != DefaultModel;
+  return Model == LargestModel || Model == LargestNoPrecession;
+}
+
+const char* SceneName(TBenchModel Model) {
+  if (IsLargest(Model)) return "largest";
+  return Model == FastCircle ? "fast-circle" : "circle";
 }
 
 // Applies the model's scene (sizes, circle, layers); the caller resets, then
 // StartField runs the field until kinks fill the grid.
 void SetUpScene(TProgramState& Program, TSimulationDriver& Driver, TBenchModel Model) {
-  const TScene* scene = FindScene(IsLargest(Model) ? "largest" : "circle");
+  const TScene* scene = FindScene(SceneName(Model));
   if (scene == nullptr) Require(TStatus::Error("the benchmark scenes are missing"));
   Require(ApplyScene(*scene, Program, Driver));
   Program.ThomasPrecession = Model != LargestNoPrecession;
@@ -193,6 +205,7 @@ BENCHMARK(BM_WindowTick)
     ->Arg(DefaultModel)
     ->Arg(LargestModel)
     ->Arg(LargestNoPrecession)
+    ->Arg(FastCircle)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
@@ -202,6 +215,7 @@ BENCHMARK(BM_TickAndFrame)
     ->Arg(DefaultModel)
     ->Arg(LargestModel)
     ->Arg(LargestNoPrecession)
+    ->Arg(FastCircle)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
@@ -216,8 +230,9 @@ void PrintRatios(const TMedianReporter& Reporter) {
   std::printf("floor (median): %.3f ms real, %.3f ms cpu\n", floor->Real, floor->Cpu);
   const char* const names[] = {"default 200 x 40",
                                "2000 x 200, all layers, all windows, Thomas precession on",
-                               "2000 x 200, all layers, all windows, Thomas precession off"};
-  for (const char* scene : {"0", "1", "2"}) {
+                               "2000 x 200, all layers, all windows, Thomas precession off",
+                               "default 200 x 40, circle at beta 0.99"};
+  for (const char* scene : {"0", "1", "2", "3"}) {
     const TMedianReporter::TTimes* window = Reporter.Find("BM_WindowTick", scene);
     const TMedianReporter::TTimes* frame = Reporter.Find("BM_TickAndFrame", scene);
     if (window == nullptr || frame == nullptr) continue;
@@ -228,6 +243,11 @@ void PrintRatios(const TMedianReporter& Reporter) {
         names[scene[0] - '0'], window->Real, window->Real / floor->Real, frame->Real,
         window->Real / (floor->Real + frame->Real), (window->Real - floor->Real) / frame->Real,
         window->Cpu, window->Cpu / floor->Cpu);
+  }
+  const TMedianReporter::TTimes* slow = Reporter.Find("BM_WindowTick", "0");
+  const TMedianReporter::TTimes* fast = Reporter.Find("BM_WindowTick", "3");
+  if (slow != nullptr && fast != nullptr) {
+    std::printf("circle at beta 0.99 / at beta 0.9, window tick: %.2f\n", fast->Real / slow->Real);
   }
 }
 
