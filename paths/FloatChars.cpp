@@ -88,8 +88,9 @@ namespace FloatCharsFallback {
 
 std::to_chars_result ToChars(char* First, char* Last, double Value) {
   if (!std::isfinite(Value)) {
-    return Copied(First, Last, std::isnan(Value) ? (std::signbit(Value) ? "-nan" : "nan")
-                                                 : (Value < 0 ? "-inf" : "inf"));
+    return Copied(
+        First, Last,
+        std::isnan(Value) ? (std::signbit(Value) ? "-nan" : "nan") : (Value < 0 ? "-inf" : "inf"));
   }
   // The fewest significant digits that read back as Value (17 always do).
   std::string scientific;
@@ -128,8 +129,9 @@ std::from_chars_result FromChars(const char* First, const char* Last, double& Va
       // nan may carry "(chars)".
       if (word[0] == 'n' && end < Last && *end == '(') {
         const char* close = end + 1;
-        while (close < Last && (IsDigit(*close) || std::isalpha(static_cast<unsigned char>(*close)) ||
-                                *close == '_')) {
+        while (close < Last &&
+               (IsDigit(*close) || std::isalpha(static_cast<unsigned char>(*close)) ||
+                *close == '_')) {
           ++close;
         }
         if (close < Last && *close == ')') end = close + 1;

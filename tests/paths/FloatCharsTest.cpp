@@ -89,8 +89,8 @@ TEST(FloatChars, FormatsWithPrecisionAreTheStandardOnes) {
         for (const int precision : {0, 2, 6, 17}) {
           char ours[400];
           char theirs[400];
-          const std::string a = Text(
-              FloatCharsFallback::ToChars(ours, ours + 400, value, format, precision), ours);
+          const std::string a =
+              Text(FloatCharsFallback::ToChars(ours, ours + 400, value, format, precision), ours);
           const std::string b =
               Text(std::to_chars(theirs, theirs + 400, value, format, precision), theirs);
           EXPECT_EQ(a, b) << value << " format " << static_cast<int>(format) << " precision "
@@ -102,11 +102,34 @@ TEST(FloatChars, FormatsWithPrecisionAreTheStandardOnes) {
 }
 
 TEST(FloatChars, ReadsWhatTheStandardReads) {
-  const std::vector<std::string> texts = {
-      "0",     "-0",   "0.5",     "-2.5e-07", "1e+20",     "1.", ".5",      "1e",   "1e+",
-      "2.5E3", "1e400", "-1e400", "1e-400",   "4.9e-324",  "1e-310",    "inf",  "-Infinity",
-      "nan",   "abc",  "",        "-",        "+1",        "0x10",      "12ab", "3.14159265358979323846",
-      "1.7976931348623157e308",   "00012.50", "5e-324x"};
+  const std::vector<std::string> texts = {"0",
+                                          "-0",
+                                          "0.5",
+                                          "-2.5e-07",
+                                          "1e+20",
+                                          "1.",
+                                          ".5",
+                                          "1e",
+                                          "1e+",
+                                          "2.5E3",
+                                          "1e400",
+                                          "-1e400",
+                                          "1e-400",
+                                          "4.9e-324",
+                                          "1e-310",
+                                          "inf",
+                                          "-Infinity",
+                                          "nan",
+                                          "abc",
+                                          "",
+                                          "-",
+                                          "+1",
+                                          "0x10",
+                                          "12ab",
+                                          "3.14159265358979323846",
+                                          "1.7976931348623157e308",
+                                          "00012.50",
+                                          "5e-324x"};
   InEveryLocale([&texts] {
     for (const std::string& text : texts) {
       const char* first = text.data();
