@@ -193,7 +193,10 @@ function buildControls() {
     sizes.map((w) => tr(SIZE_CAPTIONS[w] || w)).concat([tr("Custom")]));
   $("model").setAttribute("aria-label", tr("Model Size"));
   $("model").addEventListener("change", () => {
-    if ($("model").value === "custom") return;
+    if ($("model").value === "custom") {
+      buildParameterForm(currentSetup());
+      return;
+    }
     // The preset's sizes replace the ones in the set-up.
     applyChanged({ "--size": $("model").value, "--points": null, "--lines": null,
       "--node-interval": null });
@@ -277,12 +280,15 @@ function showScheme() {
 }
 
 // The parameters of the chosen trajectory, a field each, with the option
-// table's ranges, units and help.
+// table's ranges, units and help; with a custom model size, its sizes too.
+const SIZE_OPTIONS = ["--points", "--lines", "--node-interval"];
 function buildParameterForm(setup) {
   const form = $("params");
   form.textContent = "";
   const kind = setup.get("--trajectory");
-  const rows = page.options.filter((o) => o.owner === kind && (o.kind === "real" || o.kind === "integer"));
+  const custom = $("model").value === "custom";
+  const rows = page.options.filter((o) => (o.owner === kind || custom && SIZE_OPTIONS.includes(o.name)) &&
+    (o.kind === "real" || o.kind === "integer"));
   if (rows.length === 0) return;
   for (const option of rows) {
     const label = document.createElement("label");

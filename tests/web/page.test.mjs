@@ -281,14 +281,42 @@ async function frameRate(page) {
   }));
 }
 
+// The median time of one tick and one frame of Width x Height, ms, as the
+// desktop's bench_render measures its tick and frame.
+async function tickAndFrame(page, width, height) {
+  return page.evaluate((w, h) => {
+    const { api } = window.emitrax;
+    const times = [];
+    for (let k = 0; k < 61; k++) {
+      const t0 = performance.now();
+      api.tick(0, 0, 0);
+      api.draw(w, h);
+      times.push(performance.now() - t0);
+    }
+    times.sort((a, b) => a - b);
+    return times[30];
+  }, width, height);
+}
+
 test("frame rate at 1280 x 720, the default and the Large model", async () => {
+  // The plot itself 1280 x 720: the window around it taller by the toolbars.
   const { page } = await openPage(1280, 720);
+  const plotHeight = await page.$eval("#plot", (c) => c.height);
+  await page.setViewport({ width: 1280, height: 720 + (720 - plotHeight) });
+  await page.waitForFunction(() => document.getElementById("plot").height === 720);
   const medium = await frameRate(page);
+  await page.evaluate(() => window.emitrax.setRunning(false));
+  const mediumMs = await tickAndFrame(page, 1280, 720);
+  await page.evaluate(() => window.emitrax.setRunning(true));
   await page.select("#model", "large");
   await page.waitForFunction(() => /400/.test(document.getElementById("readout-model").textContent));
   const large = await frameRate(page);
-  console.log(`# fps default ${medium.fps.toFixed(1)} (ticks/s ${medium.tps.toFixed(1)}), ` +
-    `Large ${large.fps.toFixed(1)} (ticks/s ${large.tps.toFixed(1)})`);
+  await page.evaluate(() => window.emitrax.setRunning(false));
+  const largeMs = await tickAndFrame(page, 1280, 720);
+  const plot = await page.$eval("#plot", (c) => `${c.width}x${c.height}`);
+  console.log(`# plot ${plot}: fps default ${medium.fps.toFixed(1)} (ticks/s ${medium.tps.toFixed(1)}), ` +
+    `Large ${large.fps.toFixed(1)} (ticks/s ${large.tps.toFixed(1)}); tick+frame 1280x720 ` +
+    `default ${mediumMs.toFixed(2)} ms, Large ${largeMs.toFixed(2)} ms`);
   // The loop draws what it ticks: every frame drawn follows a tick.
   assert.ok(medium.fps > 0 && large.fps > 0);
   await page.close();
