@@ -159,6 +159,35 @@ test("a pointer drag on the charge moves it and emits a kink", async () => {
   await page.close();
 });
 
+test("on a tablet a finger drags the charge, and two fingers zoom", async () => {
+  const { page, errors } = await openPage(1024, 768, { touch: true });
+  await page.select("#trajectory", "mouse");
+  await page.waitForFunction(() => window.emitrax.api.value(5) > 5);
+  const at = await chargeOnPage(page);
+  await page.touchscreen.touchStart(at.x, at.y);
+  for (let k = 1; k <= 30; k++) {
+    await page.touchscreen.touchMove(at.x - 5 * k, at.y + 4 * k);
+    await new Promise((r) => setTimeout(r, 16));
+  }
+  await new Promise((r) => setTimeout(r, 300));
+  await page.touchscreen.touchEnd();
+  const end = await page.evaluate(() => [window.emitrax.api.value(3), window.emitrax.api.value(4)]);
+  assert.ok(end[0] < -0.1 && end[1] < -0.05, `the charge followed the finger to ${end}`);
+  // Two fingers moving apart magnify the plot.
+  const zoom = await page.evaluate(() => window.emitrax.api.value(2));
+  const session = await page.createCDPSession();
+  const fingers = (d) => [{ x: 300 - d, y: 500, id: 1 }, { x: 300 + d, y: 500, id: 2 }];
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(40) });
+  for (let d = 50; d <= 120; d += 10) {
+    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(d) });
+  }
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  const zoomed = await page.evaluate(() => window.emitrax.api.value(2));
+  assert.ok(zoomed > 2 * zoom, `zoom ${zoom} became ${zoomed}`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test("the trajectory form changes the path, and a refused value says why", async () => {
   const { page, errors } = await openPage(1280, 720);
   const radius = "#params input[name='--circle-radius']";
