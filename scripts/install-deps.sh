@@ -8,6 +8,9 @@
 #                                  the package check and screenshots need; it
 #                                  also generates the comma-decimal locale the
 #                                  tests run under a second time
+#   scripts/install-deps.sh web    what building the browser edition and its
+#                                  tests need: Debian's emscripten, node with
+#                                  npm, chromium, python3
 set -euo pipefail
 
 # Building and running the program; lupdate and lrelease build the
@@ -30,11 +33,20 @@ package_packages=(help2man desktop-file-utils appstream dpkg-dev file lintian)
 # Screenshots of the window without a screen.
 screenshot_packages=(xvfb xauth imagemagick)
 
+# The browser edition: the WebAssembly compiler, python3 for the page's texts
+# and its little web server, node and npm for the module's tests, chromium for
+# the page's. A node from elsewhere (with its own npm) is used as it is.
+web_packages=(emscripten python3 chromium)
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  web_packages+=(nodejs npm)
+fi
+
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
                   "${screenshot_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
 esac
 
 explain() {

@@ -7,7 +7,9 @@
 #include <limits>
 #include <system_error>
 
-// Every conversion here goes through std::from_chars / std::to_chars, which
+#include "FloatChars.h"
+
+// Every conversion here goes through FloatChars.h and std::from_chars, which
 // never look at the C library's locale: QApplication switches LC_NUMERIC to
 // the user's locale, and strtod or printf would then read and write "0,900"
 // under a comma-decimal locale.
@@ -61,7 +63,7 @@ bool IsUnderflow(const std::string& s) {
 // callers' ranges rule out).
 std::string ToChars(double value, std::chars_format format, int precision) {
   char buffer[400];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  const auto [end, ec] = FloatToChars(buffer, buffer + sizeof buffer, value, format, precision);
   if (ec != std::errc()) return std::string();
   return std::string(buffer, end);
 }
@@ -78,7 +80,7 @@ std::optional<double> TextToFloat(const std::string& text) {
   // from_chars takes no leading '+'.
   const size_t start = s[0] == '+' ? 1 : 0;
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(s.data() + start, s.data() + s.size(), value);
+  const auto [end, ec] = FloatFromChars(s.data() + start, s.data() + s.size(), value);
   if (ec == std::errc::result_out_of_range && IsUnderflow(s)) return s[0] == '-' ? -0.0 : 0.0;
   if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) {
     return std::nullopt;
@@ -116,7 +118,7 @@ std::string FormatFixed(double value, int precision, int decimals) {
   // precision - 1 decimals does exactly that.
   const std::string rounded = ToChars(value, std::chars_format::scientific, precision - 1);
   double r = value;
-  if (std::from_chars(rounded.data(), rounded.data() + rounded.size(), r).ec != std::errc()) {
+  if (FloatFromChars(rounded.data(), rounded.data() + rounded.size(), r).ec != std::errc()) {
     r = value;
   }
   if (r != 0.0 && std::floor(std::log10(std::fabs(r))) + 1 > precision) {

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <utility>
 
+#include "FloatChars.h"
 #include "NumberText.h"
 #include "ShownText.h"
 #include "TAtomicFile.h"
@@ -69,7 +70,7 @@ bool IsOutOfRangeNumber(const std::string& Text, bool Whole) {
            (ec == std::errc() && (value > INT32_MAX || value < INT32_MIN));
   }
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(begin, end, value);
+  const auto [ptr, ec] = FloatFromChars(begin, end, value);
   return ptr == end && ec == std::errc::result_out_of_range;
 }
 

@@ -3,16 +3,17 @@
 #pragma once
 
 #include <array>
-#include <charconv>
 #include <ostream>
 #include <string_view>
+
+#include "FloatChars.h"
 
 // A double written in the shortest decimal form that reads back to exactly
 // the same value ("0.1", "-1.2345678901234567e-05"), independent of the locale.
 class TCsvNumber {
  public:
   explicit TCsvNumber(double Value) {
-    Length = static_cast<size_t>(std::to_chars(Text.data(), Text.data() + Text.size(), Value).ptr -
+    Length = static_cast<size_t>(FloatToChars(Text.data(), Text.data() + Text.size(), Value).ptr -
                                  Text.data());
   }
   std::string_view View() const { return {Text.data(), Length}; }

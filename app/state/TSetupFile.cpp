@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "FloatChars.h"
 #include "ShownText.h"
 #include "TAtomicFile.h"
 #include "TCommandLine.h"
@@ -47,7 +48,7 @@ constexpr const char* SetupOptions[] = {
 // the locale ("0.5", "1e-05").
 std::string Exact(double Value) {
   char text[32];
-  const auto [end, ec] = std::to_chars(std::begin(text), std::end(text), Value);
+  const auto [end, ec] = FloatToChars(std::begin(text), std::end(text), Value);
   return ec == std::errc() ? std::string(text, end) : std::string("0");
 }
 

@@ -2,6 +2,27 @@
 
 #include "TSecondThread.h"
 
+// Without threads (built with EMITRAX_THREADS off: the WebAssembly build,
+// which a static web server can host only single-threaded) there is no
+// helper: the caller runs both halves, which gives the same results.
+#if defined(EMITRAX_NO_THREADS)
+
+TSecondThread& TSecondThread::Shared() {
+  static TSecondThread shared;
+  return shared;
+}
+
+TSecondThread::TSecondThread() = default;
+
+TSecondThread::~TSecondThread() = default;
+
+void TSecondThread::RunBoth(const std::function<void()>& Here, const std::function<void()>& There) {
+  Here();
+  There();
+}
+
+#else
+
 #include <chrono>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -104,3 +125,5 @@ void TSecondThread::Serve() {
     JobDone.notify_one();
   }
 }
+
+#endif  // EMITRAX_NO_THREADS

@@ -20,6 +20,9 @@
 // costs nothing), and a caller whose half ends first spins for the helper's
 // instead of sleeping. The helper itself sleeps between halves: spinning
 // there gained nothing measurable and would burn the second core.
+//
+// Built without threads (the CMake option EMITRAX_THREADS off), there is no
+// helper and the caller runs both halves one after the other.
 class TSecondThread {
  public:
   // The program's helper, started on first use.
