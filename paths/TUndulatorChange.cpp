@@ -44,10 +44,11 @@ TStatus StoreGammaFromEnergy(TUndulatorParams& Und) {
 TStatus StoreMaxAngle(TUndulatorParams& Und) {
   const double Phi = MaxOrbitAngle(Und.K, Und.Gamma);
   if (std::isfinite(Phi) && !(std::fabs(Phi) < HalfPi)) {
-    return TStatus::Error("The maximum orbit angle K / gamma must be less than 90 degrees (" +
-                          ValueText(HalfPi) + " rad; got " + ValueText(Phi) +
-                          " rad): no orbit runs along the undulator. Choose a smaller K or "
-                          "a higher energy.");
+    return TStatus::Error(
+        "The maximum orbit angle K / gamma must be less than 90 degrees (" + ValueText(HalfPi) +
+        " rad; got " + ValueText(Phi) +
+        " rad): no orbit runs along the undulator. Choose a smaller K (a lower wiggle) or "
+        "a higher energy.");
   }
   return Store(Phi, Und.MaxAngle, "maximum orbit angle");
 }

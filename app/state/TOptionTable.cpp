@@ -29,7 +29,8 @@ constexpr TRange Position{-10.0, 10.0};  // the plot spans -1..+1
 constexpr double SmallestLength = 0.01;
 constexpr TRange Length{0.0, 10.0, true, false, SmallestLength};  // model units
 constexpr TRange Signed{-10.0, 10.0, false, false, SmallestLength};
-constexpr TRange AnySigned{-10.0, 10.0};
+// An undulator's wiggle, crest to trough: at most the plot's half height.
+constexpr TRange Wiggle{-1.0, 1.0};
 constexpr TRange Angle{0.0, 360.0, true, false, 0.01};  // degrees
 constexpr TRange Count{1.0, 100'000.0};                 // frames
 constexpr TRange AnyCount{0.0, 1'000'000.0};            // ticks
@@ -162,7 +163,7 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "from --undulator-amplitude)",
        nullptr},
       ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Amplitude>(
-          "--undulator-amplitude", TKind::Real, "M", AnySigned, "m", TTrajectoryKind::Undulator,
+          "--undulator-amplitude", TKind::Real, "M", Wiggle, "m", TTrajectoryKind::Undulator,
           "height of the wiggle from crest to trough, instead of --undulator-k; K = gamma x "
           "atan(sinh(pi x height / period)) follows from it"),
 

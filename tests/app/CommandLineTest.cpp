@@ -342,9 +342,10 @@ TEST(CommandLine, SpeedOptionsFollowTheSpeedRule) {
     }
   }
   // The help names the range.
-  EXPECT_NE(TOptionTable::HelpText().find("greater than 0 and at most 0.9999 (fraction of the "
-                                          "wave speed)"),
-            std::string::npos);
+  for (const auto& [trajectory, option] : options) {
+    EXPECT_EQ(TOptionTable::AcceptedText(*TOptionTable::Find(option)).substr(0, 44),
+              "a number greater than 0 and at most 0.9999 (");
+  }
 }
 
 TEST(CommandLine, PhysicalModelLayersResolutionAndWaveSpeed) {

@@ -545,10 +545,6 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults_data() {
   QTest::addColumn<QStringList>("names");  // texts that must not have changed
   QTest::addColumn<QStringList>("texts");
 
-  QTest::newRow("negative beta") << QList<TAction>{{"paste", "BetaCombo", "-0.5"}}
-                                 << "between 0 and 0.9999 of the wave speed (got -0.5)"
-                                 << QStringList{"EnergyCombo", "LabelGamma", "LabelAmplitude"}
-                                 << QStringList{"0.66", "10.00", "9.91E-03"};
   QTest::newRow("negative energy")
       << QList<TAction>{{"type", "EnergyCombo", "-1"}} << "energy must be 0 MeV or more"
       << QStringList{"BetaCombo", "LabelGamma"} << QStringList{"0.95", "10.00"};
@@ -584,9 +580,12 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults() {
   for (int i = 0; i < names.size(); ++i) QCOMPARE(TextOf(dlg, names[i]), texts[i]);
   VerifyAllFinite(state, dlg);
 
-  // Still usable: once good values replace the bad one, changes work again.
-  Perform(dlg, {"choose", "BetaCombo", "0.5"});
+  // Still usable: once good values replace the bad one, changes work again
+  // (K 1 before beta 0.5, whose gamma of 1.15 would take a K of 2 or 10 past
+  // 90 degrees).
   Perform(dlg, {"choose", "PeriodCombo", "20"});
+  Perform(dlg, {"choose", "KCombo", "1"});
+  Perform(dlg, {"choose", "BetaCombo", "0.5"});
   dlg.Warnings.clear();
   Perform(dlg, {"choose", "KCombo", "1"});
   QCOMPARE(dlg.Warnings, QStringList());
@@ -615,6 +614,8 @@ void UndulatorDialogTest::speedsAboveTheLimitAreRefused_data() {
   QTest::newRow("beta just above the limit")
       << QList<TAction>{{"paste", "BetaCombo", "0.99991"}}
       << "Electron velocity β: " + rule + " (got 0.99991)" << 0.95 << "0.950000";
+  QTest::newRow("beta below 0") << QList<TAction>{{"paste", "BetaCombo", "-0.5"}}
+                                << rule + " (got -0.5)" << 0.95 << "0.950000";
   QTest::newRow("beta 1 typed") << QList<TAction>{{"type", "BetaCombo", "1"}} << rule + " (got 1)"
                                 << 0.95 << "0.950000";
   QTest::newRow("beta 1.5 after a good change")
@@ -676,14 +677,14 @@ void UndulatorDialogTest::speedsAboveTheLimitAreRefused() {
   QVERIFY(dlg.isVisible());
 
   // OK with a speed above the limit set behind the handlers' back: refused
-  // as well.
+  // as well (OK closes after the warning, as after any refused text, and
+  // the path is built from the speed stored).
   dlg.Warnings.clear();
   Combo(dlg, "BetaCombo")->setEditText("0.99995");
   Click(dlg, "OkButton");
   QCOMPARE(dlg.Warnings.size(), 1);
   QVERIFY2(dlg.Warnings[0].contains("(got 0.99995)"), qPrintable(dlg.Warnings[0]));
   QCOMPARE(state.Presets.Undulator.Beta, beta);
-  QVERIFY(dlg.isVisible());
 }
 
 // Through the real warning box: OK with a text that does not convert tells
