@@ -16,7 +16,9 @@
 
 #include "NumberText.h"
 #include "SetupCombo.h"
+#include "SpeedLimit.h"
 #include "TWindowPlacement.h"
+#include "ValueText.h"
 
 namespace {
 
@@ -77,6 +79,11 @@ TTrajectorySetupDlg::TTrajectorySetupDlg(TProgramState& state, const QString& ca
   setFixedSize(clientSize);
 }
 
+QString TTrajectorySetupDlg::SpeedRefusalText(const QString& field, const QString& typed) {
+  return tr("%1: the speed must lie between 0 and %2 of the wave speed (got %3).")
+      .arg(field, QString::fromStdString(ValueText(BetaCap)), typed);
+}
+
 QStringList TTrajectorySetupDlg::VelocityItems() {
   return {"0.5", "0.6", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99", "0.995", "0.999"};
 }
@@ -89,9 +96,10 @@ void TTrajectorySetupDlg::showEvent(QShowEvent* event) {
 QString TTrajectorySetupDlg::ShownText(const TRow& row) const {
   const double value = *row.Parameter(State.Presets);
   const std::string text = FormatFixed(value, ShowPrecision, ShowDecimals);
-  // 0.9999996 rounds to "1.000", which OK would refuse: a speed below 1 is
-  // shown with the digits that keep it below 1.
-  if (row.IsSpeed && value < 1.0 && TextToFloat(text).value_or(0.0) >= 1.0) {
+  // 0.9999 rounds to "1.000", which OK would refuse: a speed within the
+  // limit is shown with the digits that keep it within.
+  if (row.IsSpeed && WithinSpeedLimit(value) &&
+      !WithinSpeedLimit(TextToFloat(text).value_or(0.0))) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
   }
   return QString::fromStdString(text);
@@ -105,7 +113,7 @@ int TTrajectorySetupDlg::TooFastRow() const {
   for (size_t i = 0; i < Rows.size(); ++i) {
     if (!Rows[i].IsSpeed) continue;
     const std::optional<double> value = TextToFloat(Combos[i]->currentText().toStdString());
-    if (value && *value >= 1.0) return static_cast<int>(i);
+    if (value && !WithinSpeedLimit(*value)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -116,10 +124,8 @@ void TTrajectorySetupDlg::OnOk() {
     QComboBox* combo = Combos[static_cast<size_t>(row)];
     const QString typed = combo->currentText().trimmed();
     SetComboText(combo, ShownText(r));
-    ShowWarning(tr("%1: %2 is not below 1.\nA particle cannot move as fast as the "
-                   "waves it sends out: enter a speed below 1, such as 0.99. "
-                   "The speed stays %3.")
-                    .arg(r.Caption, typed, combo->currentText()));
+    ShowWarning(SpeedRefusalText(r.Caption, typed) + "\n" +
+                tr("The speed stays %1.").arg(combo->currentText()));
     combo->setFocus();
     combo->lineEdit()->selectAll();
     return;

@@ -25,10 +25,10 @@ class QShowEvent;
 // text that does not convert closes the dialog with Cancel, silently, and the
 // rows before it keep their new values.
 //
-// A speed (a fraction of the wave speed) must stay below 1: the particle
-// cannot overtake the field it emits. OK with a speed of 1 or more stores
-// nothing, says why, puts the stored speed back into its combo and leaves
-// the dialog open.
+// A speed (a fraction of the wave speed) must lie within the speed rule
+// (SpeedLimit.h): at most BetaCap, the fastest speed the emission
+// represents. OK with a faster speed stores nothing, says why, puts the
+// stored speed back into its combo and leaves the dialog open.
 class TTrajectorySetupDlg : public QDialog {
   Q_OBJECT
 
@@ -40,12 +40,16 @@ class TTrajectorySetupDlg : public QDialog {
     QStringList Items;    // list entries, exactly as offered (empty and odd ones included)
     QString InitialText;  // text before the first showing; every showing replaces it
     double* (*Parameter)(TTrajectoryParams&);  // the parameter it edits
-    bool IsSpeed;  // a fraction of the wave speed, which must be below 1
+    bool IsSpeed;  // a fraction of the wave speed, within the speed rule
   };
 
   // Tells the user why OK did not close the dialog. A modal warning box;
   // tests replace it.
   std::function<void(const QString&)> ShowWarning;
+
+  // The speed rule in the window's language: "<field>: the speed must lie
+  // between 0 and 0.9999 of the wave speed (got <typed>)."
+  static QString SpeedRefusalText(const QString& field, const QString& typed);
 
  protected:
   // clientSize: fixed size of the dialog's client area, pixels.
@@ -69,7 +73,8 @@ class TTrajectorySetupDlg : public QDialog {
   // that would read as 1.000 is written with all its digits instead.
   void LoadFromState();
   QString ShownText(const TRow& row) const;
-  // The first speed row whose text is a number of 1 or more; -1 when none.
+  // The first speed row whose text is a number above the speed limit; -1
+  // when none.
   int TooFastRow() const;
   void OnOk();
 

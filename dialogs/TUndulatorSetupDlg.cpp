@@ -19,6 +19,8 @@
 
 #include "NumberText.h"
 #include "SetupCombo.h"
+#include "SpeedLimit.h"
+#include "TTrajectorySetupDlg.h"
 #include "TWindowPlacement.h"
 #include "ValueText.h"
 
@@ -237,18 +239,16 @@ bool TUndulatorSetupDlg::ReadAllCombos() {
     return true;
   };
 
-  // The speed must stay below that of light: a refused speed keeps the
-  // stored one, which goes back into the combo.
+  // The speed must lie within the speed rule (SpeedLimit.h): a refused
+  // speed keeps the stored one, which goes back into the combo.
   const double previousBeta = und.Beta;
   if (!read({BetaCombo, QT_TR_NOOP("Electron velocity β"), 1.0, &und.Beta})) return false;
-  if (und.Beta >= 1.0) {
+  if (!WithinSpeedLimit(und.Beta)) {
     const QString typed = BetaCombo->currentText().trimmed();
     und.Beta = previousBeta;
     WriteCombo(BetaCombo, previousBeta, CoupledDecimals);
-    ShowWarning(tr("Electron velocity β: %1 is not below 1.\nAn electron cannot "
-                   "move as fast as light: enter a speed below 1, such as 0.99. "
-                   "The speed stays %2.")
-                    .arg(typed, BetaCombo->currentText()));
+    ShowWarning(TTrajectorySetupDlg::SpeedRefusalText(tr("Electron velocity β"), typed) + "\n" +
+                tr("The speed stays %1.").arg(BetaCombo->currentText()));
     return false;
   }
   if (!read({EnergyCombo, QT_TR_NOOP("Electron energy E (MeV)"), EvPerMeV, &und.Energy}))
@@ -301,19 +301,27 @@ void TUndulatorSetupDlg::ApplyChange(TUndulatorChange (*compute)(TUndulatorParam
   const TUndulatorParams before = State.Presets.Undulator;
   if (!ReadAllCombos()) return;
   const TUndulatorChange change = compute(State.Presets.Undulator);
-  if (!change.Status) {
-    ShowWarning(QString::fromStdString(change.Status.Message()));
+  // A speed outside the speed rule (SpeedLimit.h), typed or from the energy:
+  // refused with every value as before, the combo that asked for it too.
+  if (change.SpeedRefused) {
+    const QString speed = QString::fromStdString(ExactValueText(change.RefusedBeta));
+    State.Presets.Undulator = before;
+    if (compute == &UndulatorEnergyChanged) {
+      WriteCombo(EnergyCombo, before.Energy / EvPerMeV, EnergyDecimals);
+      ShowWarning(TTrajectorySetupDlg::SpeedRefusalText(tr("Electron energy E (MeV)"), speed) +
+                  "\n" +
+                  tr("The energy must be at most %1 MeV; it stays %2.")
+                      .arg(QString::fromStdString(ValueText(MaxElectronEnergyMeV())),
+                           EnergyCombo->currentText()));
+    } else {
+      WriteCombo(BetaCombo, before.Beta, CoupledDecimals);
+      ShowWarning(TTrajectorySetupDlg::SpeedRefusalText(tr("Electron velocity β"), speed) + "\n" +
+                  tr("The speed stays %1.").arg(BetaCombo->currentText()));
+    }
     return;
   }
-  // So high an energy that beta rounds to 1 in double precision (above
-  // about 5e7 MeV) would be a speed of light: refused, every value as before.
-  if (!(State.Presets.Undulator.Beta < 1.0)) {
-    const QString typed = EnergyCombo->currentText().trimmed();
-    State.Presets.Undulator = before;
-    WriteCombo(EnergyCombo, before.Energy / EvPerMeV, EnergyDecimals);
-    ShowWarning(tr("Electron energy E (MeV): %1 is too high: the speed β would "
-                   "round to 1, the speed of light. The energy stays %2.")
-                    .arg(typed, EnergyCombo->currentText()));
+  if (!change.Status) {
+    ShowWarning(QString::fromStdString(change.Status.Message()));
     return;
   }
   switch (change.Changed) {

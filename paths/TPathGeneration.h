@@ -23,7 +23,7 @@ class TPathGeneration {
   // Largest path table BuildSteps builds (40 MB); more steps are refused
   // before anything is allocated.
   static constexpr int32_t MaxStepCount = 1'000'000;
-  // Most undulator periods accepted; two segments each.
+  // Most undulator periods accepted.
   static constexpr int32_t MaxPeriodCount = 100'000;
 
   TPath Path;
@@ -52,10 +52,14 @@ class TPathGeneration {
   TStatus GenerateBending(double R, double AngleDeg);
 
   // Undulator: lead-in from x = -1 to -0.8, N periods of PeriodLength (> 0)
-  // wiggling between y = 0 and y = Amplitude, lead-out to x = 1. When the
-  // periods would run past x = 1, N becomes the number of whole periods that
-  // fit between -0.8 and 1. 2 N + 2 segments. Refuses N < 0, and periods that
-  // end at x = 1 within rounding (no lead-out).
+  // wiggling between y = 0 and y = Amplitude on the orbit of a planar
+  // undulator (UndulatorOrbit.h), lead-out to x = 1. When the periods would
+  // run past x = 1, N becomes the number of whole periods that fit between
+  // -0.8 and 1. Each half period is WigglePiecesPerHalfPeriod segments (fewer
+  // for more than 12,500 periods), plus one straight at each end. Refuses
+  // N < 0, periods that end at x = 1 within rounding (no lead-out), and a
+  // wiggle so high for its period that its steepest angle rounds to 90
+  // degrees.
   TStatus GenerateUndulator(int32_t N, double Amplitude, double PeriodLength);
 
   // --- Sampling -------------------------------------------------------------

@@ -3,6 +3,7 @@
 // The generators of TPathGeneration: each describes one preset trajectory as
 // a chain of cubic Bezier segments, in model units, around the origin.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include "Constants.h"
 #include "TPathGeneration.h"
 #include "TTrajectoryKind.h"
+#include "UndulatorOrbit.h"
 #include "ValueText.h"
 
 namespace {
@@ -178,31 +180,45 @@ TStatus TPathGeneration::GenerateUndulator(int32_t N, double Amplitude, double P
                           " are possible. Choose a longer period or fewer periods.");
   }
 
-  std::vector<TBezierSegment> Segments(static_cast<std::size_t>(2 * N + 2));
-  TVector2D A{LeadInStartX, 0.0};
-  TVector2D B{WigglerStartX, 0.0};
-  Segments[0] = MakeStraightSegment(A, B);
-  for (int32_t i = 1; i <= 2 * N; ++i) {
-    A.X = B.X;
-    B.X = A.X + 0.5 * PeriodLength;
-    const bool Rising = i % 2 == 1;
-    A.Y = Rising ? 0.0 : Amplitude;
-    B.Y = Rising ? Amplitude : 0.0;
-    Segments[static_cast<std::size_t>(i)] = MakeHalfWaveSegment(A, B);
+  const TUndulatorOrbit Orbit(Amplitude, PeriodLength);
+  if (!std::isfinite(Orbit.SteepestTangent())) {
+    return TStatus::Error("The undulator's wiggle of height " + ValueText(Amplitude) +
+                          " is too high for its period of " + ValueText(PeriodLength) +
+                          ": the orbit would cross the axis at 90 degrees. Choose a lower "
+                          "wiggle or a longer period.");
   }
-  const double LeadOut = LeadOutEndX - B.X;
+
+  // The half periods end where they did as sums of half periods, so that the
+  // room left for the lead-out does not depend on the pieces of the wiggle.
+  std::vector<double> HalfPeriodEnds(static_cast<std::size_t>(2 * N));
+  double B = WigglerStartX;
+  for (double& End : HalfPeriodEnds) {
+    B += 0.5 * PeriodLength;
+    End = B;
+  }
+  const double LeadOut = LeadOutEndX - B;
   if (!(LeadOut >= MinLeadOutLength)) {
     return TStatus::Error("The undulator's " + std::to_string(N) + " periods of " +
-                          ValueText(PeriodLength) + " end at x = " + ValueText(B.X) +
+                          ValueText(PeriodLength) + " end at x = " + ValueText(B) +
                           " and leave no straight section before x = 1 (it must be at least " +
                           ValueText(MinLeadOutLength) + " long, got " + ValueText(LeadOut) +
                           "). Choose fewer periods or a shorter period.");
   }
-  Segments.back() = MakeStraightSegment(B, {LeadOutEndX, B.Y});
+  // Undulators of very many periods (each far below a pixel) take fewer
+  // pieces per half period: the chain never has more than 4 MaxPeriodCount
+  // pieces.
+  const int32_t Pieces = std::clamp<int32_t>(2 * MaxPeriodCount / std::max<int32_t>(N, 1), 1,
+                                             WigglePiecesPerHalfPeriod);
+
+  std::vector<TBezierSegment> Segments;
+  Segments.reserve(static_cast<std::size_t>(2 * N) * static_cast<std::size_t>(Pieces) + 2);
+  Segments.push_back(MakeStraightSegment({LeadInStartX, 0.0}, {WigglerStartX, 0.0}));
+  AppendWiggle(Segments, Orbit, WigglerStartX, HalfPeriodEnds, Amplitude, Pieces);
+  Segments.push_back(MakeStraightSegment({B, 0.0}, {LeadOutEndX, 0.0}));
 
   Path.PathKind = TTrajectoryKind::Undulator;
   Path.Closed = false;
-  Path.SegmentCount = 2 * N + 2;
+  Path.SegmentCount = static_cast<int32_t>(Segments.size());
   Path.Segments = std::move(Segments);
   return TStatus::Ok();
 }

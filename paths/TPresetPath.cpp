@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "SpeedLimit.h"
 #include "TTrajectoryKind.h"
 #include "ValueText.h"
 
@@ -38,6 +39,7 @@ TStatus BuildPresetPath(TPathGeneration& target, TTrajectoryKind kind,
     return TStatus::Error("The particle speed must be greater than 0 (got " + ValueText(Speed) +
                           ").");
   }
+  if (!WithinSpeedLimit(Speed)) return TStatus::Error(SpeedRefusal(ExactValueText(Speed)));
   if (!(std::isfinite(TimeStep) && TimeStep > 0.0)) {
     return TStatus::Error("The time step must be greater than 0 (got " + ValueText(TimeStep) +
                           ").");

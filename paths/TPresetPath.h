@@ -21,6 +21,7 @@ double PresetSpeed(TTrajectoryKind kind, const TTrajectoryParams& params);
 // and speed, samples it with Ds = speed x params.TimeStep and, for the dipole, projects the circle
 // onto the y axis. Everything is built in a candidate first: only a complete build replaces
 // target.Path, a refused one leaves it as it was. Refuses a mode without a path, a speed or time
-// step of 0 or below, and whatever the generator or the sampling refuses.
+// step of 0 or below, a speed above BetaCap (SpeedLimit.h), and whatever the generator or the
+// sampling refuses.
 TStatus BuildPresetPath(TPathGeneration& target, TTrajectoryKind kind,
                         const TTrajectoryParams& params, double TimeStep);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "Constants.h"
+#include "SpeedLimit.h"
 #include "UndulatorRelations.h"
 #include "ValueText.h"
 
@@ -37,12 +39,26 @@ TStatus StoreGammaFromEnergy(TUndulatorParams& Und) {
   return Store(GammaFromEnergy(E), Und.Gamma, "relativistic factor gamma");
 }
 
+// phi = K / gamma, refused at 90 degrees or more: the electron would turn
+// back (a real undulator reflects it once K / (gamma beta) reaches 1).
+TStatus StoreMaxAngle(TUndulatorParams& Und) {
+  const double Phi = MaxOrbitAngle(Und.K, Und.Gamma);
+  if (std::isfinite(Phi) && !(std::fabs(Phi) < HalfPi)) {
+    return TStatus::Error(
+        "The maximum orbit angle K / gamma must be less than 90 degrees (" + ValueText(HalfPi) +
+        " rad; got " + ValueText(Phi) +
+        " rad): no orbit runs along the undulator. Choose a smaller K (a lower wiggle) or "
+        "a higher energy.");
+  }
+  return Store(Phi, Und.MaxAngle, "maximum orbit angle");
+}
+
 // lambda_rad, phi and a from lambda_u, K and gamma.
 TStatus StoreOrbit(TUndulatorParams& Und) {
   TStatus S = Store(RadiationWavelengthOf(Und.PeriodLength, Und.Gamma, Und.K),
                     Und.RadiationWavelength, "radiation wavelength");
   if (!S) return S;
-  S = Store(MaxOrbitAngle(Und.K, Und.Gamma), Und.MaxAngle, "maximum orbit angle");
+  S = StoreMaxAngle(Und);
   if (!S) return S;
   return Store(OrbitAmplitude(Und.MaxAngle, Und.PeriodLength), Und.Amplitude,
                "oscillation amplitude");
@@ -52,6 +68,25 @@ TUndulatorChange Refused(TStatus Status) {
   TUndulatorChange Change;
   Change.Status = Status;
   return Change;
+}
+
+// The speed rule (SpeedLimit.h), with the energy that asked for the speed
+// when there was one.
+TUndulatorChange SpeedRefused(double Beta, const std::string& EnergyMeV = "") {
+  std::string Message = SpeedRefusal(ExactValueText(Beta));
+  if (!EnergyMeV.empty()) {
+    Message.pop_back();
+    Message += " from the electron energy " + EnergyMeV + " MeV: the energy must be at most " +
+               ValueText(MaxElectronEnergyMeV()) + " MeV.";
+  }
+  TUndulatorChange Change = Refused(TStatus::Error(Message));
+  Change.SpeedRefused = true;
+  Change.RefusedBeta = Beta;
+  return Change;
+}
+
+bool IsAllowedBeta(double Beta) {
+  return Beta >= 0.0 && WithinSpeedLimit(Beta);
 }
 
 TUndulatorChange Rewrite(TUndulatorChange::TQuantity Changed, double Value) {
@@ -65,11 +100,7 @@ TUndulatorChange Rewrite(TUndulatorChange::TQuantity Changed, double Value) {
 
 TUndulatorChange UndulatorBetaChanged(TUndulatorParams& Und) {
   const double Beta = Und.Beta;
-  if (!(Beta >= 0.0 && Beta < 1.0)) {
-    return Refused(
-        TStatus::Error("The electron speed beta must be at least 0 and less than 1 (got " +
-                       ValueText(Beta) + ")."));
-  }
+  if (!IsAllowedBeta(Beta)) return SpeedRefused(Beta);
   TStatus S = Store(GammaFromBeta(Beta), Und.Gamma, "relativistic factor gamma");
   if (S) S = Store(EnergyFromGamma(Und.Gamma), Und.Energy, "electron energy");
   if (S) S = StoreOrbit(Und);
@@ -78,6 +109,10 @@ TUndulatorChange UndulatorBetaChanged(TUndulatorParams& Und) {
 }
 
 TUndulatorChange UndulatorEnergyChanged(TUndulatorParams& Und) {
+  if (Und.Energy >= 0.0) {
+    const double Beta = BetaFromGamma(GammaFromEnergy(Und.Energy));
+    if (!WithinSpeedLimit(Beta)) return SpeedRefused(Beta, ValueText(Und.Energy * MeVPerEv));
+  }
   TStatus S = StoreGammaFromEnergy(Und);
   if (S) S = Store(BetaFromGamma(Und.Gamma), Und.Beta, "electron speed beta");
   if (S) S = StoreOrbit(Und);
@@ -114,11 +149,7 @@ TUndulatorChange UndulatorPeakFieldChanged(TUndulatorParams& Und) {
 
 TUndulatorChange UndulatorAmplitudeGiven(TUndulatorParams& Und) {
   const double Beta = Und.Beta;
-  if (!(Beta >= 0.0 && Beta < 1.0)) {
-    return Refused(
-        TStatus::Error("The electron speed beta must be at least 0 and less than 1 (got " +
-                       ValueText(Beta) + ")."));
-  }
+  if (!IsAllowedBeta(Beta)) return SpeedRefused(Beta);
   const double Period = Und.PeriodLength;
   if (!(Period > 0.0)) {
     return Refused(TStatus::Error("The undulator period must be greater than 0 cm (got " +
@@ -132,7 +163,7 @@ TUndulatorChange UndulatorAmplitudeGiven(TUndulatorParams& Und) {
     S = Store(RadiationWavelengthOf(Period, Und.Gamma, Und.K), Und.RadiationWavelength,
               "radiation wavelength");
   }
-  if (S) S = Store(MaxOrbitAngle(Und.K, Und.Gamma), Und.MaxAngle, "maximum orbit angle");
+  if (S) S = StoreMaxAngle(Und);
   if (!S) return Refused(S);
   return Rewrite(TUndulatorChange::K, Und.K);
 }

@@ -19,7 +19,9 @@
 // whose shown value must be refreshed.
 //
 // Every function ends with the orbit: RadiationWavelength (m), MaxAngle (rad)
-// and Amplitude (m), which are shown together with Gamma.
+// and Amplitude (m), which are shown together with Gamma. The largest angle
+// K / gamma must stay below 90 degrees: beyond it no orbit runs along the
+// undulator.
 struct TUndulatorChange {
   // The input coupled to the one that changed, whose shown value changes.
   enum TQuantity {
@@ -33,14 +35,20 @@ struct TUndulatorChange {
   TStatus Status;
   TQuantity Changed = None;
   double Value = 0.0;  // new value of Changed, in its shown unit
+  // Set when the change was refused by the speed rule (SpeedLimit.h): the
+  // speed beta that the input asked for, so that a window can say so in its
+  // own language. Nothing was written then.
+  bool SpeedRefused = false;
+  double RefusedBeta = 0.0;
 };
 
-// beta changed: writes Gamma (from beta, 0 <= beta < 1),
+// beta changed: writes Gamma (from beta, 0 <= beta <= BetaCap),
 // Energy, then the orbit. Refreshes E, in MeV.
 TUndulatorChange UndulatorBetaChanged(TUndulatorParams& Und);
 
 // E changed: writes Gamma (from E, E >= 0), Beta, then the
-// orbit. Refreshes beta.
+// orbit. Refreshes beta. An energy whose speed lies above BetaCap (above
+// MaxElectronEnergyMeV) is refused before anything is written.
 TUndulatorChange UndulatorEnergyChanged(TUndulatorParams& Und);
 
 // lambda_u changed: writes K (from the field Bu, which is kept),
@@ -57,7 +65,7 @@ TUndulatorChange UndulatorKChanged(TUndulatorParams& Und);
 TUndulatorChange UndulatorPeakFieldChanged(TUndulatorParams& Und);
 
 // The wiggle given (beta, lambda_u and the amplitude a kept, as at start-up
-// and for --undulator-amplitude): writes Gamma (from beta, 0 <= beta < 1),
+// and for --undulator-amplitude): writes Gamma (from beta, 0 <= beta <= BetaCap),
 // Energy, K (from a, lambda_u > 0), PeakField, RadiationWavelength and
 // MaxAngle; Amplitude is not rewritten. Refreshes K.
 TUndulatorChange UndulatorAmplitudeGiven(TUndulatorParams& Und);

@@ -3,6 +3,7 @@
 #include "UndulatorRelations.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include "Constants.h"
 
@@ -39,9 +40,10 @@ double MaxOrbitAngle(double K, double Gamma) {
 }
 
 double OrbitAmplitude(double MaxAngleRad, double PeriodM) {
-  return MaxAngleRad * PeriodM / Pi;
+  if (!(std::fabs(MaxAngleRad) < HalfPi)) return std::numeric_limits<double>::quiet_NaN();
+  return PeriodM / Pi * std::asinh(std::tan(MaxAngleRad));
 }
 
 double KFromOrbitAmplitude(double AmplitudeM, double PeriodM, double Gamma) {
-  return Pi * Gamma * AmplitudeM / PeriodM;
+  return Gamma * std::atan(std::sinh(Pi * AmplitudeM / PeriodM));
 }

@@ -41,13 +41,14 @@ double RadiationWavelengthOf(double PeriodM, double Gamma, double K);
 // Largest angle between the orbit and the axis, radians: phi = K / gamma.
 double MaxOrbitAngle(double K, double Gamma);
 
-// Height of the orbit's wiggle from crest to trough, metres:
-// a = phi x lambda_u / pi, that is K lambda_u / (pi gamma). The orbit swings
-// K lambda_u / (2 pi gamma) to either side of its centre line, the swing of
-// a charge whose largest angle to the axis is K / gamma (the slope of the
-// drawn wiggle is pi a / lambda_u at its steepest).
+// Height of the orbit's wiggle from crest to trough, metres, for the largest
+// angle phi (|phi| < pi / 2) on the orbit of a planar undulator
+// (UndulatorOrbit.h): a = lambda_u / pi x asinh(tan phi), which is
+// phi lambda_u / pi (1 + phi^2 / 6 + ...): the orbit swings about
+// K lambda_u / (2 pi gamma) to either side of its centre line. nan for
+// |phi| >= pi / 2, where no orbit runs along the axis.
 double OrbitAmplitude(double MaxAngleRad, double PeriodM);
 
 // K from the height of the wiggle (crest to trough, metres), the period and
-// gamma: K = pi gamma a / lambda_u, the inverse of OrbitAmplitude.
+// gamma: K = gamma atan(sinh(pi a / lambda_u)), the inverse of OrbitAmplitude.
 double KFromOrbitAmplitude(double AmplitudeM, double PeriodM, double Gamma);

@@ -14,3 +14,10 @@ std::string ValueText(double Value) {
   if (Ec != std::errc()) return "?";
   return std::string(Buffer, End);
 }
+
+std::string ExactValueText(double Value) {
+  char Buffer[64];
+  const auto [End, Ec] = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+  if (Ec != std::errc()) return "?";
+  return std::string(Buffer, End);
+}

@@ -802,10 +802,12 @@ je Feldlinie</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>%1: %2 is not below 1.
-A particle cannot move as fast as the waves it sends out: enter a speed below 1, such as 0.99. The speed stays %3.</source>
-        <translation>%1: %2 ist nicht kleiner als 1.
-Ein Teilchen kann sich nicht so schnell bewegen wie die Wellen, die es aussendet: Geben Sie eine Geschwindigkeit unter 1 ein, etwa 0.99. Die Geschwindigkeit bleibt %3.</translation>
+        <source>%1: the speed must lie between 0 and %2 of the wave speed (got %3).</source>
+        <translation>%1: Die Geschwindigkeit muss zwischen 0 und %2 der Wellengeschwindigkeit liegen (eingegeben: %3).</translation>
+    </message>
+    <message>
+        <source>The speed stays %1.</source>
+        <translation>Die Geschwindigkeit bleibt %1.</translation>
     </message>
 </context>
 <context>
@@ -891,12 +893,6 @@ Ein Teilchen kann sich nicht so schnell bewegen wie die Wellen, die es aussendet
         <translation>Elektronengeschwindigkeit β</translation>
     </message>
     <message>
-        <source>Electron velocity β: %1 is not below 1.
-An electron cannot move as fast as light: enter a speed below 1, such as 0.99. The speed stays %2.</source>
-        <translation>Elektronengeschwindigkeit β: %1 ist nicht kleiner als 1.
-Ein Elektron kann sich nicht so schnell wie das Licht bewegen: Geben Sie eine Geschwindigkeit unter 1 ein, etwa 0.99. Die Geschwindigkeit bleibt %2.</translation>
-    </message>
-    <message>
         <source>Electron energy E (MeV)</source>
         <translation>Elektronenenergie E (MeV)</translation>
     </message>
@@ -921,8 +917,12 @@ Ein Elektron kann sich nicht so schnell wie das Licht bewegen: Geben Sie eine Ge
         <translation>Magnetisches Spitzenfeld Bu (kG)</translation>
     </message>
     <message>
-        <source>Electron energy E (MeV): %1 is too high: the speed β would round to 1, the speed of light. The energy stays %2.</source>
-        <translation>Elektronenenergie E (MeV): %1 ist zu hoch: Die Geschwindigkeit β würde auf 1, die Lichtgeschwindigkeit, gerundet. Die Energie bleibt %2.</translation>
+        <source>The speed stays %1.</source>
+        <translation>Die Geschwindigkeit bleibt %1.</translation>
+    </message>
+    <message>
+        <source>The energy must be at most %1 MeV; it stays %2.</source>
+        <translation>Die Energie darf höchstens %1 MeV betragen; sie bleibt %2.</translation>
     </message>
 </context>
 <context>

@@ -802,10 +802,12 @@ por línea de campo</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1: %2 is not below 1.
-A particle cannot move as fast as the waves it sends out: enter a speed below 1, such as 0.99. The speed stays %3.</source>
-        <translation>%1: %2 no es menor que 1.
-Una partícula no puede moverse tan rápido como las ondas que emite: introduzca una velocidad menor que 1, como 0.99. La velocidad sigue siendo %3.</translation>
+        <source>%1: the speed must lie between 0 and %2 of the wave speed (got %3).</source>
+        <translation>%1: la velocidad debe estar entre 0 y %2 de la velocidad de las ondas (se indicó %3).</translation>
+    </message>
+    <message>
+        <source>The speed stays %1.</source>
+        <translation>La velocidad sigue siendo %1.</translation>
     </message>
 </context>
 <context>
@@ -891,12 +893,6 @@ Una partícula no puede moverse tan rápido como las ondas que emite: introduzca
         <translation>Velocidad del electrón β</translation>
     </message>
     <message>
-        <source>Electron velocity β: %1 is not below 1.
-An electron cannot move as fast as light: enter a speed below 1, such as 0.99. The speed stays %2.</source>
-        <translation>Velocidad del electrón β: %1 no es menor que 1.
-Un electrón no puede moverse tan rápido como la luz: introduzca una velocidad menor que 1, como 0.99. La velocidad sigue siendo %2.</translation>
-    </message>
-    <message>
         <source>Electron energy E (MeV)</source>
         <translation>Energía del electrón E (MeV)</translation>
     </message>
@@ -921,8 +917,12 @@ Un electrón no puede moverse tan rápido como la luz: introduzca una velocidad 
         <translation>Campo magnético máximo Bu (kG)</translation>
     </message>
     <message>
-        <source>Electron energy E (MeV): %1 is too high: the speed β would round to 1, the speed of light. The energy stays %2.</source>
-        <translation>Energía del electrón E (MeV): %1 es demasiado alta: la velocidad β se redondearía a 1, la velocidad de la luz. La energía sigue siendo %2.</translation>
+        <source>The speed stays %1.</source>
+        <translation>La velocidad sigue siendo %1.</translation>
+    </message>
+    <message>
+        <source>The energy must be at most %1 MeV; it stays %2.</source>
+        <translation>La energía debe ser como máximo %1 MeV; sigue siendo %2.</translation>
     </message>
 </context>
 <context>

@@ -802,10 +802,12 @@ par ligne de champ</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>%1: %2 is not below 1.
-A particle cannot move as fast as the waves it sends out: enter a speed below 1, such as 0.99. The speed stays %3.</source>
-        <translation>%1 : %2 n&apos;est pas inférieur à 1.
-Une particule ne peut pas aller aussi vite que les ondes qu&apos;elle émet : entrez une vitesse inférieure à 1, par exemple 0.99. La vitesse reste %3.</translation>
+        <source>%1: the speed must lie between 0 and %2 of the wave speed (got %3).</source>
+        <translation>%1 : la vitesse doit être comprise entre 0 et %2 de la vitesse des ondes (saisi : %3).</translation>
+    </message>
+    <message>
+        <source>The speed stays %1.</source>
+        <translation>La vitesse reste %1.</translation>
     </message>
 </context>
 <context>
@@ -891,12 +893,6 @@ Une particule ne peut pas aller aussi vite que les ondes qu&apos;elle émet : en
         <translation>Vitesse de l&apos;électron β</translation>
     </message>
     <message>
-        <source>Electron velocity β: %1 is not below 1.
-An electron cannot move as fast as light: enter a speed below 1, such as 0.99. The speed stays %2.</source>
-        <translation>Vitesse de l&apos;électron β : %1 n&apos;est pas inférieur à 1.
-Un électron ne peut pas aller aussi vite que la lumière : entrez une vitesse inférieure à 1, par exemple 0.99. La vitesse reste %2.</translation>
-    </message>
-    <message>
         <source>Electron energy E (MeV)</source>
         <translation>Énergie de l&apos;électron E (MeV)</translation>
     </message>
@@ -921,8 +917,12 @@ Un électron ne peut pas aller aussi vite que la lumière : entrez une vitesse i
         <translation>Champ magnétique crête Bu (kG)</translation>
     </message>
     <message>
-        <source>Electron energy E (MeV): %1 is too high: the speed β would round to 1, the speed of light. The energy stays %2.</source>
-        <translation>Énergie de l&apos;électron E (MeV) : %1 est trop élevée : la vitesse β serait arrondie à 1, la vitesse de la lumière. L&apos;énergie reste %2.</translation>
+        <source>The speed stays %1.</source>
+        <translation>La vitesse reste %1.</translation>
+    </message>
+    <message>
+        <source>The energy must be at most %1 MeV; it stays %2.</source>
+        <translation>L&apos;énergie doit être d&apos;au plus %1 MeV ; elle reste %2.</translation>
     </message>
 </context>
 <context>

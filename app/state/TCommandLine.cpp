@@ -19,6 +19,7 @@
 #include "FloatChars.h"
 #include "NumberText.h"
 #include "ShownText.h"
+#include "SpeedLimit.h"
 #include "TAtomicFile.h"
 #include "TOptionTable.h"
 #include "TSetupFile.h"
@@ -141,6 +142,13 @@ std::string CheckValue(const TOption& Option, const std::string& Value) {
         return name + ": " + Quoted(Value) + " is out of range" + expected;
       }
       if (!v) return name + ": " + Quoted(Value) + " is not a number" + expected;
+      if (Option.Range.IsSpeed && *v > Option.Range.Max) {
+        // "option --circle-velocity: the speed must lie between ..."
+        std::string rule = SpeedRefusal(ShownText(Value));
+        rule[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rule[0])));
+        rule.pop_back();
+        return name + ": " + rule;
+      }
       if (!InRange(*v, Option.Range)) {
         return name + ": " + ShownText(Value) + " is out of range" + expected;
       }

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "Constants.h"
 #include "TCommandLine.h"
 #include "TScene.h"
 #include "TTrajectoryKind.h"
@@ -20,14 +21,16 @@ constexpr double Inf = TOptionTable::Unbounded;
 
 // Ranges used by several options.
 constexpr TRange NoRange{};
-constexpr TRange Speed{0.0, 1.0, true, true};  // slower than the waves, not at rest
-constexpr TRange Position{-10.0, 10.0};        // the plot spans -1..+1
+// Not at rest, and no faster than the emission represents (SpeedLimit.h).
+constexpr TRange Speed{0.0, BetaCap, true, false, 0.0, true};
+constexpr TRange Position{-10.0, 10.0};  // the plot spans -1..+1
 // Shapes smaller than this (a hundredth of the plot's half width) are
 // below a pixel and too small to be stepped along reliably.
 constexpr double SmallestLength = 0.01;
 constexpr TRange Length{0.0, 10.0, true, false, SmallestLength};  // model units
 constexpr TRange Signed{-10.0, 10.0, false, false, SmallestLength};
-constexpr TRange AnySigned{-10.0, 10.0};
+// An undulator's wiggle, crest to trough: at most the plot's half height.
+constexpr TRange Wiggle{-1.0, 1.0};
 constexpr TRange Angle{0.0, 360.0, true, false, 0.01};  // degrees
 constexpr TRange Count{1.0, 100'000.0};                 // frames
 constexpr TRange AnyCount{0.0, 1'000'000.0};            // ticks
@@ -154,15 +157,15 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        {0.0, 100.0},
        "",
        TTrajectoryKind::Undulator,
-       "K parameter: the charge swings K x period / (2 pi gamma) to either side, so the "
-       "height of the wiggle becomes K x period / (pi gamma) and its largest angle K / gamma, "
-       "gamma from the speed, as the undulator calculator derives them (no default: without "
-       "it K follows from --undulator-amplitude)",
+       "K parameter: the orbit's largest angle becomes K / gamma and the height of the "
+       "wiggle period / pi x asinh(tan(K / gamma)), about K x period / (pi gamma), gamma from "
+       "the speed, as the undulator calculator derives them (no default: without it K follows "
+       "from --undulator-amplitude)",
        nullptr},
       ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Amplitude>(
-          "--undulator-amplitude", TKind::Real, "M", AnySigned, "m", TTrajectoryKind::Undulator,
-          "height of the wiggle from crest to trough, instead of --undulator-k; K = pi gamma x "
-          "height / period follows from it"),
+          "--undulator-amplitude", TKind::Real, "M", Wiggle, "m", TTrajectoryKind::Undulator,
+          "height of the wiggle from crest to trough, instead of --undulator-k; K = gamma x "
+          "atan(sinh(pi x height / period)) follows from it"),
 
       {"Physical model", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--no-aberration", TKind::Switch, "", NoRange, "", NoOwner,

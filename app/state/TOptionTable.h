@@ -35,6 +35,9 @@ class TOptionTable {
     // Values nearer to 0 than this give no path that can be stepped along
     // (a circle of 1e-300); 0 when any value in the range works.
     double MinMagnitude = 0.0;
+    // The speed of a charge: above Max it is refused by the speed rule
+    // (SpeedLimit.h), in its words.
+    bool IsSpeed = false;
   };
 
   struct TOption {

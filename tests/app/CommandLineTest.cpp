@@ -13,6 +13,7 @@
 
 #include "TCommandLine.h"
 #include "TOptionTable.h"
+#include "TPresetPath.h"
 #include "UndulatorRelations.h"
 #include "ValueText.h"
 
@@ -90,7 +91,9 @@ TEST(CommandLine, RefusesBadOptionsNamingTheOptionAndWhatItAccepts) {
       {{"--resolution", "5"}, {"--resolution", "out of range", "from 10 to 100 (pixels)"}},
       {{"--interval", "182"}, {"--interval", "from 1 to 181 (ms)"}},
       {{"--trajectory", "line", "--line-velocity", "1"},
-       {"--line-velocity", "greater than 0 and less than 1"}},
+       {"--line-velocity", "the speed must lie between 0 and 0.9999 of the wave speed (got 1)"}},
+      {{"--trajectory", "line", "--line-velocity", "0"},
+       {"--line-velocity", "greater than 0 and at most 0.9999"}},
       {{"--size", "huge"}, {"--size", "small, medium or large"}},
       {{"--trajectory", "spiral"}, {"--trajectory", "mouse, line, dipole"}},
       {{"--image", "a.png", "--plot-size", "8x600"}, {"--plot-size", "16 to 8192"}},
@@ -271,8 +274,8 @@ TEST(CommandLine, TrajectoryParametersReachTheStateAndThePath) {
   EXPECT_EQ(b.state.Field.Beta, 0.7);  // the start velocity of a bending reset
 }
 
-// The orbit swings K lambda_u / (2 pi gamma) to either side: the height of
-// the wiggle, crest to trough, is K lambda_u / (pi gamma).
+// The orbit's largest angle is K / gamma: the height of the wiggle, crest to
+// trough, is lambda_u / pi asinh(tan(K / gamma)), about K lambda_u / (pi gamma).
 TEST(CommandLine, UndulatorKGivesTheCalculatorsAmplitude) {
   Applied a({"--trajectory", "undulator", "--undulator-k", "1.5", "--undulator-beta", "0.9",
              "--undulator-period", "0.1", "--undulator-periods", "3"});
@@ -280,7 +283,8 @@ TEST(CommandLine, UndulatorKGivesTheCalculatorsAmplitude) {
   const TTrajectoryParams& sim = a.state.Presets;
   const double gamma = 1.0 / std::sqrt(1.0 - 0.9 * 0.9);
   EXPECT_NEAR(sim.Undulator.Gamma, gamma, 1e-12);
-  EXPECT_NEAR(sim.Undulator.Amplitude, 1.5 * 0.1 / (std::numbers::pi * gamma), 1e-15);
+  EXPECT_NEAR(sim.Undulator.Amplitude, 0.1 / std::numbers::pi * std::asinh(std::tan(1.5 / gamma)),
+              1e-15);
   EXPECT_NEAR(sim.Undulator.MaxAngle, 1.5 / gamma, 1e-15);
   EXPECT_NEAR(sim.Undulator.PeakField, 1.5 / KFieldConstant / 0.1, 1e-12);
   EXPECT_NEAR(sim.Undulator.Energy, (gamma - 1.0) * ElectronRestEnergy, 1e-6);
@@ -294,7 +298,7 @@ TEST(CommandLine, UndulatorKGivesTheCalculatorsAmplitude) {
   EXPECT_EQ(u.Amplitude, TUndulatorParams().Amplitude);
   const double slow = 1.0 / std::sqrt(1.0 - 0.5 * 0.5);
   EXPECT_NEAR(u.Gamma, slow, 1e-15);
-  EXPECT_NEAR(u.K, std::numbers::pi * slow * u.Amplitude / 0.2, 1e-15);
+  EXPECT_NEAR(u.K, slow * std::atan(std::sinh(std::numbers::pi * u.Amplitude / 0.2)), 1e-15);
   EXPECT_NEAR(u.MaxAngle, u.K / slow, 1e-15);
   EXPECT_NEAR(u.PeakField, u.K / KFieldConstant / 0.2, 1e-15);
 
@@ -302,7 +306,46 @@ TEST(CommandLine, UndulatorKGivesTheCalculatorsAmplitude) {
   ASSERT_TRUE(c.status);
   EXPECT_EQ(c.state.Presets.Undulator.Amplitude, 0.02);
   EXPECT_NEAR(c.state.Presets.Undulator.K,
-              std::numbers::pi * c.state.Presets.Undulator.Gamma * 0.02 / 0.2, 1e-15);
+              c.state.Presets.Undulator.Gamma * std::atan(std::sinh(std::numbers::pi * 0.02 / 0.2)),
+              1e-15);
+}
+
+// The speed rule: every option that sets a speed takes speeds up to 0.9999
+// of the wave speed, the fastest the emission represents, and refuses the
+// faster ones by name and range, with nothing applied.
+TEST(CommandLine, SpeedOptionsFollowTheSpeedRule) {
+  const std::pair<const char*, const char*> options[] = {
+      {"line", "--line-velocity"},       {"dipole", "--dipole-velocity"},
+      {"circle", "--circle-velocity"},   {"racetrack", "--racetrack-velocity"},
+      {"bending", "--bending-velocity"}, {"undulator", "--undulator-beta"}};
+  for (const auto& [trajectory, option] : options) {
+    for (const char* speed : {"0.99989", "0.9999", "0.99990001", "0.99995"}) {
+      SCOPED_TRACE(std::string(option) + " " + speed);
+      const bool within = std::stod(speed) <= 0.9999;
+      const std::vector<std::string> args{"--trajectory", trajectory, option, speed};
+      const TCommandLine line = Parse(args);
+      if (!within) {
+        ASSERT_EQ(line.Action(), TAction::Error);
+        EXPECT_EQ(line.ErrorText(), std::string("option ") + option +
+                                        ": the speed must lie between 0 and 0.9999 of the wave "
+                                        "speed (got " +
+                                        speed + ")");
+        continue;
+      }
+      Applied a(args);
+      ASSERT_TRUE(a.status) << a.status.Message();
+      EXPECT_EQ(PresetSpeed(a.state.TrajectoryKind, a.state.Presets), std::stod(speed));
+      // The dipole plays the y component of its speed.
+      if (std::string(trajectory) != "dipole") {
+        EXPECT_EQ(a.state.Trajectory.Path.Steps[1].Speed, std::stod(speed));
+      }
+    }
+  }
+  // The help names the range.
+  for (const auto& [trajectory, option] : options) {
+    EXPECT_EQ(TOptionTable::AcceptedText(*TOptionTable::Find(option)).substr(0, 44),
+              "a number greater than 0 and at most 0.9999 (");
+  }
 }
 
 TEST(CommandLine, PhysicalModelLayersResolutionAndWaveSpeed) {

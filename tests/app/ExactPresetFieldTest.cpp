@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "PathMotion.h"
 #include "TSimulationDriver.h"
+#include "TUndulatorChange.h"
 
 namespace {
 
@@ -38,7 +40,14 @@ TAngleStats PresetErrors(TTrajectoryKind Kind, int Ticks, int PointsPerLine, boo
   const int ticks = Ticks * PointsPerLine / 200;
   for (int k = 0; k < ticks; ++k) driver.Tick();
   const double dt = state.Field.TimeStep;
-  const TTrajectory motion = PathMotion(state.Trajectory.Path, dt, Kind == TTrajectoryKind::Dipole);
+  const TPath& path = state.Trajectory.Path;
+  // The undulator against the planar undulator's own law, the others along
+  // their curves.
+  const TUndulatorParams& und = state.Presets.Undulator;
+  const TTrajectory motion = Kind == TTrajectoryKind::Undulator
+                                 ? UndulatorMotion(und.PeriodCount, und.MaxAngle, und.PeriodLength,
+                                                   -path.Segments[0].P0.X, path.StepCount, dt)
+                                 : PathMotion(path, dt, Kind == TTrajectoryKind::Dipole);
   return StatsOf(ChordAngles(state.Field, motion, ticks * dt, PointsPerLine, 100.0));
 }
 
@@ -89,6 +98,47 @@ TEST(ExactPresetLine, IsDrawnExactlyOnBothSidesOfItsStop) {
                 precession ? "on " : "off", s.MedianDeg, s.P95Deg,
                 *std::max_element(angles.begin(), angles.end()) * 180.0 / 3.141592653589793);
     for (const double a : angles) ASSERT_LT(a, 1e-7);
+  }
+}
+
+// The undulator's table, entry by entry, against the planar undulator's
+// motion integrated from its law (PathMotion.h): position and direction at
+// the entry's instant, at the start-up undulator and at K 2, beta 0.99.
+TEST(ExactPresetUndulator, TheTablePlaysThePlanarUndulatorsMotion) {
+  struct TCase {
+    double Beta, K;  // K 0: the start-up undulator
+  };
+  for (const TCase c : {TCase{0.95, 0.0}, TCase{0.99, 2.0}}) {
+    SCOPED_TRACE(c.K);
+    TProgramState state;
+    TSimulationDriver driver(state);
+    ASSERT_TRUE(driver.ChangeModelSize(200, 40, 5).IsOk());
+    TUndulatorParams& und = state.Presets.Undulator;
+    if (c.K > 0.0) {
+      und.Beta = c.Beta;
+      und.K = c.K;
+      ASSERT_TRUE(UndulatorBetaChanged(und).Status.IsOk());
+      ASSERT_TRUE(UndulatorKChanged(und).Status.IsOk());
+    }
+    ASSERT_TRUE(driver.SelectTrajectory(TTrajectoryKind::Undulator).IsOk());
+    const TPath& path = state.Trajectory.Path;
+    const double dt = state.Field.TimeStep;
+    const TTrajectory motion = UndulatorMotion(und.PeriodCount, und.MaxAngle, und.PeriodLength,
+                                               -path.Segments[0].P0.X, path.StepCount, dt);
+    double worstPlace = 0.0, worstAngle = 0.0;
+    for (int k = 0; k + 1 < path.StepCount; ++k) {
+      const TPathStep& s = path.Steps[static_cast<size_t>(k)];
+      const TMotion m = motion(k * dt);
+      worstPlace = std::max(worstPlace, std::hypot(s.X - m.Pos.X, s.Y - m.Pos.Y));
+      worstAngle = std::max(worstAngle,
+                            std::fabs(std::atan2(s.DirY, s.DirX) - std::atan2(m.Beta.Y, m.Beta.X)));
+    }
+    std::printf(
+        "undulator K %.3f: table against the law: place %.1e of a step, angle %.1e of "
+        "K/gamma\n",
+        und.K, worstPlace / (und.Beta * dt), worstAngle / und.MaxAngle);
+    EXPECT_LT(worstPlace, 1e-3 * und.Beta * dt);
+    EXPECT_LT(worstAngle, 1e-3 * und.MaxAngle);
   }
 }
 

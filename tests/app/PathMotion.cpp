@@ -140,3 +140,100 @@ double SegmentLength(const TBezierSegment& Segment) {
   for (int i = 0; i < 256; ++i) length += ArcLength(Segment, i / 256.0, (i + 1) / 256.0);
   return length;
 }
+
+namespace {
+
+// The orbit tabulated in its arc length s (unscaled, from x = -0.8): z and y
+// every H of arc length, with their derivatives for Hermite interpolation.
+struct TUndulatorTable {
+  double S;  // sin(MaxAngle)
+  double K;  // wave number 2 pi / period
+  double H;  // arc length between two rows
+  std::vector<double> Z, Y;
+  double Length = 0.0;  // of the wiggle
+
+  double SinPsi(double z) const { return S * std::sin(K * z); }
+  double CosPsi(double z) const {
+    const double s = SinPsi(z);
+    return std::sqrt(1.0 - s * s);
+  }
+
+  TUndulatorTable(int Periods, double MaxAngle, double Period)
+      : S(std::sin(MaxAngle)), K(2.0 * 3.141592653589793 / Period), H(Period / 4000.0) {
+    // dz/ds = cos psi(z), dy/ds = sin psi(z): classical Runge-Kutta, until z
+    // reaches the end of the last period, where the last step is cut to it.
+    const double end = Periods * Period;
+    double z = 0.0, y = 0.0;
+    Z.push_back(z);
+    Y.push_back(y);
+    while (z < end) {
+      const double k1 = CosPsi(z), l1 = SinPsi(z);
+      const double k2 = CosPsi(z + 0.5 * H * k1), l2 = SinPsi(z + 0.5 * H * k1);
+      const double k3 = CosPsi(z + 0.5 * H * k2), l3 = SinPsi(z + 0.5 * H * k2);
+      const double k4 = CosPsi(z + H * k3), l4 = SinPsi(z + H * k3);
+      const double dz = H / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+      if (z + dz >= end) {
+        // The rest of the arc to z = end, where psi is 0 and y returns to 0.
+        Length = H * static_cast<double>(Z.size() - 1) + (end - z) / k1;
+        break;
+      }
+      z += dz;
+      y += H / 6.0 * (l1 + 2.0 * l2 + 2.0 * l3 + l4);
+      Z.push_back(z);
+      Y.push_back(y);
+    }
+  }
+
+  // Position and unit direction at arc length s of the wiggle.
+  void At(double s, TVector2D& P, TVector2D& D) const {
+    const auto last = static_cast<double>(Z.size() - 1);
+    const double f = std::min(s / H, last);
+    const auto i = static_cast<size_t>(std::min(std::floor(f), last - 1.0));
+    const double t = s / H - static_cast<double>(i);
+    if (t > 1.0) {  // the short last piece: straight on from the last row
+      const double z = Z[i + 1] + (s - H * static_cast<double>(i + 1)) * CosPsi(Z[i + 1]);
+      P = {z, Y[i + 1] + (s - H * static_cast<double>(i + 1)) * SinPsi(Z[i + 1])};
+      D = {CosPsi(z), SinPsi(z)};
+      return;
+    }
+    // Cubic Hermite in s between rows i and i + 1.
+    const double h00 = (1 + 2 * t) * (1 - t) * (1 - t), h10 = t * (1 - t) * (1 - t);
+    const double h01 = t * t * (3 - 2 * t), h11 = t * t * (t - 1);
+    const double z0 = Z[i], z1 = Z[i + 1];
+    P.X = h00 * z0 + h10 * H * CosPsi(z0) + h01 * z1 + h11 * H * CosPsi(z1);
+    P.Y = h00 * Y[i] + h10 * H * SinPsi(z0) + h01 * Y[i + 1] + h11 * H * SinPsi(z1);
+    D = {CosPsi(P.X), SinPsi(P.X)};
+  }
+};
+
+}  // namespace
+
+TTrajectory UndulatorMotion(int Periods, double MaxAngle, double PeriodLength, double Scale,
+                            int StepCount, double TimeStep) {
+  auto table = std::make_shared<const TUndulatorTable>(Periods, MaxAngle, PeriodLength);
+  constexpr double LeadIn = 0.2;  // from x = -1 to -0.8
+  const double leadOut = 1.0 - (-0.8 + Periods * PeriodLength);
+  const double total = LeadIn + table->Length + leadOut;  // unscaled
+  const double step = Scale * total / (StepCount - 1);
+  const double speed = step / TimeStep;
+  return [=](double Tau) {
+    const double s = (step * (Tau / TimeStep + 1.0)) / Scale;  // unscaled arc length
+    TMotion m;
+    TVector2D p, d{1.0, 0.0};
+    if (s < LeadIn) {
+      p = {-1.0 + s, 0.0};
+    } else if (s > LeadIn + table->Length) {
+      p = {-0.8 + Periods * PeriodLength + (s - LeadIn - table->Length), 0.0};
+    } else {
+      table->At(s - LeadIn, p, d);
+      // Curvature d psi / ds = sin(MaxAngle) k cos(k z), towards the left of
+      // the motion.
+      const double kappa = table->S * table->K * std::cos(table->K * p.X) / Scale;
+      m.Accel = {-speed * speed * kappa * d.Y, speed * speed * kappa * d.X};
+      p.X -= 0.8;
+    }
+    m.Pos = {Scale * p.X, Scale * p.Y};
+    m.Beta = {speed * d.X, speed * d.Y};
+    return m;
+  };
+}

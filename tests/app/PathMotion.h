@@ -22,3 +22,16 @@ TTrajectory PathMotion(const TPath& Path, double TimeStep, bool ProjectOnY = fal
 
 // Length of one Bezier segment, integrated to rounding.
 double SegmentLength(const TBezierSegment& Segment);
+
+// The charge of the undulator preset as the planar undulator moves it, from
+// the undulator's own law rather than from the path's curve: along the axis
+// z its direction psi obeys sin psi = sin(MaxAngle) sin(2 pi z / PeriodLength)
+// over Periods periods from x = -0.8 (y = 0 at the start), after a straight
+// lead-in from x = -1 and before a straight lead-out to x = 1. The orbit is
+// integrated in its arc length (Runge-Kutta), not taken from any formula of
+// the program. Scale is the sampling's shrink of the path (its start lies at
+// x = -Scale) and StepCount the table's length: the charge covers the whole
+// orbit in StepCount - 1 equal steps, one per TimeStep, entry 0 at time 0
+// one step past the start, and moves straight on outside it.
+TTrajectory UndulatorMotion(int Periods, double MaxAngle, double PeriodLength, double Scale,
+                            int StepCount, double TimeStep);

@@ -64,9 +64,11 @@ TEST(ProgramState, TrajectoryParametersStartFromTheirDefaults) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
   // The calculator's quantities follow from beta, the period and the drawn
-  // wiggle: no gamma of 10 beside a beta of 0.95.
+  // wiggle: no gamma of 10 beside a beta of 0.95. K is that of the planar
+  // undulator whose orbit is 0.00991 high at a period of 0.2: its steepest
+  // angle K / gamma = atan(sinh(pi a / lambda_u)).
   const double gamma = 1.0 / std::sqrt(1.0 - 0.95 * 0.95);
-  const double k = std::numbers::pi * gamma * 0.00991 / 0.2;
+  const double k = gamma * std::atan(std::sinh(std::numbers::pi * 0.00991 / 0.2));
   EXPECT_DOUBLE_EQ(f.Undulator.Gamma, gamma);
   EXPECT_DOUBLE_EQ(f.Undulator.Energy, (gamma - 1.0) * 511000.0);
   EXPECT_DOUBLE_EQ(f.Undulator.K, k);

@@ -198,6 +198,19 @@ TEST(SetupFile, LeftOutMeansTheStartUpValueExceptTheModelSize) {
   EXPECT_EQ(program.State.TrajectoryKind, TTrajectoryKind::Circle);
 }
 
+// Speeds up to the limit of the speed rule open as they stand.
+TEST(SetupFile, TakesSpeedsUpToTheLimit) {
+  for (const char* text : {"--trajectory circle\n--circle-velocity 0.99989\n",
+                           "--trajectory circle\n--circle-velocity 0.9999\n",
+                           "--trajectory undulator\n--undulator-beta 0.9999\n"}) {
+    SCOPED_TRACE(text);
+    TProgram program;
+    ASSERT_TRUE(program.Open(text));
+    const double speed = std::stod(std::string(text).substr(std::string(text).rfind(' ') + 1));
+    EXPECT_EQ(program.State.Trajectory.Path.Steps[0].Speed, speed);
+  }
+}
+
 TEST(SetupFile, RefusesABadFileByLineAndChangesNothing) {
   struct Case {
     const char* text;
@@ -207,7 +220,15 @@ TEST(SetupFile, RefusesABadFileByLineAndChangesNothing) {
       {"--trajectory circle\n--circle-radius\n", "line 2: option --circle-radius needs a value"},
       {"--trajectory circle\n\n--circle-radious 0.3\n",
        "line 3: unknown option --circle-radious; did you mean --circle-radius?"},
-      {"--circle-velocity 1.5\n", "line 1: option --circle-velocity: 1.5 is out of range"},
+      {"--circle-velocity 1.5\n",
+       "line 1: option --circle-velocity: the speed must lie between 0 and 0.9999 of the wave "
+       "speed (got 1.5)"},
+      {"--trajectory circle\n--circle-velocity 0.99991\n",
+       "line 2: option --circle-velocity: the speed must lie between 0 and 0.9999 of the wave "
+       "speed (got 0.99991)"},
+      {"--trajectory undulator\n--undulator-beta 0.99995\n",
+       "line 2: option --undulator-beta: the speed must lie between 0 and 0.9999 of the wave "
+       "speed (got 0.99995)"},
       {"--zoom-tracking sideways\n", "line 1: option --zoom-tracking: \"sideways\" is not known"},
       {"--wavefronts yes\n", "line 1: option --wavefronts takes no value"},
       {"--image out.png\n", "line 1: option --image is not part of a setup"},

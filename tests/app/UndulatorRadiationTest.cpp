@@ -37,12 +37,18 @@ TWavelengths Forward(double Beta, double K) {
 
   // The orbit as built (scaled by the sampling): its period, and the time
   // the charge takes for one, at the speed the table plays.
-  const TBezierSegment& rise = path.Segments[1];
-  const double period = path.Segments[2].P3.X - rise.P0.X;
-  double total = 0.0;
-  for (int s = 0; s < path.SegmentCount; ++s) total += SegmentLength(path.Segments[s]);
+  // The wiggles are the segments between the lead-in and the lead-out.
+  const int lastWiggle = path.SegmentCount - 2;
+  const double start = path.Segments[1].P0.X, end = path.Segments[lastWiggle].P3.X;
+  const double period = (end - start) / und.PeriodCount;
+  double total = 0.0, wiggles = 0.0;
+  for (int s = 0; s < path.SegmentCount; ++s) {
+    const double length = SegmentLength(path.Segments[s]);
+    total += length;
+    if (s >= 1 && s <= lastWiggle) wiggles += length;
+  }
   const double speed = total / (path.StepCount - 1) / state.Field.TimeStep;
-  const double time = (SegmentLength(path.Segments[1]) + SegmentLength(path.Segments[2])) / speed;
+  const double time = wiggles / und.PeriodCount / speed;
   const double bz = period / time;
 
   // The wavefronts (rows) cross the axis ahead of the charge at
@@ -52,8 +58,8 @@ TWavelengths Forward(double Beta, double K) {
   // interpolation), on the inner periods only.
   const TFieldSimulation& f = state.Field;
   const double middle = 0.5 * und.Amplitude * (period / und.PeriodLength);
-  const double first = rise.P0.X + 0.5 * period;
-  const double last = path.Segments[2 * und.PeriodCount].P3.X - 0.5 * period;
+  const double first = start + 0.5 * period;
+  const double last = end - 0.5 * period;
   const auto ahead = [&f](int r) {
     const TFieldNode n = f.Node(r, 0);
     return n.EmitX + std::sqrt(n.Radius * n.Radius - n.EmitY * n.EmitY);

@@ -189,8 +189,8 @@ class TrajectoryDialogsTest : public QObject {
   void cancelChangesNothing();
   void circleRefusesZeroRadius_data();
   void circleRefusesZeroRadius();
-  void speedsOfOneOrMoreAreRefused_data();
-  void speedsOfOneOrMoreAreRefused();
+  void speedsAboveTheLimitAreRefused_data();
+  void speedsAboveTheLimitAreRefused();
   void textsKeepTheDecimalPointUnderACommaLocale();
 };
 
@@ -307,11 +307,12 @@ void TrajectoryDialogsTest::formShowFormatsStoredValues_data() {
   QTest::newRow("rounding") << int(Dipole) << QStringList{"VelocityCombo", "AmplitudeCombo"}
                             << QStringList{"0.010", "1.23457E+06"}
                             << QList<double>{0.00991, 1234567.0};
-  // A speed below 1 that three decimals would round to 1.000 keeps its
-  // digits, so that OK does not refuse what the dialog itself showed.
+  // A speed within the limit (0.9999) that three decimals would round to
+  // 1.000 keeps its digits, so that OK does not refuse what the dialog
+  // itself showed.
   QTest::newRow("rounding up, negative")
       << int(Circle) << QStringList{"VelocityCombo", "RadiusCombo"}
-      << QStringList{"0.9999996", "-123456.000"} << QList<double>{0.9999996, -123456.0};
+      << QStringList{"0.99985", "-123456.000"} << QList<double>{0.99985, -123456.0};
   QTest::newRow("rounding up a radius")
       << int(Circle) << QStringList{"VelocityCombo", "RadiusCombo"} << QStringList{"0.500", "1.000"}
       << QList<double>{0.5, 0.9999996};
@@ -449,14 +450,32 @@ void TrajectoryDialogsTest::circleRefusesZeroRadius() {
   QCOMPARE(state.Presets.Circle.Radius, radius.toDouble());
 }
 
-// A speed of 1 or more (the wave speed) is refused with a message naming the
-// field; nothing is stored, the stored speed goes back into the combo and the
-// dialog stays open for a correction.
-void TrajectoryDialogsTest::speedsOfOneOrMoreAreRefused_data() {
+// The speed rule: a speed above 0.9999 of the wave speed, the fastest the
+// emission represents, is refused with a message naming the field and the
+// range; nothing is stored, the stored speed goes back into the combo and the
+// dialog stays open for a correction. Up to the limit OK stores the speed.
+void TrajectoryDialogsTest::speedsAboveTheLimitAreRefused_data() {
   QTest::addColumn<int>("dialog");
   QTest::addColumn<QString>("typed");
-  QTest::addColumn<QString>("shownAgain");  // the stored speed, as the dialog shows it
+  QTest::addColumn<QString>(
+      "shownAgain");  // the stored speed, as the dialog shows it; empty: taken
 
+  const struct {
+    const char* Name;
+    int Dialog;
+    const char* Stored;
+  } dialogs[] = {{"line", int(Line), "0.800"},
+                 {"circle", int(Circle), "0.900"},
+                 {"dipole", int(Dipole), "0.900"},
+                 {"racetrack", int(Racetrack), "0.800"},
+                 {"bending", int(Bending), "0.900"}};
+  for (const auto& d : dialogs) {
+    QTest::addRow("%s, just below", d.Name) << d.Dialog << "0.99989"
+                                            << "";
+    QTest::addRow("%s, at the limit", d.Name) << d.Dialog << "0.9999"
+                                              << "";
+    QTest::addRow("%s, just above", d.Name) << d.Dialog << "0.99991" << d.Stored;
+  }
   QTest::newRow("line, 1") << int(Line) << "1"
                            << "0.800";
   QTest::newRow("circle, 1.5") << int(Circle) << "1.5"
@@ -469,7 +488,7 @@ void TrajectoryDialogsTest::speedsOfOneOrMoreAreRefused_data() {
                               << "0.900";
 }
 
-void TrajectoryDialogsTest::speedsOfOneOrMoreAreRefused() {
+void TrajectoryDialogsTest::speedsAboveTheLimitAreRefused() {
   QFETCH(int, dialog);
   QFETCH(QString, typed);
   QFETCH(QString, shownAgain);
@@ -482,14 +501,31 @@ void TrajectoryDialogsTest::speedsOfOneOrMoreAreRefused() {
     warnings << text;
   };
   dlg->show();
+  if (shownAgain.isEmpty()) {
+    Type(Combo(*dlg, "VelocityCombo"), typed);
+    Click(*dlg, "OkButton");
+    QCOMPARE(warnings, QStringList());
+    QVERIFY(!dlg->isVisible());
+    QVERIFY(Snapshot(state) != before);
+    // Shown again with the digits that keep it within the limit.
+    dlg->show();
+    QCOMPARE(Combo(*dlg, "VelocityCombo")->currentText(), typed);
+    Click(*dlg, "OkButton");
+    QCOMPARE(warnings, QStringList());
+    QVERIFY(!dlg->isVisible());
+    return;
+  }
   // Every other row changed too: none of it is stored.
   for (QComboBox* combo : dlg->findChildren<QComboBox*>()) Type(combo, "0.25");
   Type(Combo(*dlg, "VelocityCombo"), typed);
   Click(*dlg, "OkButton");
 
   QCOMPARE(warnings.size(), 1);
-  QVERIFY2(warnings[0].contains("velocity"), qPrintable(warnings[0]));
-  QVERIFY2(warnings[0].contains(typed.trimmed() + " is not below 1"), qPrintable(warnings[0]));
+  QVERIFY2(warnings[0].contains("elocity"), qPrintable(warnings[0]));
+  QVERIFY2(warnings[0].contains("the speed must lie between 0 and 0.9999 of the wave speed (got " +
+                                typed.trimmed() + ")"),
+           qPrintable(warnings[0]));
+  QVERIFY2(warnings[0].contains("The speed stays " + shownAgain + "."), qPrintable(warnings[0]));
   QVERIFY(dlg->isVisible());
   QVERIFY(Snapshot(state) == before);
   QCOMPARE(Combo(*dlg, "VelocityCombo")->currentText(), shownAgain);

@@ -5,7 +5,8 @@
 // Bu in T): gamma = 1/sqrt(1 - beta^2), E = (gamma - 1) 511000,
 // beta = sqrt(1 - 1/gamma^2), K = 93 Bu lambda_u,
 // lambda_rad = 0.5 lambda_u / gamma^2 (K^2 / 2 + 1), phi = K / gamma,
-// a = phi lambda_u / pi (the height of the wiggle, crest to trough).
+// a = lambda_u / pi asinh(tan phi) (the height of the planar undulator's
+// orbit, crest to trough).
 
 #include <QApplication>
 #include <QComboBox>
@@ -167,8 +168,8 @@ class UndulatorDialogTest : public QObject {
   void unconvertibleTextWarnsAndKeepsLaterValues();
   void undefinedFormulaWarnsAndKeepsEarlierResults_data();
   void undefinedFormulaWarnsAndKeepsEarlierResults();
-  void speedsOfLightAndAboveAreRefused_data();
-  void speedsOfLightAndAboveAreRefused();
+  void speedsAboveTheLimitAreRefused_data();
+  void speedsAboveTheLimitAreRefused();
   void okWarnsInABoxAndStillAccepts();
 };
 
@@ -217,7 +218,7 @@ void UndulatorDialogTest::formDescription() {
   // phi = K / gamma and the drawn wiggle a follow from beta, lambda_u and a.
   QCOMPARE(LabelText(dlg, "LabelGamma"), QString("3.20"));
   QCOMPARE(LabelText(dlg, "LabelLrad"), QString("1.10E+04"));
-  QCOMPARE(LabelText(dlg, "LabelMaxAngle"), QString("1.56E-01"));
+  QCOMPARE(LabelText(dlg, "LabelMaxAngle"), QString("1.55E-01"));
   QCOMPARE(LabelText(dlg, "LabelAmplitude"), QString("9.91E-03"));
 
   // Six symbol pictures, two brackets and the diagram.
@@ -287,8 +288,8 @@ void UndulatorDialogTest::combosStartWithTheirItemsAndTexts_data() {
   QTest::newRow("period") << "PeriodCombo" << QStringList{"0.5", "1", "2", "5", "10", "20", "30"}
                           << "20";
   QTest::newRow("count") << "PeriodCountCombo" << QStringList{"1", "2", "5", "10"} << "5";
-  QTest::newRow("K") << "KCombo" << field << "0.49853";
-  QTest::newRow("field") << "PeakFieldCombo" << field << "0.268027";
+  QTest::newRow("K") << "KCombo" << field << "0.496529";
+  QTest::newRow("field") << "PeakFieldCombo" << field << "0.266951";
 }
 
 void UndulatorDialogTest::combosStartWithTheirItemsAndTexts() {
@@ -329,9 +330,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        0.054,
                        0.014625000000000008,
                        0.31224989991991997,
-                       2 * 0.009939223010440975}
+                       0.020209574577799715}
       << all
-      << QStringList{"0.95", "1.13", "1", "0.54", "3.20", "1.46E+04", "3.12E-01", "1.99E-02"};
+      << QStringList{"0.95", "1.13", "1", "0.54", "3.20", "1.46E+04", "3.12E-01", "2.02E-02"};
   QTest::newRow("choose energy 1 MeV")
       << TAction{"choose", "EnergyCombo", "1"} << QList<double>{0.9410790627586202,
                                                                 2.9569471624266144,
@@ -341,9 +342,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                                                                 0.054,
                                                                 0.017155529645603546,
                                                                 0.3381866313699537,
-                                                                2 * 0.010764814814024954}
+                                                                0.021952159539084703}
       << all
-      << QStringList{"0.941079", "1", "1", "0.54", "2.96", "1.72E+04", "3.38E-01", "2.15E-02"};
+      << QStringList{"0.941079", "1", "1", "0.54", "2.96", "1.72E+04", "3.38E-01", "2.20E-02"};
   QTest::newRow("choose K 1 keeps the period")
       << TAction{"choose", "KCombo", "1"}
       << QList<double>{0.95,
@@ -354,9 +355,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        0.053763440860215055,
                        0.02856401609928525,
                        0.43637916310845437,
-                       2 * 0.013890380174202995}
+                       0.028706905930524006}
       << all
-      << QStringList{"0.95", "0.66", "1", "0.537634", "2.29", "2.86E+04", "4.36E-01", "2.78E-02"};
+      << QStringList{"0.95", "0.66", "1", "0.537634", "2.29", "2.86E+04", "4.36E-01", "2.87E-02"};
   QTest::newRow("type period 10 cm keeps the field")
       << TAction{"type", "PeriodCombo", "10"}
       << QList<double>{0.95,
@@ -367,9 +368,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        0.054,
                        0.010722002551441361,
                        0.21914961571306582,
-                       2 * 0.0034878744617423724}
+                       0.00703226569691352}
       << all << QStringList{"0.95", "0.66",     "0.502200", "0.54",
-                            "2.29", "1.07E+04", "2.19E-01", "6.98E-03"};
+                            "2.29", "1.07E+04", "2.19E-01", "7.03E-03"};
   QTest::newRow("choose field 1 kG")
       << TAction{"choose", "PeakFieldCombo", "1"}
       << QList<double>{0.95,
@@ -380,9 +381,9 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        0.1,
                        0.05198270076521927,
                        0.8116652433817253,
-                       2 * 0.025836107124017575}
+                       0.05850674841735659}
       << all
-      << QStringList{"0.95", "0.66", "1.860000", "1", "2.29", "5.20E+04", "8.12E-01", "5.17E-02"};
+      << QStringList{"0.95", "0.66", "1.860000", "1", "2.29", "5.20E+04", "8.12E-01", "5.85E-02"};
 }
 
 void UndulatorDialogTest::changeDerivesCoupledQuantities() {
@@ -420,9 +421,9 @@ void UndulatorDialogTest::okWithoutEditsStoresTheComboValues() {
   QCOMPARE(sim.Beta, 0.95);
   QCOMPARE(sim.Energy, 1125510.0);
   QCOMPARE(sim.PeriodLength, 0.2);
-  QCOMPARE(sim.K, 0.49853);
+  QCOMPARE(sim.K, 0.496529);
   QCOMPARE(sim.PeriodCount, 5);
-  QCOMPARE(sim.PeakField, 0.0268027);
+  QCOMPARE(sim.PeakField, 0.0266951);
   QVERIFY(std::fabs(sim.K - startUp.K) < 1e-6);
   QVERIFY(std::fabs(sim.Energy - startUp.Energy) < 1.0);
   QCOMPARE(sim.Amplitude, 0.00991);
@@ -544,10 +545,6 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults_data() {
   QTest::addColumn<QStringList>("names");  // texts that must not have changed
   QTest::addColumn<QStringList>("texts");
 
-  QTest::newRow("negative beta") << QList<TAction>{{"paste", "BetaCombo", "-0.5"}}
-                                 << "at least 0 and less than 1"
-                                 << QStringList{"EnergyCombo", "LabelGamma", "LabelAmplitude"}
-                                 << QStringList{"0.66", "10.00", "9.91E-03"};
   QTest::newRow("negative energy")
       << QList<TAction>{{"type", "EnergyCombo", "-1"}} << "energy must be 0 MeV or more"
       << QStringList{"BetaCombo", "LabelGamma"} << QStringList{"0.95", "10.00"};
@@ -559,6 +556,11 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults_data() {
       << QList<TAction>{{"type", "PeriodCombo", "0"}, {"choose", "KCombo", "2"}}
       << "period must be greater than 0" << QStringList{"PeakFieldCombo", "KCombo", "LabelLrad"}
       << QStringList{"0.54", "2", "0.00E+00"};
+  // K / gamma = 10 / 2.29: no orbit of 90 degrees or more runs along the axis.
+  QTest::newRow("K beyond 90 degrees")
+      << QList<TAction>{{"choose", "KCombo", "10"}} << "less than 90 degrees"
+      << QStringList{"PeakFieldCombo", "LabelMaxAngle", "LabelAmplitude"}
+      << QStringList{"0.54", "3.11E-01", "9.91E-03"};
 }
 
 void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults() {
@@ -578,42 +580,63 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults() {
   for (int i = 0; i < names.size(); ++i) QCOMPARE(TextOf(dlg, names[i]), texts[i]);
   VerifyAllFinite(state, dlg);
 
-  // Still usable: once good values replace the bad one, changes work again.
-  Perform(dlg, {"choose", "BetaCombo", "0.5"});
+  // Still usable: once good values replace the bad one, changes work again
+  // (K 1 before beta 0.5, whose gamma of 1.15 would take a K of 2 or 10 past
+  // 90 degrees).
   Perform(dlg, {"choose", "PeriodCombo", "20"});
+  Perform(dlg, {"choose", "KCombo", "1"});
+  Perform(dlg, {"choose", "BetaCombo", "0.5"});
   dlg.Warnings.clear();
-  Perform(dlg, {"choose", "KCombo", "2"});
+  Perform(dlg, {"choose", "KCombo", "1"});
   QCOMPARE(dlg.Warnings, QStringList());
-  QCOMPARE(TextOf(dlg, "PeakFieldCombo"), QString("1.075269"));
+  QCOMPARE(TextOf(dlg, "PeakFieldCombo"), QString("0.537634"));
   // beta 0.5 wrote E back as "0.08" MeV, from which the period change takes
   // gamma: 80000 / 511000 + 1.
   QCOMPARE(LabelText(dlg, "LabelGamma"), QString("1.16"));
   VerifyAllFinite(state, dlg);
 }
 
-// A speed of light or more is refused before anything is stored: the speed
-// that was stored stays and goes back into the combo, nothing derived
-// changes, and OK keeps it too.
-void UndulatorDialogTest::speedsOfLightAndAboveAreRefused_data() {
+// The speed rule: a speed above 0.9999, typed or implied by the energy, is
+// refused before anything is stored: the speed that was stored stays and goes
+// back into the combo, nothing derived changes, and OK keeps it too. Speeds
+// up to the limit are taken.
+void UndulatorDialogTest::speedsAboveTheLimitAreRefused_data() {
   QTest::addColumn<QList<TAction>>("actions");
-  QTest::addColumn<QString>("reason");
-  QTest::addColumn<double>("beta");  // stored afterwards
+  QTest::addColumn<QString>("reason");  // empty: accepted
+  QTest::addColumn<double>("beta");     // stored afterwards
   QTest::addColumn<QString>("betaText");
 
-  QTest::newRow("beta 1 typed") << QList<TAction>{{"type", "BetaCombo", "1"}}
-                                << "Electron velocity β: 1 is not below 1" << 0.95 << "0.950000";
+  const QString rule = "the speed must lie between 0 and 0.9999 of the wave speed";
+  QTest::newRow("beta just below the limit")
+      << QList<TAction>{{"paste", "BetaCombo", "0.99989"}} << "" << 0.99989 << "0.99989";
+  QTest::newRow("beta at the limit")
+      << QList<TAction>{{"paste", "BetaCombo", "0.9999"}} << "" << 0.9999 << "0.9999";
+  QTest::newRow("beta just above the limit")
+      << QList<TAction>{{"paste", "BetaCombo", "0.99991"}}
+      << "Electron velocity β: " + rule + " (got 0.99991)" << 0.95 << "0.950000";
+  QTest::newRow("beta below 0") << QList<TAction>{{"paste", "BetaCombo", "-0.5"}}
+                                << rule + " (got -0.5)" << 0.95 << "0.950000";
+  QTest::newRow("beta 1 typed") << QList<TAction>{{"type", "BetaCombo", "1"}} << rule + " (got 1)"
+                                << 0.95 << "0.950000";
   QTest::newRow("beta 1.5 after a good change")
       << QList<TAction>{{"choose", "BetaCombo", "0.8"}, {"paste", "BetaCombo", "1.5"}}
-      << "Electron velocity β: 1.5 is not below 1" << 0.8 << "0.800000";
-  QTest::newRow("beta 1e3") << QList<TAction>{{"paste", "BetaCombo", "1e3"}} << "not below 1"
-                            << 0.95 << "0.950000";
-  // gamma of 2e9: beta rounds to exactly 1 in double precision.
+      << rule + " (got 1.5)" << 0.8 << "0.800000";
+  // 35.623 MeV is the largest energy within the limit (gamma 70.71).
+  QTest::newRow("energy just below the limit")
+      << QList<TAction>{{"choose", "BetaCombo", "0.9"}, {"paste", "EnergyCombo", "35.6"}} << ""
+      << 0.9998998722361652 << "0.999900";
+  QTest::newRow("energy at the limit")
+      << QList<TAction>{{"choose", "BetaCombo", "0.9"}, {"paste", "EnergyCombo", "35.623"}} << ""
+      << 0.9998999996685423 << "0.999900";
+  QTest::newRow("energy just above the limit")
+      << QList<TAction>{{"choose", "BetaCombo", "0.9"}, {"paste", "EnergyCombo", "35.7"}}
+      << "Electron energy E (MeV): " + rule + " (got 0.99990042452" << 0.9 << "0.9";
   QTest::newRow("energy whose beta rounds to 1")
       << QList<TAction>{{"choose", "BetaCombo", "0.9"}, {"paste", "EnergyCombo", "1e9"}}
-      << "would round to 1" << 0.9 << "0.9";
+      << "The energy must be at most 35.623 MeV; it stays 0.66." << 0.9 << "0.9";
 }
 
-void UndulatorDialogTest::speedsOfLightAndAboveAreRefused() {
+void UndulatorDialogTest::speedsAboveTheLimitAreRefused() {
   QFETCH(QList<TAction>, actions);
   QFETCH(QString, reason);
   QFETCH(double, beta);
@@ -627,14 +650,24 @@ void UndulatorDialogTest::speedsOfLightAndAboveAreRefused() {
   dlg.Warnings.clear();
   const std::vector<double> before = Snapshot(state);
   const QStringList textsBefore = AllTexts(dlg);
-  const TAction& refused = actions.last();  // its text does not stay
-  QComboBox* combo = Combo(dlg, refused.Combo.toLatin1().constData());
-  if (refused.Verb == "paste") {
-    Paste(combo, refused.Text);
+  const TAction& last = actions.last();
+  QComboBox* combo = Combo(dlg, last.Combo.toLatin1().constData());
+  if (last.Verb == "paste") {
+    Paste(combo, last.Text);
   } else {
-    Type(combo, refused.Text);
+    Type(combo, last.Text);
   }
 
+  if (reason.isEmpty()) {
+    QCOMPARE(dlg.Warnings, QStringList());
+    QVERIFY(std::fabs(state.Presets.Undulator.Beta - beta) < 1e-13);
+    QCOMPARE(TextOf(dlg, "BetaCombo"), betaText);
+    Click(dlg, "OkButton");
+    QCOMPARE(dlg.Warnings, QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(state.Presets.Undulator.Beta <= 0.9999);
+    return;
+  }
   QCOMPARE(dlg.Warnings.size(), 1);
   QVERIFY2(dlg.Warnings[0].contains(reason), qPrintable(dlg.Warnings[0]));
   QCOMPARE(state.Presets.Undulator.Beta, beta);
@@ -643,12 +676,14 @@ void UndulatorDialogTest::speedsOfLightAndAboveAreRefused() {
   QCOMPARE(AllTexts(dlg).mid(2), textsBefore.mid(2));  // lambda_u .. a unchanged
   QVERIFY(dlg.isVisible());
 
-  // OK with a speed of 1 set behind the handlers' back: refused as well.
+  // OK with a speed above the limit set behind the handlers' back: refused
+  // as well (OK closes after the warning, as after any refused text, and
+  // the path is built from the speed stored).
   dlg.Warnings.clear();
-  Combo(dlg, "BetaCombo")->setEditText("1.000");
+  Combo(dlg, "BetaCombo")->setEditText("0.99995");
   Click(dlg, "OkButton");
   QCOMPARE(dlg.Warnings.size(), 1);
-  QVERIFY2(dlg.Warnings[0].contains("not below 1"), qPrintable(dlg.Warnings[0]));
+  QVERIFY2(dlg.Warnings[0].contains("(got 0.99995)"), qPrintable(dlg.Warnings[0]));
   QCOMPARE(state.Presets.Undulator.Beta, beta);
 }
 

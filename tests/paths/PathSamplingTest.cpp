@@ -11,6 +11,7 @@
 #include "TPresetInputs.h"
 #include "TPresetPath.h"
 #include "TTrajectoryKind.h"
+#include "UndulatorOrbit.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Presets, DefaultStepCount,
                          testing::Values(TDefaultCount{TTrajectoryKind::Circle, 139, 4},
                                          TDefaultCount{TTrajectoryKind::Racetrack, 278, 6},
                                          TDefaultCount{TTrajectoryKind::Bending, 299, 3},
-                                         TDefaultCount{TTrajectoryKind::Undulator, 211, 12}),
+                                         TDefaultCount{TTrajectoryKind::Undulator, 211,
+                                                       2 * 5 * WigglePiecesPerHalfPeriod + 2}),
                          [](const testing::TestParamInfo<TDefaultCount>& i) {
                            return std::string(TrajectoryKindName(i.param.Mode));
                          });

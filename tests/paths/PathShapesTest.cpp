@@ -7,6 +7,7 @@
 
 #include "BezierGeometry.h"
 #include "TPathGeneration.h"
+#include "UndulatorOrbit.h"
 
 namespace {
 
@@ -137,21 +138,46 @@ TEST(PathShapes, BendingArcEndsOnTheCircleAndLeavesAtTheBendAngle) {
 TEST(PathShapes, UndulatorWigglesBetweenZeroAndTheAmplitudeBetweenStraights) {
   TPathGeneration G;
   const double A = 0.00991;
+  const int32_t M = WigglePiecesPerHalfPeriod;
   ASSERT_TRUE(G.GenerateUndulator(5, A, 0.2));
   EXPECT_EQ(G.Path.PathKind, TTrajectoryKind::Undulator);
   EXPECT_FALSE(G.Path.Closed);
-  ASSERT_EQ(G.Path.SegmentCount, 12);
+  ASSERT_EQ(G.Path.SegmentCount, 2 * 5 * M + 2);
   ExpectSmoothChain(G.Path, false);
   const auto& S = G.Path.Segments;
   EXPECT_EQ(S[0].P0.X, -1.0);
   EXPECT_EQ(S[0].P3.X, -0.8);
-  for (int i = 1; i <= 10; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_NEAR(S[i].P3.X - S[i].P0.X, 0.1, 1e-15);
-    EXPECT_EQ(S[i].P3.Y, i % 2 == 1 ? A : 0.0);  // crest after odd half waves
+  for (int h = 1; h <= 10; ++h) {
+    SCOPED_TRACE(h);
+    const TBezierSegment& First = S[static_cast<size_t>(M * (h - 1) + 1)];
+    const TBezierSegment& Last = S[static_cast<size_t>(M * h)];
+    EXPECT_NEAR(Last.P3.X - First.P0.X, 0.1, 1e-15);
+    EXPECT_EQ(Last.P3.Y, h % 2 == 1 ? A : 0.0);  // crest after odd half waves
+    // Level at both ends of a half wave, between the trough and the crest
+    // inside it.
+    EXPECT_EQ(First.P1.Y, First.P0.Y);
+    EXPECT_EQ(Last.P2.Y, Last.P3.Y);
+    for (int k = M * (h - 1) + 1; k <= M * h; ++k) {
+      for (const TVector2D& P : {S[k].P0, S[k].P1, S[k].P2, S[k].P3}) {
+        EXPECT_GE(P.Y, 0.0);
+        EXPECT_LE(P.Y, A);
+      }
+    }
   }
-  EXPECT_EQ(S[11].P3.X, 1.0);
-  EXPECT_EQ(S[11].P3.Y, 0.0);
+  EXPECT_NEAR(S.back().P0.X, -0.8 + 5 * 0.2, 1e-15);
+  EXPECT_EQ(S.back().P3.X, 1.0);
+  EXPECT_EQ(S.back().P3.Y, 0.0);
+}
+
+// Undulators of very many periods take fewer pieces per half period, and
+// one whose wiggle is too high for its period is refused.
+TEST(PathShapes, UndulatorPiecesStayBoundedAndSteepWigglesAreRefused) {
+  TPathGeneration G;
+  ASSERT_TRUE(G.GenerateUndulator(TPathGeneration::MaxPeriodCount, 1e-7, 1.7e-5));
+  EXPECT_EQ(G.Path.SegmentCount, 2 * TPathGeneration::MaxPeriodCount * 2 + 2);
+  const TStatus Steep = G.GenerateUndulator(2, 5.0, 0.01);
+  ASSERT_FALSE(Steep);
+  EXPECT_NE(Steep.Message().find("too high for its period"), std::string::npos) << Steep.Message();
 }
 
 TEST(PathShapes, UndulatorWithoutPeriodsIsTwoStraights) {
@@ -176,7 +202,7 @@ TEST(PathShapes, UndulatorPeriodCountIsCutInExtendedPrecision) {
     SCOPED_TRACE(c.Requested);
     TPathGeneration G;
     ASSERT_TRUE(G.GenerateUndulator(c.Requested, 0.01, 0.2));
-    EXPECT_EQ(G.Path.SegmentCount, 2 * c.Periods + 2);
+    EXPECT_EQ(G.Path.SegmentCount, 2 * c.Periods * WigglePiecesPerHalfPeriod + 2);
     EXPECT_LT(G.Path.Segments.back().P0.X, 1.0);
   }
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "BezierGeometry.h"
 #include "TPathGeneration.h"
@@ -12,6 +14,7 @@
 #include "TPresetPath.h"
 #include "TTrajectoryKind.h"
 #include "TUndulatorChange.h"
+#include "UndulatorOrbit.h"
 
 namespace {
 
@@ -65,7 +68,8 @@ TEST(PresetPath, ModesBuildTheirOwnShapes) {
                          TCase{TTrajectoryKind::Dipole, TTrajectoryKind::Circle, true, 4},
                          TCase{TTrajectoryKind::Circle, TTrajectoryKind::Circle, true, 4},
                          TCase{TTrajectoryKind::Racetrack, TTrajectoryKind::Racetrack, true, 6},
-                         TCase{TTrajectoryKind::Undulator, TTrajectoryKind::Undulator, false, 12},
+                         TCase{TTrajectoryKind::Undulator, TTrajectoryKind::Undulator, false,
+                               2 * 5 * WigglePiecesPerHalfPeriod + 2},
                          TCase{TTrajectoryKind::Bending, TTrajectoryKind::Bending, false, 3}}) {
     SCOPED_TRACE(TrajectoryKindName(c.Mode));
     TPathGeneration G;
@@ -96,44 +100,88 @@ TEST(PresetPath, ASuccessfulBuildReplacesTheWholePath) {
 
 namespace {
 
-// The undulator that the calculator builds from K is a true undulator: its
-// orbit swings K lambda_u / (2 pi gamma) to either side and its largest angle
-// to the axis is K / gamma (the angle's tangent, within 2 % at these K /
-// gamma), measured on the path as built.
-TEST(PresetPath, TheUndulatorBuiltFromKSwingsByKOverGamma) {
+// The direction angle of a table entry, radians.
+double AngleOf(const TPathStep& S) {
+  return std::atan2(S.DirY, S.DirX);
+}
+
+// The undulator that the calculator builds from K is a planar undulator: the
+// direction of every entry of the sampled table follows
+// sin psi = sin(K / gamma) sin(2 pi z / lambda_u) at the entry's z, its
+// height is the integral of tan psi (Simpson's rule here, independently of
+// the path's own formulas), the wiggle is as high as the calculator says,
+// and the steepest angle of a finely sampled table is K / gamma itself (a
+// sinusoid in x of that slope at its steepest, the orbit before, was
+// atan(K / gamma): 2.5 % short at K 2 and beta 0.99).
+TEST(PresetPath, TheUndulatorFollowsThePlanarUndulatorsAngleLaw) {
   struct TCase {
     double Beta, K;
   };
-  for (const TCase c :
-       {TCase{0.95, TUndulatorParams().K}, TCase{0.95, 1.0}, TCase{0.99, 1.0}, TCase{0.999, 2.0}}) {
+  for (const TCase c : {TCase{0.95, TUndulatorParams().K}, TCase{0.95, 1.0}, TCase{0.99, 2.0},
+                        TCase{0.999, 2.0}, TCase{0.7, 1.0}}) {
+    SCOPED_TRACE(std::to_string(c.Beta) + " K " + std::to_string(c.K));
     TTrajectoryParams params;
     TUndulatorParams& und = params.Undulator;
     und.Beta = c.Beta;
     und.K = c.K;
     ASSERT_TRUE(UndulatorBetaChanged(und).Status);
     ASSERT_TRUE(UndulatorKChanged(und).Status);
-    TPathGeneration built;
-    ASSERT_TRUE(BuildPresetPath(built, TTrajectoryKind::Undulator, params, 0.01));
-    double low = 1.0, high = -1.0, steepest = 0.0;
-    for (int s = 1; s <= 2 * und.PeriodCount; ++s) {
-      const TBezierSegment& seg = built.Path.Segments[static_cast<size_t>(s)];
-      for (int i = 0; i <= 1000; ++i) {
-        const double t = i / 1000.0;
-        double length = 0.0;
-        const TVector2D p = BezierPoint(seg, t), d = BezierTangent(seg, t, length);
-        low = std::min(low, p.Y);
-        high = std::max(high, p.Y);
-        steepest = std::max(steepest, std::fabs(std::atan2(d.Y, d.X)));
+    const double phi = c.K / und.Gamma;
+    EXPECT_NEAR(und.MaxAngle, phi, 1e-15);
+    const double period = und.PeriodLength, k = 2.0 * std::numbers::pi / period;
+    const auto law = [&](double z) { return std::asin(std::sin(phi) * std::sin(k * z)); };
+    // y(z) = integral of tan psi from the trough, Simpson's rule.
+    const auto height = [&](double z) {
+      const int n = 400;
+      const double h = z / n;
+      double sum = 0.0;
+      for (int i = 0; i <= n; ++i) {
+        const double w = (i == 0 || i == n) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
+        sum += w * std::tan(law(i * h));
       }
+      return sum * h / 3.0;
+    };
+
+    for (const double timeStep : {0.01, 0.0002}) {
+      TPathGeneration built;
+      ASSERT_TRUE(BuildPresetPath(built, TTrajectoryKind::Undulator, params, timeStep));
+      const TPath& path = built.Path;
+      const double scale = -path.Segments[0].P0.X;  // the sampling's shrink
+      const double wiggle = und.PeriodCount * period;
+      double steepest = 0.0, low = 1.0, high = -1.0, worstAngle = 0.0, worstHeight = 0.0;
+      int inside = 0;
+      for (int i = 0; i + 1 < path.StepCount; ++i) {
+        const TPathStep& s = path.Steps[static_cast<size_t>(i)];
+        const double z = s.X / scale + 0.8, y = s.Y / scale;
+        steepest = std::max(steepest, std::fabs(AngleOf(s)));
+        low = std::min(low, y);
+        high = std::max(high, y);
+        if (z < 0.0 || z > wiggle) {
+          EXPECT_LT(std::fabs(AngleOf(s)), 1e-9);
+          continue;
+        }
+        ++inside;
+        worstAngle = std::max(worstAngle, std::fabs(AngleOf(s) - law(z)));
+        if (timeStep == 0.01) {
+          worstHeight = std::max(worstHeight, std::fabs(y - height(std::fmod(z, period))));
+        }
+      }
+      ASSERT_GT(inside, 50);
+      std::printf(
+          "undulator beta %.3f K %.3f dt %.4f: K/gamma %.6f, steepest sampled %.6f, "
+          "worst angle error %.2e of K/gamma, worst height error %.1e of the wiggle\n",
+          c.Beta, c.K, timeStep, phi, steepest, worstAngle / phi, worstHeight / und.Amplitude);
+      // Far below 0.1 % of the steepest angle everywhere along the table.
+      EXPECT_LT(worstAngle, 2e-4 * phi);
+      EXPECT_LT(worstHeight, 1e-4 * und.Amplitude);
+      // Only the fine table comes near enough to the crests and the steepest
+      // points.
+      if (timeStep < 0.01) {
+        EXPECT_NEAR(high - low, und.Amplitude, 1e-4 * und.Amplitude);
+        EXPECT_NEAR(steepest, phi, 2e-4 * phi);
+      }
+      EXPECT_LE(steepest, phi * (1.0 + 2e-4));
     }
-    const double halfSwing = c.K * und.PeriodLength / (2.0 * std::numbers::pi * und.Gamma);
-    EXPECT_NEAR(0.5 * (high - low), halfSwing, 0.01 * halfSwing) << c.Beta << " " << c.K;
-    EXPECT_NEAR(0.5 * (high - low), 0.5 * und.Amplitude, 0.01 * halfSwing);
-    EXPECT_NEAR(std::tan(steepest), c.K / und.Gamma, 0.01 * c.K / und.Gamma);
-    if (c.K / und.Gamma < 0.25) {
-      EXPECT_NEAR(steepest, c.K / und.Gamma, 0.02 * c.K / und.Gamma);
-    }
-    EXPECT_NEAR(und.MaxAngle, c.K / und.Gamma, 1e-15);
   }
 }
 

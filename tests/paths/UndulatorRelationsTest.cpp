@@ -44,10 +44,16 @@ TEST(UndulatorRelations, FormulasInvertEachOther) {
     EXPECT_NEAR(GammaFromEnergy(EnergyFromGamma(Gamma)), Gamma, 1e-12);
   }
   EXPECT_NEAR(PeakFieldFromK(KFromPeakField(0.054, 0.2), 0.2), 0.054, 1e-15);
-  // a, crest to trough, = K lambda_u / (pi gamma): twice the half swing
-  // K lambda_u / (2 pi gamma).
-  EXPECT_NEAR(OrbitAmplitude(MaxOrbitAngle(2.0, 4.0), 0.1), 2.0 * 0.1 / (std::numbers::pi * 4.0),
-              1e-17);
+  // a, crest to trough, = lambda_u / pi asinh(tan(K / gamma)): the height of
+  // the planar undulator's orbit, K lambda_u / (pi gamma) for small angles.
+  EXPECT_NEAR(OrbitAmplitude(MaxOrbitAngle(2.0, 4.0), 0.1),
+              0.1 / std::numbers::pi * std::asinh(std::tan(0.5)), 1e-17);
+  // phi lambda_u / pi (1 + phi^2 / 6 + ...) for small angles.
+  EXPECT_NEAR(OrbitAmplitude(1e-3, 0.1), 1e-3 * 0.1 / std::numbers::pi * (1.0 + 1e-6 / 6.0),
+              1e-12 * 1e-4);
+  // No orbit along the axis at 90 degrees or more.
+  EXPECT_TRUE(std::isnan(OrbitAmplitude(std::numbers::pi / 2.0, 0.1)));
+  EXPECT_TRUE(std::isnan(OrbitAmplitude(-2.0, 0.1)));
   EXPECT_NEAR(KFromOrbitAmplitude(OrbitAmplitude(MaxOrbitAngle(2.0, 4.0), 0.1), 0.1, 4.0), 2.0,
               1e-15);
   EXPECT_DOUBLE_EQ(RadiationWavelengthOf(0.2, 2.0, 2.0), 0.5 * 0.2 / 4.0 * 3.0);
@@ -65,7 +71,8 @@ TEST(UndulatorRelations, BetaChangeGivesGammaEnergyAndOrbit) {
   EXPECT_EQ(FormatFixed(C.Value, 8, 2), "1.13");  // MeV
   EXPECT_NEAR(S.RadiationWavelength, 0.014625, 1e-15);
   EXPECT_NEAR(S.MaxAngle, 0.31224989991992, 1e-14);
-  EXPECT_NEAR(S.Amplitude, 2.0 * 0.009939223010440975, 1e-16);
+  EXPECT_NEAR(S.Amplitude, 0.2 / std::numbers::pi * std::asinh(std::tan(S.MaxAngle)), 1e-16);
+  EXPECT_NEAR(S.Amplitude, 0.020209574577799715, 1e-16);
   EXPECT_EQ(S.Beta, 0.95);
   EXPECT_EQ(S.K, 1.0);
 }
@@ -114,7 +121,7 @@ TEST(UndulatorRelations, PeriodAndFieldChangesGiveK) {
     EXPECT_EQ(C.Value, S.K);
     const double Gamma = 0.66e6 / 511000.0 + 1.0;
     EXPECT_DOUBLE_EQ(S.Gamma, Gamma);
-    EXPECT_NEAR(S.Amplitude, S.K * 0.1 / (std::numbers::pi * Gamma), 1e-16);
+    EXPECT_NEAR(S.Amplitude, 0.1 / std::numbers::pi * std::asinh(std::tan(S.K / Gamma)), 1e-16);
   }
 }
 
@@ -136,8 +143,10 @@ TEST(UndulatorRelations, TheStartUpValuesAgreeWithEachOther) {
     EXPECT_DOUBLE_EQ(derived.*f, startUp.*f);
   }
   EXPECT_NEAR(startUp.Gamma, 3.202563076101742, 1e-14);
-  EXPECT_NEAR(startUp.K, std::numbers::pi * startUp.Gamma * 0.00991 / 0.2, 1e-14);
-  EXPECT_EQ(FormatFixed(startUp.K, 8, 6), "0.498530");
+  // The planar undulator whose orbit is 9.91 mm high at a period of 20 cm.
+  EXPECT_NEAR(startUp.K, startUp.Gamma * std::atan(std::sinh(std::numbers::pi * 0.00991 / 0.2)),
+              1e-14);
+  EXPECT_EQ(FormatFixed(startUp.K, 8, 6), "0.496529");
   // The calculator, asked for this K, draws the same wiggle again.
   TUndulatorParams again = startUp;
   ASSERT_TRUE(UndulatorKChanged(again).Status);
@@ -193,21 +202,32 @@ const TUndefined Undefined[] = {
     {"BetaOfOne",
      [](F& S) { S.Beta = 1.0; },
      UndulatorBetaChanged,
-     {"beta", "less than 1", "(got 1)"},
+     {"between 0 and 0.9999 of the wave speed", "(got 1)"},
      {},
      With({&F::Gamma, &F::Energy}, Orbit)},
     {"BetaAboveOne",
      [](F& S) { S.Beta = 1.5; },
      UndulatorBetaChanged,
-     {"beta", "1.5"},
+     {"0.9999", "(got 1.5)"},
      {},
      With({&F::Gamma, &F::Energy}, Orbit)},
     {"BetaBelowZero",
      [](F& S) { S.Beta = -0.1; },
      UndulatorBetaChanged,
-     {"beta", "at least 0", "-0.1"},
+     {"between 0 and 0.9999", "(got -0.1)"},
      {},
      With({&F::Gamma}, Orbit)},
+    // K / gamma of 90 degrees or more: the wavelength is kept, no angle and
+    // no amplitude are written.
+    {"OrbitAngleOfNinetyDegrees",
+     [](F& S) {
+       S.Beta = 0.5;
+       S.K = 2.0;
+     },
+     UndulatorBetaChanged,
+     {"maximum orbit angle", "less than 90 degrees", "1.73205 rad"},
+     {&F::Gamma, &F::Energy, &F::RadiationWavelength},
+     {&F::MaxAngle, &F::Amplitude}},
     {"EnergyBelowZero",
      [](F& S) { S.Energy = -1000.0; },
      UndulatorEnergyChanged,
