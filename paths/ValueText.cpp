@@ -17,7 +17,7 @@ std::string ValueText(double Value) {
 
 std::string ExactValueText(double Value) {
   char Buffer[64];
-  const auto [End, Ec] = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+  const auto [End, Ec] = FloatToChars(Buffer, Buffer + sizeof Buffer, Value);
   if (Ec != std::errc()) return "?";
   return std::string(Buffer, End);
 }
