@@ -29,5 +29,9 @@ qint64 TAtomicDevice::readData(char* /*Data*/, qint64 /*MaxSize*/) {
 
 qint64 TAtomicDevice::writeData(const char* Data, qint64 Size) {
   if (Size <= 0) return 0;
-  return File.Write(Data, static_cast<size_t>(Size)) ? Size : -1;
+  // After a failure the bytes are dropped but taken: an image library told
+  // of a failed write prints its own message ("libpng error: Write Error")
+  // beside ours. The failure is kept, and Commit refuses.
+  (void)File.Write(Data, static_cast<size_t>(Size));
+  return Size;
 }

@@ -8,8 +8,10 @@
 #include "TAtomicFile.h"
 
 // A TAtomicFile as a QIODevice, for Qt's image, SVG and PDF writers and the
-// GIF writer. Those writers do not all check their writes: the device keeps
-// the first failure, and Commit() refuses to replace the target after one.
+// GIF writer. Those writers do not all check their writes, and some print
+// their own message when one fails: the device takes every write, keeps the
+// first failure (WriteProblem), and Commit() refuses to replace the target
+// after one. A writer of many frames asks WriteProblem after each.
 // close() (which some writers call at their end) only closes the device; the
 // file is written by Commit() and dropped when the device goes away without
 // one.

@@ -16,6 +16,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "ShownText.h"
 #include "TAtomicDevice.h"
 #include "TAtomicFile.h"
@@ -26,6 +30,7 @@
 #include "TInterruption.h"
 #include "TPlotFrame.h"
 #include "TProgramState.h"
+#include "TStaleTemporaries.h"
 #include "TTickPacer.h"
 #include "TVectorProbe.h"
 #include "TVideoWriter.h"
@@ -73,7 +78,16 @@ TExporter::TExporter(const TProgramState& State, QSize PlotSize)
   ShowFullFrame();
 }
 
-TExporter::~TExporter() = default;
+TExporter::~TExporter() {
+  Plot.reset();
+#if defined(__GLIBC__)
+  // The export's frames, encoder buffers and its threads' heaps are freed by
+  // now, but the C library keeps freed memory for later unless asked: the
+  // window would hold the peak of its largest export for the rest of the
+  // lecture.
+  malloc_trim(0);
+#endif
+}
 
 QSize TExporter::PlotSize() const {
   return Plot->size();
@@ -241,7 +255,9 @@ TExporter::TResult TExporter::SaveGif(const QString& File, int Frames, double Fr
   }
   for (int frame = 1; frame <= Frames; ++frame) {
     Tick();
-    if (!gif.AddFrame(Render(1))) return Failed(GifProblem(file, gif, File));
+    if (!gif.AddFrame(Render(1)) || !file.WriteProblem().isEmpty()) {
+      return Failed(GifProblem(file, gif, File));
+    }
     // Without a commit the device throws its temporary file away.
     if (stopped(frame)) return Cancelled();
   }
@@ -327,7 +343,10 @@ TExporter::TResult TExporter::SaveFrames(const QString& Folder, int Frames, int 
   {
     // The frames are staged in a hidden folder inside the target and moved
     // in only when all of them exist; the staging folder removes itself.
-    QTemporaryDir staging(folder.filePath(".emitrax-frames-XXXXXX"));
+    // Those of killed runs go first.
+    TStaleTemporaries::RemoveIn(QFile::encodeName(Folder).toStdString());
+    QTemporaryDir staging(
+        folder.filePath(QString::fromStdString(TStaleTemporaries::StagingPattern())));
     if (!staging.isValid()) {
       return giveUp(Failed(QCoreApplication::translate("TExporter", "Cannot write into %1: %2")
                                .arg(Folder, staging.errorString())));

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 
+#include "ShownText.h"
 #include "TCommandLine.h"
 #include "TFieldChart.h"
 #include "TMainMenu.h"
@@ -53,9 +54,11 @@ bool TMainWindow::OpenSetup(const QString& File) {
     ShowError(QString::fromStdString(setup.Status.Message()));
     return false;
   }
-  const TCommandLine line = TCommandLine::Parse(setup.Args);
+  TCommandLine line = TCommandLine::Parse(setup.Args);
+  // A refusal names the file and the lines it concerns.
+  line.NoteSetup(QuotedText(File.toStdString()), setup.LineOf);
   if (TStatus applied = TSetupFile::Apply(line, State, Driver); !applied) {
-    ShowError(QString::fromStdString(File.toStdString() + ": " + applied.Message()));
+    ShowError(QString::fromStdString(applied.Message()));
     return false;
   }
   ShowSetup();

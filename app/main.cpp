@@ -22,11 +22,21 @@
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
 #include "TUiLanguage.h"
+#include "TVolatileSettings.h"
 
 namespace {
 
 // Exit code of a refused command line; nothing has been written then.
 constexpr int RefusedExit = 2;
+
+// Qt's own notes during a run without a window ("XDG_RUNTIME_DIR not set",
+// a font not found) say nothing about the outputs: every line the run
+// prints is the program's. Qt's errors still reach the user, as ours.
+void ExportMessage(QtMsgType Type, const QMessageLogContext& /*Context*/, const QString& Text) {
+  if (Type == QtCriticalMsg || Type == QtFatalMsg) {
+    std::cerr << "emitrax: " << Text.toLocal8Bit().constData() << std::endl;
+  }
+}
 
 bool HasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
@@ -37,8 +47,12 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Ctrl+C is seen from the first input read on (a set-up file on a slow
+  // disk): the run stops with 128 + the signal instead of dying mid-way.
+  TInterruption::Install();
   const TCommandLine line =
       TCommandLine::ParseWithSetup(std::vector<std::string>(argv + 1, argv + argc));
+  if (TInterruption::Requested()) return TInterruption::ExitCode();
   switch (line.Action()) {
     case TCommandLine::TAction::Help:
       std::cout << TOptionTable::HelpText();
@@ -54,9 +68,9 @@ int main(int argc, char* argv[]) {
       break;
   }
   const bool exporting = line.Action() == TCommandLine::TAction::Export;
-  // A stopped run removes the files it was writing (the window keeps Qt's
-  // own handling).
-  if (exporting) TInterruption::Install();
+  // A stopped run removes the files it was writing; the window ends the
+  // default way.
+  if (!exporting) TInterruption::Uninstall();
 
   // Every start begins from the built-in defaults; the state exists before
   // any window. The options are checked and applied before anything runs.
@@ -86,6 +100,7 @@ int main(int argc, char* argv[]) {
   if (exporting && !HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  if (exporting) qInstallMessageHandler(ExportMessage);
   // Qt sees no argument of ours: they are all parsed above.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
@@ -95,6 +110,8 @@ int main(int argc, char* argv[]) {
     return TInterruption::Requested() ? TInterruption::ExitCode() : code;
   }
 
+  // The file dialogs' history lives as long as the program.
+  const TVolatileSettings settings;
   // The window speaks the system's language (LANGUAGE, LC_ALL, LC_MESSAGES,
   // LANG); the command line above and the exports stay in English.
   TUiLanguage::Install(QLocale::system().uiLanguages());

@@ -4,13 +4,18 @@
 // resident memory, which must not grow once the first frames have allocated
 // what a frame needs.
 //
-//   soak_window [seconds=600] [default|largest]
+//   soak_window [seconds=600] [default|largest] [exports]
 //
 // "default" is the 200 x 40 model with the start-up layers; "largest" the
 // 2000 x 200 model with every layer on and the zoomed view and pattern window
 // shown. Prints the resident memory every 10 seconds; exits 1 when it ends
 // more than 2 MiB above what it was after the first tenth of the run.
+// With "exports", the window's Export Animation writes a 1920 x 1080 WebM of
+// 150 frames at a third and at two thirds of the run; exits 1 when the
+// memory after an export stays more than 20 % above what it was before, or
+// ends more than 10 % above the tenth of the run.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +23,7 @@
 #include <cstring>
 
 #include "BenchSupport.h"
+#include "TExportController.h"
 #include "TMainWindow.h"
 #include "TPatternWindow.h"
 #include "TScene.h"
@@ -44,6 +50,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const double seconds = argc > 1 ? std::atof(argv[1]) : 600.0;
   const bool largest = argc > 2 && std::strcmp(argv[2], "largest") == 0;
+  const bool exports = argc > 3 && std::strcmp(argv[3], "exports") == 0;
+  QTemporaryDir exportFolder;
 
   TProgramState program;
   TMainWindow form(program);
@@ -71,6 +79,8 @@ int main(int argc, char** argv) {
   long settled = -1;
   long peak = 0;
   long ticks = 0;
+  int exportsDone = 0;
+  bool exportKept = false;
   for (;;) {
     form.OnTick();
     QCoreApplication::processEvents();
@@ -85,6 +95,25 @@ int main(int argc, char** argv) {
       nextReport += 10.0;
     }
     if (elapsed >= seconds) break;
+    if (exports && exportsDone < 2 && elapsed >= seconds * (exportsDone + 1) / 3.0) {
+      ++exportsDone;
+      program.Export.WidthPx = 1920;
+      program.Export.HeightPx = 1080;
+      const long beforeExport = ResidentKiB();
+      const TExporter::TResult result =
+          form.Exporter->ExportAnimation(exportFolder.filePath("lecture.webm"),
+                                         TExportController::TAnimationFormat::Video, 150, 0.0);
+      QCoreApplication::processEvents();
+      const long afterExport = ResidentKiB();
+      peak = std::max(peak, afterExport);
+      std::printf("export %d (%s): resident %.1f MiB before, %.1f MiB after\n", exportsDone,
+                  result.Ok() ? "written" : qPrintable(result.Message), beforeExport / 1024.0,
+                  afterExport / 1024.0);
+      std::fflush(stdout);
+      exportKept |= !result.Ok() || afterExport > beforeExport * 1.2;
+      program.Export.WidthPx = 0;
+      program.Export.HeightPx = 0;
+    }
   }
   const long end = ResidentKiB();
   if (settled < 0) settled = end;
@@ -93,7 +122,10 @@ int main(int argc, char** argv) {
       "%.1f MiB at the end (peak %.1f MiB), %ld ticks\n",
       largest ? "2000 x 200" : "default", before / 1024.0, settled / 1024.0, end / 1024.0,
       peak / 1024.0, ticks);
-  const bool grew = end - settled > 2048;
+  // An export's encoder keeps a few MiB of tables for good: with exports
+  // the bound is the 10 % a lecture can afford.
+  const bool grew = exports ? end > settled * 1.1 : end - settled > 2048;
   std::printf("%s\n", grew ? "GROWS" : "steady");
-  return grew ? 1 : 0;
+  if (exportKept) std::printf("AN EXPORT KEPT ITS MEMORY\n");
+  return grew || exportKept ? 1 : 0;
 }

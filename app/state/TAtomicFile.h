@@ -15,7 +15,10 @@
 // temporary file beside the target, which is renamed onto the target only
 // when every write, the final flush and the close succeeded. Any failure,
 // an interruption (TInterruption) included, removes the temporary file and
-// leaves the target as it was.
+// leaves the target as it was. Where the file system allows, the temporary
+// file has no name until it is complete, so that even a killed program
+// leaves nothing; elsewhere it is a hidden ".part" file, and those of
+// killed runs are removed by the next run that writes into the folder.
 //
 // A target that is a symbolic link is written through: the link stays and
 // the file it names is replaced (the temporary file lies beside that file, so
@@ -58,7 +61,15 @@ class TAtomicFile {
   // its last component followed (a link to a link too).
   static std::string ResolvedTarget(const std::string& Path);
 
+  // Why Path cannot be written, found before any work, empty when it can:
+  // a loop of links or a chain longer than the system follows, a name
+  // longer than its file system allows, a path longer than the system
+  // takes. Said as the end of "cannot write FILE: ...".
+  static std::string NameProblem(const std::string& Path);
+
  private:
+  // ResolvedTarget, with Loop set when the links do not end.
+  static std::string Resolve(const std::string& Path, bool& Loop);
   bool Flush();
   bool Fail(const std::string& What, int Errno);
 

@@ -2,8 +2,6 @@
 
 #include "TCommandLine.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -22,6 +20,7 @@
 #include "SpeedLimit.h"
 #include "TAtomicFile.h"
 #include "TOptionTable.h"
+#include "TOutputCheck.h"
 #include "TSetupFile.h"
 #include "TUndulatorChange.h"
 #include "ValueText.h"
@@ -181,11 +180,6 @@ std::string CheckValue(const TOption& Option, const std::string& Value) {
   return "";
 }
 
-// The system's text for the last error.
-std::string Reason() {
-  return std::strerror(errno);
-}
-
 }  // namespace
 
 TCommandLine TCommandLine::Parse(const std::vector<std::string>& Args) {
@@ -330,85 +324,11 @@ std::string TCommandLine::CheckCombination() const {
 }
 
 TStatus TCommandLine::CheckOutputs() const {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  // Why Folder cannot take new files, empty when it can.
-  const auto folderProblem = [](const fs::path& Folder) -> std::string {
-    const fs::path dir = Folder.empty() ? fs::path(".") : Folder;
-    std::error_code e;
-    if (!fs::exists(dir, e)) return "does not exist";
-    if (!fs::is_directory(dir, e)) return "is not a folder";
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) return "cannot be written (" + Reason() + ")";
-    return "";
-  };
-  // The output files, each as the file it really changes (a link's target,
-  // relative parts resolved). Clashes are told first: they are what to fix
-  // even where a folder is missing too.
-  std::vector<std::pair<const char*, fs::path>> files;
+  std::vector<TOutputCheck::TOutput> files;
   for (const char* option : {"--image", "--animation", "--grid", "--pattern"}) {
-    if (Has(option)) {
-      files.emplace_back(option,
-                         fs::weakly_canonical(TAtomicFile::ResolvedTarget(Text(option)), ec));
-    }
+    if (Has(option)) files.push_back({option, Text(option)});
   }
-  // Two names of one file: "a.png" and "./a.png", or a link and its target.
-  for (size_t a = 0; a < files.size(); ++a) {
-    for (size_t b = a + 1; b < files.size(); ++b) {
-      if (files[a].second == files[b].second) {
-        return TStatus::Error(std::string("options ") + files[a].first + " and " + files[b].first +
-                              " name the same file " + Quoted(files[a].second.string()));
-      }
-    }
-  }
-  if (Has("--frames")) {
-    // A file output where the folder goes, or named like a frame inside it,
-    // would be overwritten by the frames.
-    const fs::path where = fs::weakly_canonical(FramesFolder(), ec);
-    for (const auto& [option, file] : files) {
-      if (file == where) {
-        return TStatus::Error(std::string("options ") + option +
-                              " and --frames clash: the frames folder would be the file " +
-                              Quoted(file.string()));
-      }
-      if (file.parent_path() == where && IsFrameName(file.filename().string())) {
-        return TStatus::Error(std::string("options ") + option +
-                              " and --frames clash: " + Quoted(file.string()) +
-                              " is named like a frame in the frames folder and would be "
-                              "replaced by one; choose another name or folder");
-      }
-    }
-  }
-  for (const char* option : {"--image", "--animation", "--grid", "--pattern"}) {
-    if (!Has(option)) continue;
-    const fs::path file = TAtomicFile::ResolvedTarget(Text(option));
-    const std::string head =
-        std::string("option ") + option + ": cannot write " + Quoted(Text(option));
-    if (fs::is_directory(file, ec)) return TStatus::Error(head + ": it is a folder");
-    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
-      return TStatus::Error(head +
-                            ": it is not a regular file (a device, pipe or socket); name a file");
-    }
-    if (const std::string why = folderProblem(file.parent_path()); !why.empty()) {
-      return TStatus::Error(head + ": the folder " + Quoted(file.parent_path().string()) + " " +
-                            why);
-    }
-    if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) {
-      return TStatus::Error(head + ": the file exists and cannot be written (" + Reason() + ")");
-    }
-  }
-  if (Has("--frames")) {
-    const fs::path folder = FramesFolder();
-    const std::string head = "option --frames: cannot write frames into " + Quoted(FramesFolder());
-    if (fs::exists(folder, ec)) {
-      if (!fs::is_directory(folder, ec)) return TStatus::Error(head + ": it is not a folder");
-      if (const std::string why = folderProblem(folder); !why.empty()) {
-        return TStatus::Error(head + ": the folder " + why);
-      }
-    } else if (const std::string why = folderProblem(folder.parent_path()); !why.empty()) {
-      return TStatus::Error(head + ": its parent folder " + why);
-    }
-  }
-  return TStatus::Ok();
+  return TOutputCheck::Check(files, FramesFolder());
 }
 
 std::string TCommandLine::ProblemWith(const std::string& Name, const std::string& Value) {
@@ -458,7 +378,14 @@ TCommandLine TCommandLine::ParseWithSetup(const std::vector<std::string>& Args) 
   if (combined.Act == TAction::Error) {
     combined.Error =
         "option --setup " + Quoted(file) + " with the other options: " + combined.Error;
+    return combined;
   }
+  // The file's options that the command line did not replace.
+  std::map<std::string, size_t> fromFile;
+  for (const auto& [name, number] : setup.LineOf) {
+    if (!line.Has(name) && combined.Has(name)) fromFile[name] = number;
+  }
+  combined.NoteSetup("option --setup: " + Quoted(file), fromFile);
   return combined;
 }
 
@@ -521,13 +448,48 @@ TStatus TCommandLine::ApplyUndulatorK(TUndulatorParams& Und) const {
   return UndulatorKChanged(Und).Status;
 }
 
+void TCommandLine::NoteSetup(const std::string& Shown,
+                             const std::map<std::string, size_t>& LineOf) {
+  SetupShown = Shown;
+  SetupLine = LineOf;
+}
+
+TStatus TCommandLine::Located(const TStatus& Refusal,
+                              const std::vector<std::string>& Options) const {
+  if (Refusal || SetupShown.empty()) return Refusal;
+  std::vector<size_t> lines;
+  for (const std::string& option : Options) {
+    if (const auto found = SetupLine.find(option); found != SetupLine.end()) {
+      lines.push_back(found->second);
+    }
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  // Only options of the command line concerned: the file is no part of it,
+  // unless every option came from the file (a set-up opened in the window).
+  const bool wholeSetup = std::all_of(Given.begin(), Given.end(), [this](const auto& Entry) {
+    return SetupLine.count(Entry.first) != 0;
+  });
+  if (lines.empty()) {
+    return wholeSetup ? TStatus::Error(SetupShown + ": " + Refusal.Message()) : Refusal;
+  }
+  std::string where = lines.size() == 1 ? "line " : "lines ";
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) where += k + 1 == lines.size() ? " and " : ", ";
+    where += std::to_string(lines[k]);
+  }
+  return TStatus::Error(SetupShown + ": " + where + ": " + Refusal.Message());
+}
+
 TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) const {
   const TModelSize size = ModelSizeFor(State);
-  const auto sizeRefused = [&size](const TStatus& Refusal) {
-    return TStatus::Error("model size " + std::to_string(size.PointsPerLine) + " points x " +
-                          std::to_string(size.LineCount) + " lines, node interval " +
-                          std::to_string(size.NodeInterval) +
-                          " (--size, --points, --lines, --node-interval): " + Refusal.Message());
+  const auto sizeRefused = [this, &size](const TStatus& Refusal) {
+    return Located(
+        TStatus::Error("model size " + std::to_string(size.PointsPerLine) + " points x " +
+                       std::to_string(size.LineCount) + " lines, node interval " +
+                       std::to_string(size.NodeInterval) +
+                       " (--size, --points, --lines, --node-interval): " + Refusal.Message()),
+        {"--size", "--points", "--lines", "--node-interval"});
   };
   // Checked with TFieldSimulation::CheckModelSize before anything is allocated.
   if (TStatus sized = Driver.ChangeModelSize(size.PointsPerLine, size.LineCount, size.NodeInterval);
@@ -537,16 +499,17 @@ TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) con
   ApplyParameters(State);
   if (Has("--undulator-k")) {
     if (TStatus derived = ApplyUndulatorK(State.Presets.Undulator); !derived) {
-      return TStatus::Error("option --undulator-k: " + derived.Message());
+      return Located(TStatus::Error("option --undulator-k: " + derived.Message()),
+                     {"--undulator-k", "--undulator-beta", "--undulator-period"});
     }
   } else if (Has("--undulator-beta") || Has("--undulator-period") || Has("--undulator-amplitude")) {
     // The wiggle as given (or as at start-up): K and the calculator's other
     // quantities follow from it, as the dialog will show them.
     if (TStatus derived = UndulatorAmplitudeGiven(State.Presets.Undulator).Status; !derived) {
-      return TStatus::Error(
-          "options --undulator-beta, --undulator-period, "
-          "--undulator-amplitude: " +
-          derived.Message());
+      return Located(TStatus::Error("options --undulator-beta, --undulator-period, "
+                                    "--undulator-amplitude: " +
+                                    derived.Message()),
+                     {"--undulator-beta", "--undulator-period", "--undulator-amplitude"});
     }
   }
   const TTrajectoryKind kind = TrajectoryKind();
@@ -576,10 +539,17 @@ TStatus TCommandLine::PathRefused(TTrajectoryKind Kind, const TStatus& Refusal) 
   const bool internal = why.find("derivative") != std::string::npos ||
                         why.find("ontrol point") != std::string::npos ||
                         why.find("Segment") != std::string::npos;
-  return TStatus::Error(
-      std::string("--trajectory ") + TOptionTable::TrajectoryWord(Kind) + ": " +
-      (internal ? "these values give a path too small or too sharply bent to be followed" : why) +
-      "; change " + options);
+  std::vector<std::string> concerned{"--trajectory"};
+  for (const TOption& option : TOptionTable::Options()) {
+    if (option.Owner && *option.Owner == Kind) concerned.emplace_back(option.Name);
+  }
+  return Located(
+      TStatus::Error(std::string("--trajectory ") + TOptionTable::TrajectoryWord(Kind) + ": " +
+                     (internal
+                          ? "these values give a path too small or too sharply bent to be followed"
+                          : why) +
+                     "; change " + options),
+      concerned);
 }
 
 std::optional<std::pair<int32_t, int32_t>> TCommandLine::PlotSizeOf(const std::string& Text) {

@@ -60,11 +60,8 @@ class TCommandLine {
   // True when any option was given.
   bool HasOptions() const { return !Given.empty(); }
 
-  // The output folders exist and can be written (a message says which is
-  // wrong), no output file is a folder or other non-regular file, no two
-  // outputs are one file (links and relative names resolved), no output
-  // file is the frames folder or a frame in it, and the frames folder is a
-  // folder or can be created. Writes nothing.
+  // Every output can be written and none is another under a second name
+  // (TOutputCheck). Writes nothing.
   TStatus CheckOutputs() const;
 
   // Sets the model size (allocating the grid), the trajectory parameters, the
@@ -72,6 +69,11 @@ class TCommandLine {
   // chosen trajectory and resets the field. A refusal names the options
   // concerned; the state may then be partly set and should not be run.
   TStatus Apply(TProgramState& State, TSimulationDriver& Driver) const;
+
+  // Remembers that the options of LineOf came from a set-up file on those
+  // lines; Shown names the file in messages ("option --setup: \"f\"").
+  // A refusal of Apply then says where the options it concerns were written.
+  void NoteSetup(const std::string& Shown, const std::map<std::string, size_t>& LineOf);
 
   // --- Values, after a successful Parse -----------------------------------
   // The trajectory mode asked for (TTrajectoryKind::Mouse when none was given).
@@ -128,8 +130,13 @@ class TCommandLine {
   TStatus ApplyUndulatorK(TUndulatorParams& Und) const;
   // The path builder's refusal in terms of the trajectory's options.
   TStatus PathRefused(TTrajectoryKind Kind, const TStatus& Refusal) const;
+  // Refusal preceded by the set-up file and its lines that gave any of
+  // Options; as it is when none came from one.
+  TStatus Located(const TStatus& Refusal, const std::vector<std::string>& Options) const;
 
   TAction Act = TAction::Window;
   std::string Error;
   std::map<std::string, std::string> Given;  // option name -> its text ("" for a switch)
+  std::string SetupShown;                    // the set-up file, as messages name it
+  std::map<std::string, size_t> SetupLine;   // option name -> its line in the set-up file
 };

@@ -25,6 +25,11 @@ void TInterruption::Install() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+void TInterruption::Uninstall() {
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+}
+
 bool TInterruption::Requested() {
   return Arrived != 0;
 }

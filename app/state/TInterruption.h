@@ -10,6 +10,8 @@ class TInterruption {
  public:
   // Installs the handlers for SIGINT and SIGTERM.
   static void Install();
+  // Gives SIGINT and SIGTERM back their default action.
+  static void Uninstall();
   // True once a signal arrived.
   static bool Requested();
   // The signal that arrived, 0 when none.

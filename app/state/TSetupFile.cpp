@@ -2,9 +2,14 @@
 
 #include "TSetupFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -123,8 +128,11 @@ TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
     parsed.Args.clear();
     return parsed;
   };
-  std::map<std::string, size_t> seen;  // option -> the line that gave it
-  std::istringstream lines(Text);
+  std::map<std::string, size_t>& seen = parsed.LineOf;
+  // Editors on Windows start a UTF-8 file with a byte-order mark; it is no
+  // part of the first line. CR of CRLF line ends goes with the blanks.
+  const std::string bom = "\xEF\xBB\xBF";
+  std::istringstream lines(Text.rfind(bom, 0) == 0 ? Text.substr(bom.size()) : Text);
   size_t number = 0;
   for (std::string raw; std::getline(lines, raw);) {
     ++number;
@@ -156,35 +164,60 @@ TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
     seen[name] = number;
     parsed.Args.push_back(value.empty() ? name : name + "=" + value);
   }
-  // The combination, as the command line judges it.
+  // The combination, as the command line judges it. The line blamed is the
+  // first whose option makes the lines before it contradict.
   const TCommandLine combined = TCommandLine::Parse(parsed.Args);
   if (combined.Action() == TCommandLine::TAction::Error) {
-    parsed.Status = TStatus::Error(combined.ErrorText());
-    parsed.Args.clear();
+    std::vector<std::string> first;
+    for (const std::string& arg : parsed.Args) {
+      first.push_back(arg);
+      if (TCommandLine::Parse(first).Action() == TCommandLine::TAction::Error) break;
+    }
+    const std::string& culprit = first.back();
+    return refuse(seen[culprit.substr(0, culprit.find('='))], combined.ErrorText());
   }
   return parsed;
 }
 
 TSetupFile::TParsed TSetupFile::Read(const std::string& Path) {
   const std::string head = QuotedText(Path) + ": ";
-  std::ifstream in(Path, std::ios::binary);
-  if (!in) {
-    TParsed failed;
-    failed.Status = TStatus::Error(head + "cannot be opened");
+  TParsed failed;
+  // Without waiting: opening a pipe (FIFO) would otherwise block until a
+  // writer comes, which may be never. Only a regular file is read.
+  const int fd = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    failed.Status = TStatus::Error(head + "cannot be opened (" + std::strerror(errno) + ")");
     return failed;
   }
-  std::string text;
-  text.resize(MaxBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > MaxBytes || in.bad()) {
-    TParsed failed;
-    failed.Status =
-        TStatus::Error(head + (in.bad() ? "cannot be read"
-                                        : "is too large for a setup (more than " +
-                                              std::to_string(MaxBytes / 1024) + " KiB)"));
+  struct stat info {};
+  std::string kind;
+  if (::fstat(fd, &info) != 0) {
+    kind = std::string("cannot be read (") + std::strerror(errno) + ")";
+  } else if (S_ISDIR(info.st_mode)) {
+    kind = "is a folder, not a setup file";
+  } else if (S_ISFIFO(info.st_mode)) {
+    kind = "is a pipe (FIFO), not a setup file";
+  } else if (!S_ISREG(info.st_mode)) {
+    kind = "is a device or socket, not a setup file";
+  }
+  std::string text(MaxBytes + 1, '\0');
+  size_t size = 0;
+  while (kind.empty() && size < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) kind = std::string("cannot be read (") + std::strerror(errno) + ")";
+    if (n > 0) size += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (kind.empty() && size > MaxBytes) {
+    kind = "is too large for a setup (more than " + std::to_string(MaxBytes / 1024) + " KiB)";
+  }
+  if (!kind.empty()) {
+    failed.Status = TStatus::Error(head + kind);
     return failed;
   }
+  text.resize(size);
   TParsed parsed = Parse(text);
   if (!parsed.Status) parsed.Status = TStatus::Error(head + parsed.Status.Message());
   return parsed;

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,16 +38,19 @@ class TSetupFile {
 
   // The command-line arguments of a setup file's Text, each option checked
   // on its own: a refusal names the line ("line 3: option --circle-radius:
-  // ...") and nothing is returned. The options' combination is checked by
+  // ...") and nothing is returned. A leading byte-order mark and CRLF line
+  // ends are accepted. The options' combination is checked by
   // the command line's parser, to which the arguments are given.
   struct TParsed {
     TStatus Status;
     std::vector<std::string> Args;
+    std::map<std::string, size_t> LineOf;  // option -> the line that gave it
   };
   static TParsed Parse(const std::string& Text);
 
   // Reads Path (at most MaxBytes) and parses it; a refusal starts with the
-  // file's name.
+  // file's name. Only a regular file is read: a pipe, device or folder is
+  // refused without waiting for it.
   static TParsed Read(const std::string& Path);
 
   // Puts a running program into the set-up of Line (parsed from a setup's

@@ -2,7 +2,10 @@
 //
 // The command line under generated argument lists: valid and invalid options
 // mixed with awkward values and awkward outputs (folders, missing folders,
-// read-only files, a device, links, a full disk, two outputs on one file).
+// read-only files, a device, pipes, links and loops of links, names too
+// long, a full disk, two outputs on one file under one name or two, relative
+// and absolute) and set-up files (a byte-order mark with CRLF, values refused
+// only when applied, a pipe, a folder).
 // The real program runs as a child process for each list. A case fails on
 // a crash or a sanitizer report, a hang, an exit status other than 0, 1 or
 // 2, a refusal (2) that changed a file, a refusal whose message names no
@@ -59,6 +62,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& Root) {
     std::string what;
     if (fs::is_symlink(p, ec)) {
       what = "link " + fs::read_symlink(p, ec).string();
+    } else if (fs::is_fifo(p, ec)) {
+      what = "pipe";  // reading it would wait for a writer
     } else if (fs::is_directory(p, ec)) {
       what = "folder";
     } else {
@@ -86,9 +91,10 @@ struct TResult {
   std::string Err;
 };
 
-// Runs Program with Args without a display; out and err go to files.
+// Runs Program with Args without a display in the folder Cwd (relative
+// output names are there); out and err go to files.
 TResult Run(const std::string& Program, const std::vector<std::string>& Args, const fs::path& Work,
-            std::chrono::seconds Timeout) {
+            const fs::path& Cwd, std::chrono::seconds Timeout) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -112,6 +118,7 @@ TResult Run(const std::string& Program, const std::vector<std::string>& Args, co
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addchdir_np(&actions, Cwd.c_str());
   pid_t pid = 0;
   TResult result;
   const int spawned =
@@ -232,7 +239,8 @@ class TGenerator {
                                                 "--ticks",
                                                 "--frame-count",
                                                 "--plot-size",
-                                                "--scale"};
+                                                "--scale",
+                                                "--setup"};
     static const std::vector<std::string> unknown{"--colour",
                                                   "--imag",
                                                   "-image",
@@ -286,6 +294,12 @@ class TGenerator {
         Name == "--frames") {
       return Output(Name);
     }
+    if (Name == "--setup") {
+      const std::string c = Case.string() + "/";
+      return OneOf(std::vector<std::string>{c + "bom.emitrax", c + "late.emitrax",
+                                            c + "pipe.emitrax", "bom.emitrax", c + "sub",
+                                            c + "loop.emitrax"});
+    }
     if (Chance(0.3)) return OneOf(nasty);
     static const std::map<std::string, std::vector<std::string>> valid{
         {"--size", {"small", "medium", "large", "Small"}},
@@ -314,12 +328,23 @@ class TGenerator {
   std::string Output(const std::string& Name) {
     const std::string c = Case.string() + "/";
     const std::string f = Full.string() + "/";
-    if (!Outputs.empty() && Chance(0.15)) return OneOf(Outputs);  // two outputs on one file
+    // Two outputs on one file, under one name or two.
+    if (!Outputs.empty() && Chance(0.2)) return OtherName(OneOf(Outputs));
     std::vector<std::string> names;
     if (Name == "--frames") {
-      names = {c + "fr",      c + "newfr",      c + "sub",
-               c + "old.png", c + "missing/fr", c + "link.csv",
-               "/dev/full",   c + "ro.csv",     ""};
+      names = {c + "fr",
+               c + "newfr",
+               c + "sub",
+               c + "old.png",
+               c + "missing/fr",
+               c + "link.csv",
+               "/dev/full",
+               c + "ro.csv",
+               "",
+               "newfr",
+               "../case/fr",
+               c + "loop.png",
+               c + std::string(256, 'd')};
       if (HasFull) names.push_back(f + "fr");
     } else {
       const std::string ext =
@@ -340,6 +365,14 @@ class TGenerator {
                c + "./sub/../a" + ext,
                c + std::string(250, 'n') + ext,
                c + std::string(300, 'n') + ext,
+               c + std::string(252, 'n') + ext,  // one byte more than a name may have
+               c + std::string(256, 'd') + "/a" + ext,
+               c + "pipe" + ext,
+               c + "loop" + ext,
+               c + "chain" + ext,  // 41 links, one more than the system follows
+               "a" + ext,
+               "./sub/../a" + ext,
+               "../case/a" + ext,
                ""};
       if (HasFull) names.push_back(f + "x" + ext);
     }
@@ -350,6 +383,26 @@ class TGenerator {
                                                     : OneOf(names);
     Outputs.push_back(chosen);
     return chosen;
+  }
+
+  // Name, or another name of the same file: relative to the case folder
+  // (where the program runs), absolute, or round through "..".
+  std::string OtherName(const std::string& Name) {
+    const std::string c = Case.string() + "/";
+    std::string relative = Name.rfind(c, 0) == 0 ? Name.substr(c.size()) : Name;
+    if (relative.rfind("./sub/../", 0) == 0) relative = relative.substr(9);
+    if (relative.rfind("../case/", 0) == 0) relative = relative.substr(8);
+    if (relative.empty() || relative[0] == '/') return Name;
+    switch (Pick(0, 3)) {
+      case 0:
+        return relative;
+      case 1:
+        return c + relative;
+      case 2:
+        return "../case/" + relative;
+      default:
+        return Name;
+    }
   }
 
   std::mt19937_64 Random;
@@ -377,6 +430,22 @@ void MakeFixture(const fs::path& Case, const fs::path& Full, bool HasFull) {
     fs::create_symlink(std::string("old") + ext, Case / (std::string("link") + ext));
     fs::create_symlink(std::string("nowhere/x") + ext, Case / (std::string("dangling") + ext));
   }
+  for (const char* ext : {".png", ".svg", ".pdf", ".gif", ".PNG", ".bmp", ".csv"}) {
+    const std::string e = ext;
+    ::mkfifo((Case / ("pipe" + e)).c_str(), 0600);
+    fs::create_symlink("loop" + e, Case / ("loop" + e));
+    for (int k = 1; k <= 41; ++k) {
+      fs::create_symlink(k < 41 ? "chain" + std::to_string(k + 1) + e : "old" + e,
+                         Case / ("chain" + (k > 1 ? std::to_string(k) : std::string()) + e));
+    }
+  }
+  // Set-ups: saved on Windows (a byte-order mark, CRLF); each line fine but
+  // the model refused when built; a pipe; a loop of links.
+  Put(Case / "bom.emitrax",
+      "\xEF\xBB\xBF# lecture 3\r\n--trajectory circle\r\n--circle-radius 0.3\r\n");
+  Put(Case / "late.emitrax", "--trajectory line\n--line-start 0.2\n--line-stop 0.2\n--points 0\n");
+  ::mkfifo((Case / "pipe.emitrax").c_str(), 0600);
+  fs::create_symlink("loop.emitrax", Case / "loop.emitrax");
   if (HasFull) {
     for (const auto& entry : fs::directory_iterator(Full)) fs::remove_all(entry.path(), ec);
     Put(Full / "x.svg", "complete");
@@ -441,7 +510,7 @@ int main() {
     const std::vector<std::string> args = generator.Next();
     const auto before = Snapshot(cases);
     const auto beforeFull = Snapshot(full);
-    const TResult r = Run(EMITRAX_EXECUTABLE, args, work, caseTimeout);
+    const TResult r = Run(EMITRAX_EXECUTABLE, args, work, cases, caseTimeout);
     ++count;
     peakKb = std::max(peakKb, r.MaxRssKb);
     byExit[r.Signalled ? -r.Signal : r.Code]++;

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -408,6 +409,8 @@ class CommandLineRunTest : public QObject {
     QCOMPARE(run.ExitCode, 1);
     // The system's reason, in the language the program runs in.
     QVERIFY2(run.Err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(run.Err));
+    // One line, the program's own: no image library's beside it.
+    QVERIFY2(run.Err.count('\n') == 1 && run.Err.startsWith("emitrax: "), qPrintable(run.Err));
     QCOMPARE(Content(Path(kept)), QByteArray("the complete file of an earlier run"));
     QStringList left = Entries(Temp->path()) + Entries(Path("fr"));
     left.sort();
@@ -499,10 +502,88 @@ class CommandLineRunTest : public QObject {
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), exitCode);
-    QVERIFY(QString(process.readAllStandardError()).contains("interrupted"));
+    // One line, the program's own: no image library's beside it.
+    QCOMPARE(QString(process.readAllStandardError()),
+             QString("emitrax: interrupted; the output being written was removed\n"));
     QCOMPARE(Entries(Path("fr")), QStringList{"frame_0001.png"});
     QCOMPARE(Content(Path("fr/frame_0001.png")), QByteArray("old frame"));
     QCOMPARE(Entries(Temp->path()), QStringList({"fr", "pic.png"}));
+  }
+
+  // Inputs and outputs that are no file to read or write, found before any
+  // work: exit 2, one line saying why, nothing written or replaced.
+  void namesThatAreNoFileAreRefusedAtOnce_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("setup pipe") << QStringList{"--setup", "OUT/pipe", "--image", "OUT/a.png"}
+                                << "option --setup: \"OUT/pipe\": is a pipe (FIFO), not a setup "
+                                   "file";
+    QTest::newRow("setup folder") << QStringList{"--setup", "OUT/dir"}
+                                  << "option --setup: \"OUT/dir\": is a folder, not a setup file";
+    QTest::newRow("link loop") << QStringList{"--image", "OUT/loop.png"}
+                               << "option --image: cannot write \"OUT/loop.png\": it is a loop "
+                                  "of symbolic links";
+    QTest::newRow("long name") << QStringList{"--animation", "OUT/" + QString(252, 'n') + ".gif",
+                                              "--frame-count", "2000"}
+                               << "its name is 256 bytes long, more than the 255 bytes";
+    QTest::newRow("pipe output") << QStringList{"--grid", "OUT/pipe.csv"}
+                                 << "option --grid: cannot write \"OUT/pipe.csv\": it is not a "
+                                    "regular file";
+  }
+  void namesThatAreNoFileAreRefusedAtOnce() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, said);
+    QVERIFY(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0600) == 0);
+    QVERIFY(::mkfifo(QFile::encodeName(Path("pipe.csv")).constData(), 0600) == 0);
+    QVERIFY(QDir().mkpath(Path("dir")));
+    QVERIFY(QFile::link("loop.png", Path("loop.png")));
+    const QStringList before = Entries(Temp->path());
+    args.replaceInStrings("OUT", Temp->path());
+    said.replace("OUT", Temp->path());
+    const TRun run = RunEmitrax(SmallCircle + args);
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Err.startsWith("emitrax: ") && run.Err.count('\n') == 1, qPrintable(run.Err));
+    QVERIFY2(run.Err.contains(said), qPrintable(run.Err));
+    QCOMPARE(Entries(Temp->path()), before);
+    QVERIFY(QFileInfo(Path("loop.png")).isSymLink());
+  }
+
+  // A run killed outright (SIGKILL, a power cut) while it writes an
+  // animation leaves no temporary file; frames staged by a killed run are
+  // removed by the next run into that folder.
+  void aKilledRunLeavesNothing_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("gif") << QStringList{"--animation", "OUT/a.gif"};
+    QTest::newRow("mp4") << QStringList{"--animation", "OUT/a.mp4"};
+    QTest::newRow("frames") << QStringList{"--frames", "OUT/fr"};
+  }
+  void aKilledRunLeavesNothing() {
+    QFETCH(QStringList, args);
+    args.replaceInStrings("OUT", Temp->path());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    process.setProcessEnvironment(env);
+    process.start(
+        EMITRAX_EXECUTABLE,
+        QStringList{"--size", "small", "--trajectory", "circle", "--ticks", "0", "--plot-size",
+                    "640x480", "--image", Path("pic.png"), "--frame-count", "3000"} +
+            args);
+    QVERIFY(process.waitForStarted());
+    // The animation starts once the picture is reported.
+    QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine() || process.waitForReadyRead(100), 60000);
+    QTest::qWait(500);
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    const bool frames = args.contains("--frames");
+    QCOMPARE(Entries(Temp->path()),
+             frames ? QStringList({"fr", "pic.png"}) : QStringList{"pic.png"});
+    if (!frames) return;
+    const TRun next =
+        RunEmitrax(SmallCircle + QStringList{"--frames", Path("fr"), "--frame-count", "2"});
+    QVERIFY2(next.ExitCode == 0, qPrintable(next.Err));
+    QCOMPARE(Entries(Path("fr")), QStringList({"frame_0001.png", "frame_0002.png"}));
   }
 
   // On a terminal (made by script(1)) the frames are counted on one line,

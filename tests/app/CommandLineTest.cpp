@@ -3,6 +3,7 @@
 // The command line: what it accepts, what it refuses and why, and the state
 // it leaves behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -504,6 +505,83 @@ TEST(CommandLine, OutputPathsAreCheckedWithoutWritingAnything) {
   size_t entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(temp.path)) ++entries;
   EXPECT_EQ(entries, 5u);  // sub, sub.gif, file.txt, link.csv, device.png
+}
+
+// One file under two names, existing or not yet: a bare relative name, its
+// absolute form, a way round through "..", a link. Refused before anything
+// is written, whichever the file is.
+TEST(CommandLine, OneFileUnderTwoNamesIsRefused) {
+  TempFolder temp;
+  const std::filesystem::path here = temp.path / "t";
+  std::filesystem::create_directories(here / "sub");
+  std::filesystem::create_symlink("b.csv", here / "link.csv");
+  const std::string abs = here.string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;  // empty: accepted
+  };
+  const Case cases[] = {
+      {{"--grid", "a.csv", "--pattern", abs + "/a.csv"}, "--grid and --pattern name the same file"},
+      {{"--grid", "../t/a.csv", "--pattern", "a.csv"}, "--grid and --pattern name the same file"},
+      {{"--grid", "sub/../a.csv", "--pattern", "./a.csv"}, "name the same file"},
+      {{"--grid", "a.csv", "--pattern", abs + "//./a.csv"}, "name the same file"},
+      {{"--grid", "link.csv", "--pattern", abs + "/b.csv"}, "name the same file"},
+      {{"--frames", "a.png", "--image", abs + "/a.png"}, "--image and --frames clash"},
+      {{"--frames", "fr", "--image", abs + "/fr/frame_0001.png"}, "--image and --frames clash"},
+      {{"--frames", abs + "/../t/fr", "--image", "fr/frame_0002.png"},
+       "--image and --frames clash"},
+      {{"--grid", "a.csv", "--pattern", "b.csv", "--image", "sub/a.png"}, ""},
+  };
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(here);
+  for (const Case& c : cases) {
+    // Names that are one by their letters alone are refused by Parse.
+    const TCommandLine line = Parse(c.args);
+    const TStatus checked =
+        line.Action() == TAction::Error ? TStatus::Error(line.ErrorText()) : line.CheckOutputs();
+    if (c.said.empty()) {
+      EXPECT_TRUE(checked) << ::testing::PrintToString(c.args) << checked.Message();
+    } else {
+      ASSERT_FALSE(checked) << ::testing::PrintToString(c.args);
+      EXPECT_NE(checked.Message().find(c.said), std::string::npos) << checked.Message();
+    }
+  }
+  std::filesystem::current_path(before);
+}
+
+// Names the system refuses, found before any work with the reason: too
+// long, a loop of links, a pipe.
+TEST(CommandLine, NamesThatCannotBeWrittenAreRefusedUpFront) {
+  TempFolder temp;
+  std::filesystem::create_symlink("loop.png", temp / "loop.png");
+  std::filesystem::create_symlink("loop", temp / "loop");
+  ASSERT_EQ(::mkfifo((temp / "pipe.csv").c_str(), 0600), 0);
+  const std::string longName(252, 'n');
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"--animation", temp / (longName + ".gif")},
+       "option --animation: cannot write \"" + temp / longName.substr(0, 20)},
+      {{"--animation", temp / (longName + ".gif")}, "its name is 256 bytes long"},
+      {{"--frames", temp / (longName + "nnnn")}, "option --frames: cannot write frames into"},
+      {{"--frames", temp / (longName + "nnnn")}, "its name is 256 bytes long"},
+      {{"--grid", temp / (longName + "nnnn") + "/g.csv"}, "the folder name"},
+      {{"--image", temp / "loop.png"}, "option --image: cannot write"},
+      {{"--image", temp / "loop.png"}, "loop of symbolic links"},
+      {{"--image", temp / "loop/a.png"}, "Too many levels of symbolic links"},
+      {{"--frames", temp / "loop"}, "loop of symbolic links"},
+      {{"--pattern", temp / "pipe.csv"}, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const TCommandLine line = Parse(c.args);
+    ASSERT_EQ(line.Action(), TAction::Export) << line.ErrorText();
+    const TStatus checked = line.CheckOutputs();
+    ASSERT_FALSE(checked) << ::testing::PrintToString(c.args);
+    EXPECT_NE(checked.Message().find(c.said), std::string::npos) << checked.Message();
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(temp.path / "loop.png"));
 }
 
 }  // namespace

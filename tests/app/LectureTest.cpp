@@ -149,6 +149,16 @@ class LectureTest : public QObject {
     QVERIFY(form.Menu->CircleAction->isChecked());
     QVERIFY(other.State->Layers.ShowWavefront);
     QCOMPARE(form.FieldChart->View().Zoom, 2.0);
+    // Lines each fine, refused only when the path is built: still the
+    // file and its lines.
+    QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("--trajectory line\n--line-start 0.3\n--line-stop 0.3\n");
+    bad.close();
+    QVERIFY(!form.OpenSetup(file));
+    QCOMPARE(other.Errors.size(), 2);
+    QVERIFY2(other.Errors[1].startsWith("\"" + file + "\": lines 1, 2 and 3: --trajectory line"),
+             qPrintable(other.Errors[1]));
+    QCOMPARE(other.State->TrajectoryKind, TTrajectoryKind::Circle);
     QFile::remove(file);
   }
 

@@ -3,12 +3,18 @@
 // Setup files: a saved set-up opens to the same state, a bad file is refused
 // with its line and changes nothing, and --setup combines a file with the
 // command line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "FileText.h"
+#include "ShownText.h"
 #include "TCommandLine.h"
 #include "TOptionTable.h"
 #include "TSetupFile.h"
@@ -310,6 +316,128 @@ TEST(SetupFile, CommandLineOptionsReplaceTheFiles) {
   // So does a missing one.
   EXPECT_EQ(TCommandLine::ParseWithSetup({"--setup", setup + ".missing"}).Action(),
             TCommandLine::TAction::Error);
+}
+
+// Files saved by editors on Windows: a byte-order mark, CRLF line ends.
+TEST(SetupFile, AByteOrderMarkAndCrlfLineEndsAreRead) {
+  const std::string texts[] = {
+      "\xEF\xBB\xBF--trajectory circle\n--circle-radius 0.3\n",
+      "--trajectory circle\r\n--circle-radius 0.3\r\n",
+      "\xEF\xBB\xBF# saved on Windows\r\n\r\n--trajectory circle\r\n--circle-radius=0.3\r\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    TProgram program;
+    const TStatus opened = program.Open(text);
+    ASSERT_TRUE(opened) << opened.Message();
+    EXPECT_EQ(program.State.TrajectoryKind, TTrajectoryKind::Circle);
+    EXPECT_EQ(program.State.Presets.Circle.Radius, 0.3);
+  }
+  // Only at the very start is the mark taken for one.
+  const TStatus inside = TSetupFile::Parse("--trajectory circle\n\xEF\xBB\xBF--lines 3\n").Status;
+  ASSERT_FALSE(inside);
+  EXPECT_NE(inside.Message().find("line 2:"), std::string::npos) << inside.Message();
+}
+
+// A pipe would block the read until a writer comes, which may be never.
+TEST(SetupFile, ReadRefusesPipesDevicesAndFoldersWithoutWaiting) {
+  TempFile fifo;
+  ASSERT_EQ(::mkfifo(fifo.path.c_str(), 0600), 0);
+  const std::filesystem::path folder = fifo.path.string() + ".d";
+  std::filesystem::create_directory(folder);
+  // Should a read wait on the pipe, a writer comes after a while and goes
+  // at once: the read then ends with an empty set-up instead of a refusal.
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int k = 0; k < 100 && !done; ++k) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (k < 20) continue;
+      const int fd = ::open(fifo.path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+  });
+  struct TCase {
+    std::string path;
+    const char* said;
+  };
+  const TCase cases[] = {
+      {fifo.path.string(), "is a pipe (FIFO), not a setup file"},
+      {"/dev/null", "is a device or socket, not a setup file"},
+      {folder.string(), "is a folder, not a setup file"},
+      {fifo.path.string() + ".missing", "cannot be opened (No such file or directory)"},
+  };
+  for (const TCase& c : cases) {
+    const TSetupFile::TParsed read = TSetupFile::Read(c.path);
+    ASSERT_FALSE(read.Status) << c.path;
+    EXPECT_EQ(read.Status.Message(), QuotedText(c.path) + ": " + c.said);
+  }
+  done = true;
+  writer.join();
+  std::filesystem::remove(folder);
+}
+
+// Values that are each fine but are refused only when the model or the path
+// is built still name the file and the lines that gave them, whether the
+// file is opened in the window or given to --setup.
+TEST(SetupFile, RefusalsFoundWhenApplyingNameTheFileAndTheLines) {
+  struct TCase {
+    const char* text;
+    const char* where;  // the lines, as the message names them
+    const char* what;   // part of the reason
+  };
+  const TCase cases[] = {
+      {"--trajectory circle\n--points 4000000\n--lines 400\n", "lines 2 and 3", "model size"},
+      {"--points 0\n", "line 1", "at least 2"},
+      {"--lines -1\n", "line 1", "at least 1"},
+      {"--wavefronts\n--points 10\n--node-interval 20\n", "lines 2 and 3", "model size"},
+      {"--trajectory line\n# from and to the same place\n--line-start 0.3\n--line-stop 0.3\n",
+       "lines 1, 3 and 4", "--trajectory line"},
+      {"--trajectory line\n--circle-radius 0.3\n", "line 2",
+       "option --circle-radius belongs to the circle trajectory"},
+  };
+  TempFile file;
+  const std::string quoted = QuotedText(file.path.string());
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    Put(file.path, c.text);
+    const std::string expected = std::string(c.where) + ": ";
+    // The window's way: read, then applied to a running program.
+    std::string window;
+    const TSetupFile::TParsed read = TSetupFile::Read(file.path.string());
+    if (!read.Status) {
+      window = read.Status.Message();
+    } else {
+      TCommandLine line = TCommandLine::Parse(read.Args);
+      line.NoteSetup(quoted, read.LineOf);
+      TProgram program;
+      window = TSetupFile::Apply(line, program.State, program.Driver).Message();
+    }
+    EXPECT_EQ(window.rfind(quoted + ": " + expected, 0), 0u) << window;
+    EXPECT_NE(window.find(c.what), std::string::npos) << window;
+    // The command line's way.
+    const TCommandLine line = TCommandLine::ParseWithSetup({"--setup", file.path.string()});
+    std::string refused = line.ErrorText();
+    if (line.Action() != TCommandLine::TAction::Error) {
+      TProgram program;
+      refused = line.Apply(program.State, program.Driver).Message();
+    }
+    EXPECT_EQ(refused.rfind("option --setup: " + quoted + ": " + expected, 0), 0u) << refused;
+    EXPECT_NE(refused.find(c.what), std::string::npos) << refused;
+  }
+  // A value of the command line is no line of the file: with the file's
+  // lines it is the file's line that is named, alone it is not.
+  Put(file.path, "--lines 400\n--wavefronts\n");
+  TProgram program;
+  const TStatus mixed =
+      TCommandLine::ParseWithSetup({"--setup", file.path.string(), "--points", "4000000"})
+          .Apply(program.State, program.Driver);
+  EXPECT_EQ(mixed.Message().rfind("option --setup: " + quoted + ": line 1: model size", 0), 0u)
+      << mixed.Message();
+  Put(file.path, "--wavefronts\n");
+  const TStatus own = TCommandLine::ParseWithSetup(
+                          {"--setup", file.path.string(), "--points", "4000000", "--lines", "400"})
+                          .Apply(program.State, program.Driver);
+  EXPECT_EQ(own.Message().rfind("model size", 0), 0u) << own.Message();
 }
 
 }  // namespace
