@@ -18,7 +18,6 @@
 #include "NumberText.h"
 #include "ShownText.h"
 #include "SpeedLimit.h"
-#include "TAtomicFile.h"
 #include "TOptionTable.h"
 #include "TOutputCheck.h"
 #include "TSetupFile.h"
