@@ -197,9 +197,10 @@ TFieldNode TFieldSimulation::FarNode(int32_t j) const {
 }
 
 void TFieldSimulation::EmitInsideTick(const TChargeState& End, bool TrackEmissionPoint) {
+  const double trigger = std::max(MaxNodeTurn, SplitTurn);  // radians
   bool any = false;
   for (int32_t j = 0; j <= Cols && !any; ++j) {
-    any = std::fabs(EmitDir[static_cast<size_t>(j)].Angle - Angles[SlotIndex(1, j)]) > MaxNodeTurn;
+    any = std::fabs(EmitDir[static_cast<size_t>(j)].Angle - Angles[SlotIndex(1, j)]) > trigger;
   }
   if (!any) return;
 
@@ -223,7 +224,7 @@ void TFieldSimulation::EmitInsideTick(const TChargeState& End, bool TrackEmissio
   for (int32_t j = 0; j <= Cols; ++j) {
     const TEmitDirection& to = EmitDir[static_cast<size_t>(j)];
     const size_t older = SlotIndex(1, j);
-    if (!(std::fabs(to.Angle - Angles[older]) > MaxNodeTurn)) continue;
+    if (!(std::fabs(to.Angle - Angles[older]) > trigger)) continue;
     const double rest = RestAngle[static_cast<size_t>(j)];
     const TEmission& e = Emissions[older];
     const TEmitDirection from{e.DX / TimeStep, e.DY / TimeStep, Angles[older]};

@@ -32,11 +32,11 @@
 // positive gap; nothing that interpolates between nodes guesses a way round.
 //
 // Nodes inside the tick. A line whose direction turns by more than
-// MaxNodeTurn between two emissions (behind a charge circling near the wave
+// SplitTurn between two emissions (behind a charge circling near the wave
 // speed, a line can sweep round by several radians in one tick) gets extra
 // nodes, emitted at instants inside the tick from the state of the charge
-// then (TTickMotion), so that no two consecutive nodes of a line differ by
-// more than MaxNodeTurn. They are kept beside the ring (TSubEmissionRing),
+// then (TTickMotion), so that no two consecutive nodes of that line differ
+// by more than MaxNodeTurn. They are kept beside the ring (TSubEmissionRing),
 // only where needed, and read with SubNodes and SubNode.
 //
 // Units: lengths in model units, speeds as fractions of the wave speed, time
@@ -93,11 +93,15 @@ class TFieldSimulation {
   // the driver sets Even for a dragged charge, Turning for preset paths.
   TVelocityChange VelocityChange = TVelocityChange::Turning;
 
-  // Largest turn, radians, of a line's direction between two consecutive
-  // nodes before the tick emits nodes inside it. At 0.1 rad the drawn lines
-  // of a charge circling at 0.999 of the wave speed stay within a few tenths
-  // of a degree of the exact field (tests/core/ExactFieldTest); infinity
-  // turns the emission inside the tick off.
+  // A line whose direction turns by more than SplitTurn (radians) in one
+  // tick gets nodes inside it, until no two consecutive nodes differ by more
+  // than MaxNodeTurn. Up to 0.45 rad a tick the arc between two rows follows
+  // the exact field closely (a circle at 0.9, whose lines turn by at most
+  // 0.40 rad a tick, has its chords within 0.5 degrees at the 95th
+  // percentile), so ordinary motion emits none and costs nothing more; with
+  // pieces of 0.1 rad the lines of a charge circling at 0.999 stay within
+  // 0.7 degrees (tests/core/InsideTickTest). Infinity turns it off.
+  static constexpr double SplitTurn = 0.45;
   double MaxNodeTurn = 0.1;
   // At most 2^MaxSplitDepth nodes per line and tick: behind a charge at
   // 0.9999 a line can turn by 0.1 rad in a 2^-12 of a tick.

@@ -323,12 +323,19 @@ void TStrokeBuilder::AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int3
     return;
   }
   // Outward from the newer row through the nodes inside the tick, newest
-  // first, each piece interpolated at its own outer radius.
+  // first, each piece interpolated at its own outer radius. Near the charge
+  // many of them fall on one pixel: a node on the pixel of the last one
+  // drawn adds nothing, and the next piece starts from that last one (the
+  // turn between them stays a fraction of a radian, drawn as any other).
   TFieldNode previous = Sim.Node(Row - 1, Column);
+  TPixelPoint previousPixel = Inner;
   for (uint64_t p = end; p-- > first;) {
     const TFieldNode node = Sim.SubNode(Row, p);
+    const TPixelPoint pixel = Pixel(node.X, node.Y);
+    if (pixel.X == previousPixel.X && pixel.Y == previousPixel.Y) continue;
     AddSegment(previous, node, node.Radius, Out);
     previous = node;
+    previousPixel = pixel;
   }
   const TFieldNode outer = Sim.Node(Row, Column);
   AddSegment(previous, outer, outer.Radius, Out);

@@ -124,20 +124,26 @@ void Drive(TFieldSimulation& f, int Points, int Lines, const TTrajectory& Motion
   }
 }
 
-TEST(InsideTick, NoTwoNodesOfALineTurnMoreThanTheBoundAndOrdinaryMotionEmitsNone) {
+TEST(InsideTick, SplitLinesTurnByAtMostTheBoundBetweenNodesAndOrdinaryMotionIsNotSplit) {
   struct Case {
     double Beta;
     bool ExpectInner;
   };
-  for (const Case c : {Case{0.5, false}, Case{0.99, true}, Case{0.999, true}}) {
+  // At 0.9 the lines turn by at most 0.40 rad a tick: no split.
+  for (const Case c : {Case{0.5, false}, Case{0.9, false}, Case{0.99, true}, Case{0.999, true}}) {
     TFieldSimulation f;
     Drive(f, 200, 40, CircleMotion(0.2, c.Beta, 0.0), 517);
     EXPECT_EQ(f.SubNodeCount() > 0, c.ExpectInner) << c.Beta;
-    double largest = 0.0;
+    double largest = 0.0;       // between consecutive nodes of a split tick
+    double largestWhole = 0.0;  // over a tick that was not split
     for (int j = 0; j <= 40; ++j) {
       for (int r = 1; r < 200; ++r) {
         double previous = f.Node(r - 1, j).Angle;
         const auto [first, end] = f.SubNodes(r, j);
+        if (first == end) {
+          largestWhole = std::max(largestWhole, std::fabs(f.Node(r, j).Angle - previous));
+          continue;
+        }
         for (uint64_t p = end; p-- > first;) {
           const TFieldNode n = f.SubNode(r, p);
           largest = std::max(largest, std::fabs(n.Angle - previous));
@@ -151,7 +157,8 @@ TEST(InsideTick, NoTwoNodesOfALineTurnMoreThanTheBoundAndOrdinaryMotionEmitsNone
         largest = std::max(largest, std::fabs(f.Node(r, j).Angle - previous));
       }
     }
-    EXPECT_LE(largest, c.ExpectInner ? f.MaxNodeTurn + 1e-12 : f.MaxNodeTurn) << c.Beta;
+    EXPECT_LE(largest, f.MaxNodeTurn) << c.Beta;
+    EXPECT_LE(largestWhole, TFieldSimulation::SplitTurn) << c.Beta;
   }
 }
 
