@@ -60,7 +60,12 @@ desktop=$(find "$build/packaging" -maxdepth 1 -name '*.desktop')
 metainfo=$(find "$build/packaging" -maxdepth 1 -name '*.metainfo.xml')
 [ -n "$desktop" ] && [ -n "$metainfo" ] || fail "no desktop entry or metainfo in $build/packaging"
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net "$metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo"
+# Translated from translations/*.ts, like the window.
+for language in de fr es; do
+  grep -q "^Comment\[$language\]=" "$desktop" || fail "the desktop entry has no Comment[$language]"
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no summary in $language"
+done
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
 step "cmake --install into a temporary prefix"
@@ -77,6 +82,9 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 man_page=$(zcat "$prefix/share/man/man1/emitrax.1.gz")
 grep -q -- '\\-\\-trajectory' <<<"$man_page" || fail "the man page does not list the options of --help"
+for section in "KEYS IN THE WINDOW" FILES ENVIRONMENT "SEE ALSO"; do
+  grep -q "^\.SH \"\?$section" <<<"$man_page" || fail "the man page has no section $section"
+done
 check_version "$prefix/bin/emitrax"
 [ -n "$(find "$prefix/lib" -name libemitrax_video.so)" ] || fail "cmake --install did not install the video module"
 
