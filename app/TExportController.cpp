@@ -16,7 +16,7 @@
 #include "TExportLength.h"
 #include "TExportOptionsDlg.h"
 #include "TMainWindow.h"
-#include "TVideoWriter.h"
+#include "TVideoEncoder.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void TExportController::OnExportAnimation() {
   format->addItem(tr("WebM video (VP9)"));
   auto* rate = new QDoubleSpinBox(&ask);
   rate->setObjectName("frameRate");
-  rate->setRange(TVideoWriter::MinFramesPerSecond, TVideoWriter::MaxFramesPerSecond);
+  rate->setRange(TVideoEncoder::MinFramesPerSecond, TVideoEncoder::MaxFramesPerSecond);
   rate->setDecimals(2);
   // A decimal point in every locale, as everywhere in the program.
   rate->setLocale(QLocale::c());

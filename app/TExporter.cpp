@@ -33,7 +33,8 @@
 #include "TStaleTemporaries.h"
 #include "TTickPacer.h"
 #include "TVectorProbe.h"
-#include "TVideoWriter.h"
+#include "TVideoEncoder.h"
+#include "TVideoModule.h"
 
 namespace {
 
@@ -51,6 +52,21 @@ TExporter::TResult Commit(TAtomicDevice& File) {
   if (File.Commit()) return {};
   return Failed(File.Problem());
 }
+
+// The temporary file of a video export, as the video module writes into it.
+class TVideoFile final : public TVideoTarget {
+ public:
+  explicit TVideoFile(TAtomicFile& File) : File(File) {}
+  bool Write(const char* Data, size_t Size) override { return File.Write(Data, Size); }
+  bool Seek(uint64_t Offset) override { return File.Seek(Offset); }
+  int64_t ReadAt(uint64_t Offset, char* Data, size_t Size) override {
+    return File.ReadAt(Offset, Data, Size);
+  }
+  bool Failed() const override { return !File.Problem().empty(); }
+
+ private:
+  TAtomicFile& File;
+};
 
 // Bytes of SVG per point of an outline and per shape. A field line or a
 // wavefront is one polyline of a few bytes per point; a shape costs the
@@ -266,7 +282,7 @@ TExporter::TResult TExporter::SaveGif(const QString& File, int Frames, double Fr
 }
 
 bool TExporter::IsVideoFile(const QString& File) {
-  return TVideoWriter::ContainerOf(File).has_value();
+  return TVideoEncoder::ContainerOf(File).has_value();
 }
 
 double TExporter::FramesPerSecond(int IntervalMs) {
@@ -278,7 +294,7 @@ double TExporter::FramesPerSecond(int IntervalMs) {
 TExporter::TResult TExporter::SaveVideo(const QString& File, int Frames, double FramesPerSecond,
                                         const TTick& Tick, const TProgress& Progress) {
   if (Frames < 1) return Failed("An animation needs at least one frame");
-  const std::optional<TVideoWriter::TContainer> container = TVideoWriter::ContainerOf(File);
+  const std::optional<TVideoEncoder::TContainer> container = TVideoEncoder::ContainerOf(File);
   if (!container) return Failed(QString("%1: unknown video type; use .mp4 or .webm").arg(File));
   // Seekable, unlike the device of the other exports: a video's index is
   // written last and moved to the front.
@@ -286,21 +302,24 @@ TExporter::TResult TExporter::SaveVideo(const QString& File, int Frames, double 
   if (TStatus opened = file.Open(File.toStdString()); !opened) {
     return Failed(QString::fromStdString(opened.Message()));
   }
-  TVideoWriter video(file);
+  TVideoFile target(file);
+  QString missing;
+  const std::unique_ptr<TVideoEncoder> video = TVideoModule::NewEncoder(target, missing);
+  if (!video) return Failed(QString("Cannot write %1: %2").arg(File, missing));
   // A failed write of the file says more (the system's reason) than
   // FFmpeg's "I/O error".
   const auto problem = [&] {
     if (!file.Problem().empty()) return QString::fromStdString(file.Problem());
-    return QString("%1: %2").arg(File, video.Error());
+    return QString("%1: %2").arg(File, video->Error());
   };
-  if (!video.Begin(*container, PlotSize(), FramesPerSecond)) return Failed(problem());
+  if (!video->Begin(*container, PlotSize(), FramesPerSecond)) return Failed(problem());
   for (int frame = 1; frame <= Frames; ++frame) {
     Tick();
-    if (!video.AddFrame(Render(1))) return Failed(problem());
+    if (!video->AddFrame(Render(1))) return Failed(problem());
     // Without a commit the file throws its temporary file away.
     if (TInterruption::Requested() || (Progress && !Progress(frame, Frames))) return Cancelled();
   }
-  if (!video.Finish()) return Failed(problem());
+  if (!video->Finish()) return Failed(problem());
   if (TStatus committed = file.Commit(); !committed) {
     return Failed(QString::fromStdString(committed.Message()));
   }

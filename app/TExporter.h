@@ -91,7 +91,7 @@ class TExporter {
   static std::vector<QRgb> FrameColours(TColourScheme Scheme = TColourScheme::Dark);
 
   // Frames ticks, each followed by a frame, as an MP4 (H.264) or WebM (VP9)
-  // video by File's extension (see TVideoWriter), FramesPerSecond frames a
+  // video by File's extension (see TVideoEncoder), FramesPerSecond frames a
   // second.
   TResult SaveVideo(const QString& File, int Frames, double FramesPerSecond, const TTick& Tick,
                     const TProgress& Progress = {});

@@ -4,6 +4,7 @@
 // small text file of command-line options (TSetupFile).
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "ShownText.h"
 #include "TCommandLine.h"
@@ -27,9 +28,13 @@ QString SetupFilter() {
 }  // namespace
 
 void TMainWindow::OnSaveSetup() {
-  QString file = QFileDialog::getSaveFileName(this, tr("Save Setup"), QString(), SetupFilter());
+  // The dialog proposes a name with the set-up files' extension, which a
+  // file manager needs to open the file with this program again.
+  const QString proposed =
+      tr("setup", "proposed name of a saved set-up file") + TSetupFile::Extension;
+  QString file = QFileDialog::getSaveFileName(this, tr("Save Setup"), proposed, SetupFilter());
   if (file.isEmpty()) return;
-  if (!file.contains('.')) file += TSetupFile::Extension;
+  if (QFileInfo(file).suffix().isEmpty()) file += TSetupFile::Extension;
   SaveSetup(file);
 }
 

@@ -12,11 +12,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <QFileInfo>
 #include <QtGlobal>
 #include <algorithm>
-
-#include "TAtomicFile.h"
 
 namespace {
 
@@ -44,18 +41,7 @@ TCodecChoice ChoiceFor(TVideoWriter::TContainer Container) {
 
 }  // namespace
 
-std::optional<TVideoWriter::TContainer> TVideoWriter::ContainerOf(const QString& File) {
-  const QString suffix = QFileInfo(File).suffix().toLower();
-  if (suffix == "mp4") return TContainer::Mp4;
-  if (suffix == "webm") return TContainer::WebM;
-  return std::nullopt;
-}
-
-QSize TVideoWriter::EncodedSize(QSize Size) {
-  return QSize(Size.width() & ~1, Size.height() & ~1);
-}
-
-TVideoWriter::TVideoWriter(TAtomicFile& File) : File(File) {}
+TVideoWriter::TVideoWriter(TVideoTarget& File) : File(File) {}
 
 TVideoWriter::~TVideoWriter() {
   Close();
@@ -301,7 +287,14 @@ bool TVideoWriter::Finish() {
   const int code = av_write_trailer(Format);
   if (code < 0) return Fail("Cannot finish the video", code);
   avio_flush(Io);
-  if (!File.Problem().empty() || Io->error < 0) return Fail("Cannot finish the video", Io->error);
+  if (File.Failed() || Io->error < 0) return Fail("Cannot finish the video", Io->error);
   Close();
   return true;
+}
+
+// The module's entry point (the one symbol it exports), found by TVideoModule.
+extern "C" __attribute__((visibility("default"))) TVideoEncoder* EmitraxNewVideoEncoder(
+    int InterfaceVersion, TVideoTarget& Target) {
+  if (InterfaceVersion != EmitraxVideoInterfaceVersion) return nullptr;
+  return new TVideoWriter(Target);
 }

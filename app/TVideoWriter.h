@@ -6,9 +6,9 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
-#include <optional>
 
-class TAtomicFile;
+#include "TVideoEncoder.h"
+
 struct AVCodecContext;
 struct AVDictionary;
 struct AVFormatContext;
@@ -18,45 +18,22 @@ struct AVPacket;
 struct AVStream;
 struct SwsContext;
 
-// Writes a video with FFmpeg's libraries into a TAtomicFile (seekable, so
-// that MP4's index can be written at the end and then moved to the front,
-// where a player finds it before the frames): MP4 with H.264 (libx264) or
-// WebM with VP9 (libvpx-vp9), 4:2:0 colour, BT.709 as slide programs and
-// browsers expect.
-//
-// 4:2:0 needs even sides: an odd width or height loses its last column or
-// row (EncodedSize), one pixel at the plot's edge.
-class TVideoWriter {
+// The video encoder of the video module, with FFmpeg's libraries: libx264
+// for MP4, libvpx-vp9 for WebM. The target is seekable, so that MP4's index
+// can be written at the end and then moved to the front.
+class TVideoWriter final : public TVideoEncoder {
  public:
-  enum class TContainer { Mp4, WebM };
-
-  // The container for File's extension (.mp4 or .webm, any case), none for
-  // other names.
-  static std::optional<TContainer> ContainerOf(const QString& File);
-  // The frame size written for frames of Size: each side rounded down to
-  // even.
-  static QSize EncodedSize(QSize Size);
-  // Lowest and highest frame rate accepted, frames per second.
-  static constexpr double MinFramesPerSecond = 1.0;
-  static constexpr double MaxFramesPerSecond = 120.0;
-
-  explicit TVideoWriter(TAtomicFile& File);
-  ~TVideoWriter();
+  explicit TVideoWriter(TVideoTarget& File);
+  ~TVideoWriter() override;
   TVideoWriter(const TVideoWriter&) = delete;
   TVideoWriter& operator=(const TVideoWriter&) = delete;
 
-  // Opens the encoder and writes the header for frames of Size pixels at
-  // FramesPerSecond. False with Error() saying why: no such encoder in this
-  // FFmpeg, a size it refuses, a write error.
-  bool Begin(TContainer Container, QSize Size, double FramesPerSecond);
-  // One frame of the size given to Begin.
-  bool AddFrame(const QImage& Frame);
-  // Drains the encoder and writes the index. Without it the file is not a
-  // video.
-  bool Finish();
+  bool Begin(TContainer Container, QSize Size, double FramesPerSecond) override;
+  bool AddFrame(const QImage& Frame) override;
+  bool Finish() override;
 
-  const QString& Error() const { return Message; }
-  int FrameCount() const { return Frames; }
+  QString Error() const override { return Message; }
+  int FrameCount() const override { return Frames; }
 
  private:
   bool Fail(const QString& What, int Code = 0);
@@ -73,7 +50,7 @@ class TVideoWriter {
   static AVIOContext* NewIo(TVideoWriter& Writer, bool Writing);
   static void FreeIo(AVIOContext*& Io);
 
-  TAtomicFile& File;
+  TVideoTarget& File;
   AVFormatContext* Format = nullptr;
   AVCodecContext* Codec = nullptr;
   AVStream* Stream = nullptr;

@@ -3,19 +3,24 @@
 // Emitrax: the electric field lines of a moving point charge and the
 // radiation that its acceleration sends out.
 //
-// Without arguments it starts the window. Options set the program state as
-// the dialogs do; output options (--image, --animation, --frames, --grid,
-// --pattern) write files and end without a window. See --help.
+// Without arguments it starts the window; with a set-up file alone (as a file
+// manager passes it) the window opens with that set-up. Options set the
+// program state as the dialogs do; output options (--image, --animation,
+// --frames, --grid, --pattern) write files and end without a window. See
+// --help.
 #include <QApplication>
 #include <QLocale>
+#include <QString>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EmitraxVersion.h"
 #include "TCommandLine.h"
 #include "TCommandLineRun.h"
+#include "TDesktopIdentity.h"
 #include "TInterruption.h"
 #include "TMainWindow.h"
 #include "TOptionTable.h"
@@ -44,14 +49,26 @@ bool HasDisplay() {
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// Qt's messages, less the one it prints on every start without a session
+// (as root, over ssh, in CI): that XDG_RUNTIME_DIR is not set and a folder in
+// /tmp serves instead. That fallback is all the program needs.
+QtMessageHandler QtHandler = nullptr;
+void WithoutRuntimeFolderNotice(QtMsgType Type, const QMessageLogContext& Context,
+                                const QString& Text) {
+  if (Type == QtWarningMsg && Text.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
+  QtHandler(Type, Context, Text);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // Ctrl+C is seen from the first input read on (a set-up file on a slow
   // disk): the run stops with 128 + the signal instead of dying mid-way.
   TInterruption::Install();
-  const TCommandLine line =
-      TCommandLine::ParseWithSetup(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::optional<std::string> document = TCommandLine::DocumentOf(args);
+  if (document) args.clear();
+  const TCommandLine line = TCommandLine::ParseWithSetup(args);
   if (TInterruption::Requested()) return TInterruption::ExitCode();
   switch (line.Action()) {
     case TCommandLine::TAction::Help:
@@ -100,11 +117,18 @@ int main(int argc, char* argv[]) {
   if (exporting && !HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  if (exporting) qInstallMessageHandler(ExportMessage);
+  // A run without a window prints only its own lines; the window passes
+  // Qt's messages on, less the runtime-folder notice.
+  if (exporting) {
+    qInstallMessageHandler(ExportMessage);
+  } else {
+    QtHandler = qInstallMessageHandler(WithoutRuntimeFolderNotice);
+  }
   // Qt sees no argument of ours: they are all parsed above.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Emitrax");
+  TDesktopIdentity::Install();
   if (exporting) {
     const int code = TCommandLineRun::Export(line, state, driver, std::cout, std::cerr);
     return TInterruption::Requested() ? TInterruption::ExitCode() : code;
@@ -121,5 +145,7 @@ int main(int argc, char* argv[]) {
   if (!form->LoadFromState()) return 0;
   form->CreateRemainingDialogs();
   if (line.HasOptions()) TCommandLineRun::ApplyToWindow(line, *form);
+  // A file it cannot use is shown, and the window keeps the default set-up.
+  if (document) form->OpenSetup(QString::fromLocal8Bit(document->c_str()));
   return QApplication::exec();
 }

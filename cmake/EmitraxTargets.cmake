@@ -3,7 +3,7 @@
 # Helpers shared by every folder of the build.
 
 # Warnings for our own code only; third-party headers come in as SYSTEM includes.
-# With EMITRAX_WERROR (on by default) any new warning fails the build.
+# With EMITRAX_WERROR (scripts/test.sh and CI) any new warning fails the build.
 function(emitrax_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(EMITRAX_WERROR)
@@ -47,3 +47,20 @@ endfunction()
 function(emitrax_qt_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
 endfunction()
+
+# Debian's hardening flags for every target of this folder and below. Flags
+# given by the builder (CXXFLAGS, as dpkg-buildflags exports them) stay; these
+# only fill in what is missing.
+macro(emitrax_hardening)
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+  # Checked string and memory functions need the optimiser; a Debug build
+  # would only get glibc's warning that it cannot check.
+  if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>
+      $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  endif()
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endmacro()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Puts the licence identifier at the top of every tracked source where it is
-# missing: "// SPDX-License-Identifier: GPL-3.0-or-later" as the first line of
-# C++ files, "# SPDX-..." as the first line of CMake files and as the line
+# Puts the licence identifier at the top of every source of the tree
+# (scripts/source-files.sh) where it is missing: "// SPDX-License-Identifier:
+# GPL-3.0-or-later" as the first line of C++ files, "# SPDX-..." as the first line of CMake files and as the line
 # after "#!" of shell scripts. Running it again changes nothing.
 #   scripts/add-spdx.sh           add the lines
 #   scripts/add-spdx.sh --check   change nothing; fail naming each file without it
@@ -29,7 +29,9 @@ kind_of() {
 }
 
 missing=()
+checked=0
 while IFS= read -r -d '' file; do
+  checked=$((checked + 1))
   kind=$(kind_of "$file")
   case "$kind" in
     cpp) marker="//"; line=1 ;;
@@ -69,7 +71,13 @@ $separator" "$file"
 $separator" "$file"
   fi
   echo "added: $file"
-done < <(git ls-files -z -- '*.cpp' '*.h' 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' '*.sh' '.ci/run')
+done < <(scripts/source-files.sh '*.cpp' '*.h' 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' \
+           '*.sh' '.ci/run' | tr '\n' '\0')
+
+if [ "$checked" -eq 0 ]; then
+  echo "no sources found to check" >&2
+  exit 1
+fi
 
 if [ ${#missing[@]} -gt 0 ]; then
   printf '%s\n' "${missing[@]/%/: no \"$identifier\" line at the top}" >&2

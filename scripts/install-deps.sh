@@ -25,7 +25,7 @@ run_packages=(
 )
 # The tests, the format check, the benchmarks, and the locale whose decimal
 # separator is a comma.
-test_packages=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev locales)
+test_packages=(git ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev locales)
 # Building and checking the installed files and the Debian package: the man
 # page, the desktop entry and AppStream checks, dpkg-shlibdeps (needs file),
 # lintian.
@@ -90,11 +90,27 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-# The tests run a second time under this locale (scripts/test.sh).
+# The tests run a second time under this locale (scripts/test.sh). It is
+# listed in /etc/locale.gen, so that locale-gen (which runs again whenever the
+# package locales is upgraded, and generates only what is listed) keeps it.
 if [ "${1}" = test ]; then
   comma_locale=de_DE.UTF-8
+  listed=true
+  if [ -f /etc/locale.gen ] && ! grep -qx "${comma_locale} UTF-8" /etc/locale.gen; then
+    listed=false
+    echo "Adding ${comma_locale} to /etc/locale.gen"
+    if grep -qx "# *${comma_locale} UTF-8" /etc/locale.gen; then
+      "${as_root[@]}" sed -i "s/^# *\(${comma_locale} UTF-8\)\$/\1/" /etc/locale.gen
+    else
+      echo "${comma_locale} UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  fi
   if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     echo "Generating the locale ${comma_locale}"
-    "${as_root[@]}" localedef -i de_DE -c -f UTF-8 "${comma_locale}"
+    if ! $listed && [ -x /usr/sbin/locale-gen ]; then
+      "${as_root[@]}" /usr/sbin/locale-gen
+    else
+      "${as_root[@]}" localedef -i de_DE -c -f UTF-8 "${comma_locale}"
+    fi
   fi
 fi

@@ -9,7 +9,7 @@ scripts/install-deps.sh run
 # A compiler warning must not keep a user from starting the program, so the
 # user's build does not treat warnings as errors; CI builds this same
 # configuration with them as errors.
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DEMITRAX_BUILD_TESTS=OFF -DEMITRAX_BUILD_BENCH=OFF \
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DEMITRAX_BUILD_BENCH=OFF \
   -DEMITRAX_BUILD_DATA=OFF -DEMITRAX_WERROR=OFF
 cmake --build build/release --target emitrax -j"$(nproc)"
 exec build/release/app/emitrax "$@"

@@ -9,7 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEMITRAX_BUILD_BENCH=ON
+# Here every warning fails and the benchmarks are built too (both are off for
+# someone who only packages the program).
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEMITRAX_BUILD_BENCH=ON \
+  -DEMITRAX_WERROR=ON
 cmake --build build/test -j"$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
 echo "Running the tests again under de_DE.UTF-8"

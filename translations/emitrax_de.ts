@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Field Line Simulator</source>
+        <translation>Feldlinien-Simulator</translation>
+    </message>
+    <message>
+        <source>Animate the electric field lines of a moving charge and the radiation of its acceleration</source>
+        <translation>Die elektrischen Feldlinien einer bewegten Ladung und die Strahlung ihrer Beschleunigung animieren</translation>
+    </message>
+    <message>
+        <source>electric field;field lines;radiation;charge;synchrotron;undulator;</source>
+        <translation>elektrisches Feld;Feldlinien;Strahlung;Ladung;Synchrotron;Undulator;</translation>
+    </message>
+    <message>
+        <source>Field lines of a moving charge and the radiation it sends out</source>
+        <translation>Feldlinien einer bewegten Ladung und die Strahlung, die sie aussendet</translation>
+    </message>
+    <message>
+        <source>Emitrax is a teaching simulator that animates, in two dimensions, the electric field lines of a moving point charge. Where the charge is accelerated the field lines bend, and the bend travels outward at the wave speed: the radiation field.</source>
+        <translation>Emitrax ist ein Lehrsimulator, der die elektrischen Feldlinien einer bewegten Punktladung in zwei Dimensionen animiert. Wo die Ladung beschleunigt wird, knicken die Feldlinien ab, und der Knick läuft mit der Wellengeschwindigkeit nach außen: das Strahlungsfeld.</translation>
+    </message>
+    <message>
+        <source>Drag the charge with the mouse, or let it follow a preset path:</source>
+        <translation>Ziehen Sie die Ladung mit der Maus, oder lassen Sie sie einer vorgegebenen Bahn folgen:</translation>
+    </message>
+    <message>
+        <source>a straight line, a dipole oscillation or a circle</source>
+        <translation>einer Geraden, einer Dipolschwingung oder einem Kreis</translation>
+    </message>
+    <message>
+        <source>a storage-ring racetrack or a bending magnet</source>
+        <translation>der Rennbahn eines Speicherrings oder einem Ablenkmagneten</translation>
+    </message>
+    <message>
+        <source>an undulator, with a calculator that derives the wiggle from electron energy, period and K</source>
+        <translation>einem Undulator, mit einem Rechner, der die Auslenkung aus Elektronenenergie, Periode und K bestimmt</translation>
+    </message>
+    <message>
+        <source>A magnified view follows the particle, wavefronts and node points can be shown, and pictures and animations for slides are exported as PNG, SVG, PDF, GIF, MP4 or WebM, also from the command line without a window.</source>
+        <translation>Eine vergrößerte Ansicht folgt dem Teilchen, Wellenfronten und Knotenpunkte lassen sich zeigen, und Bilder und Animationen für Folien werden als PNG, SVG, PDF, GIF, MP4 oder WebM exportiert, auch von der Kommandozeile ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>A charge on a circle after one turn</source>
+        <translation>Eine Ladung auf einem Kreis nach einem Umlauf</translation>
+    </message>
+    <message>
+        <source>A charge leaving an undulator, with wavefronts</source>
+        <translation>Eine Ladung verlässt einen Undulator, mit Wellenfronten</translation>
+    </message>
+    <message>
+        <source>Emitrax set-up</source>
+        <translation>Emitrax-Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>TBendingDlg</name>
     <message>
         <source>Bending Magnet</source>
@@ -605,6 +660,11 @@
     <message>
         <source>Dark, as on screen</source>
         <translation>Dunkel, wie am Bildschirm</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <comment>proposed name of a saved set-up file</comment>
+        <translation>einstellungen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Field Line Simulator</source>
+        <translation>Simulador de líneas de campo</translation>
+    </message>
+    <message>
+        <source>Animate the electric field lines of a moving charge and the radiation of its acceleration</source>
+        <translation>Animar las líneas de campo eléctrico de una carga en movimiento y la radiación de su aceleración</translation>
+    </message>
+    <message>
+        <source>electric field;field lines;radiation;charge;synchrotron;undulator;</source>
+        <translation>campo eléctrico;líneas de campo;radiación;carga;sincrotrón;ondulador;</translation>
+    </message>
+    <message>
+        <source>Field lines of a moving charge and the radiation it sends out</source>
+        <translation>Líneas de campo de una carga en movimiento y la radiación que emite</translation>
+    </message>
+    <message>
+        <source>Emitrax is a teaching simulator that animates, in two dimensions, the electric field lines of a moving point charge. Where the charge is accelerated the field lines bend, and the bend travels outward at the wave speed: the radiation field.</source>
+        <translation>Emitrax es un simulador didáctico que anima, en dos dimensiones, las líneas de campo eléctrico de una carga puntual en movimiento. Donde la carga se acelera, las líneas de campo se doblan, y el doblez viaja hacia fuera a la velocidad de la onda: el campo de radiación.</translation>
+    </message>
+    <message>
+        <source>Drag the charge with the mouse, or let it follow a preset path:</source>
+        <translation>Arrastre la carga con el ratón, o deje que siga una trayectoria predefinida:</translation>
+    </message>
+    <message>
+        <source>a straight line, a dipole oscillation or a circle</source>
+        <translation>una línea recta, una oscilación dipolar o un círculo</translation>
+    </message>
+    <message>
+        <source>a storage-ring racetrack or a bending magnet</source>
+        <translation>la pista de carreras de un anillo de almacenamiento o un imán de curvatura</translation>
+    </message>
+    <message>
+        <source>an undulator, with a calculator that derives the wiggle from electron energy, period and K</source>
+        <translation>un ondulador, con una calculadora que deduce la ondulación de la energía del electrón, el período y K</translation>
+    </message>
+    <message>
+        <source>A magnified view follows the particle, wavefronts and node points can be shown, and pictures and animations for slides are exported as PNG, SVG, PDF, GIF, MP4 or WebM, also from the command line without a window.</source>
+        <translation>Una vista ampliada sigue a la partícula, se pueden mostrar los frentes de onda y los nodos, y las imágenes y animaciones para diapositivas se exportan como PNG, SVG, PDF, GIF, MP4 o WebM, también desde la línea de órdenes sin ventana.</translation>
+    </message>
+    <message>
+        <source>A charge on a circle after one turn</source>
+        <translation>Una carga en un círculo tras una vuelta</translation>
+    </message>
+    <message>
+        <source>A charge leaving an undulator, with wavefronts</source>
+        <translation>Una carga saliendo de un ondulador, con frentes de onda</translation>
+    </message>
+    <message>
+        <source>Emitrax set-up</source>
+        <translation>Configuración de Emitrax</translation>
+    </message>
+</context>
+<context>
     <name>TBendingDlg</name>
     <message>
         <source>Bending Magnet</source>
@@ -605,6 +660,11 @@
     <message>
         <source>Dark, as on screen</source>
         <translation>Oscuro, como en pantalla</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <comment>proposed name of a saved set-up file</comment>
+        <translation>configuracion</translation>
     </message>
 </context>
 <context>

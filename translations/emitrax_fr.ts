@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Field Line Simulator</source>
+        <translation>Simulateur de lignes de champ</translation>
+    </message>
+    <message>
+        <source>Animate the electric field lines of a moving charge and the radiation of its acceleration</source>
+        <translation>Animer les lignes de champ électrique d&apos;une charge en mouvement et le rayonnement de son accélération</translation>
+    </message>
+    <message>
+        <source>electric field;field lines;radiation;charge;synchrotron;undulator;</source>
+        <translation>champ électrique;lignes de champ;rayonnement;charge;synchrotron;onduleur;</translation>
+    </message>
+    <message>
+        <source>Field lines of a moving charge and the radiation it sends out</source>
+        <translation>Lignes de champ d&apos;une charge en mouvement et le rayonnement qu&apos;elle émet</translation>
+    </message>
+    <message>
+        <source>Emitrax is a teaching simulator that animates, in two dimensions, the electric field lines of a moving point charge. Where the charge is accelerated the field lines bend, and the bend travels outward at the wave speed: the radiation field.</source>
+        <translation>Emitrax est un simulateur pédagogique qui anime, en deux dimensions, les lignes de champ électrique d&apos;une charge ponctuelle en mouvement. Là où la charge est accélérée, les lignes de champ se plient, et le pli se propage vers l&apos;extérieur à la vitesse des ondes : le champ de rayonnement.</translation>
+    </message>
+    <message>
+        <source>Drag the charge with the mouse, or let it follow a preset path:</source>
+        <translation>Déplacez la charge avec la souris, ou laissez-la suivre une trajectoire prédéfinie :</translation>
+    </message>
+    <message>
+        <source>a straight line, a dipole oscillation or a circle</source>
+        <translation>une ligne droite, une oscillation dipolaire ou un cercle</translation>
+    </message>
+    <message>
+        <source>a storage-ring racetrack or a bending magnet</source>
+        <translation>l&apos;hippodrome d&apos;un anneau de stockage ou un aimant de courbure</translation>
+    </message>
+    <message>
+        <source>an undulator, with a calculator that derives the wiggle from electron energy, period and K</source>
+        <translation>un onduleur, avec un calculateur qui déduit l&apos;ondulation de l&apos;énergie des électrons, de la période et de K</translation>
+    </message>
+    <message>
+        <source>A magnified view follows the particle, wavefronts and node points can be shown, and pictures and animations for slides are exported as PNG, SVG, PDF, GIF, MP4 or WebM, also from the command line without a window.</source>
+        <translation>Une vue agrandie suit la particule, les fronts d&apos;onde et les nœuds peuvent être affichés, et les images et animations pour des diapositives s&apos;exportent en PNG, SVG, PDF, GIF, MP4 ou WebM, aussi depuis la ligne de commande sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>A charge on a circle after one turn</source>
+        <translation>Une charge sur un cercle après un tour</translation>
+    </message>
+    <message>
+        <source>A charge leaving an undulator, with wavefronts</source>
+        <translation>Une charge sortant d&apos;un onduleur, avec les fronts d&apos;onde</translation>
+    </message>
+    <message>
+        <source>Emitrax set-up</source>
+        <translation>Configuration Emitrax</translation>
+    </message>
+</context>
+<context>
     <name>TBendingDlg</name>
     <message>
         <source>Bending Magnet</source>
@@ -605,6 +660,11 @@
     <message>
         <source>Dark, as on screen</source>
         <translation>Sombre, comme à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <comment>proposed name of a saved set-up file</comment>
+        <translation>configuration</translation>
     </message>
 </context>
 <context>

@@ -218,8 +218,15 @@ TCommandLine TCommandLine::ParseOptions(const std::vector<std::string>& Args) {
   for (size_t i = 0; i < Args.size(); ++i) {
     const std::string& arg = Args[i];
     if (!StartsWith(arg, "--") || arg.size() == 2) {
-      return refuse("unexpected argument " + Quoted(arg) + ": options start with --" +
-                    Suggestion(arg) + " (see --help)");
+      // A set-up file is a document only on its own; beside options it is
+      // the value of --setup.
+      const std::string extension = TSetupFile::Extension;
+      const bool setupFile = arg.size() > extension.size() &&
+                             Lower(arg.substr(arg.size() - extension.size())) == extension;
+      return refuse(
+          "unexpected argument " + Quoted(arg) + ": options start with --" +
+          (setupFile ? "; beside options a set-up file goes with --setup FILE" : Suggestion(arg)) +
+          " (see --help)");
     }
     std::string name = arg;
     std::string value;
@@ -386,6 +393,11 @@ TCommandLine TCommandLine::ParseWithSetup(const std::vector<std::string>& Args) 
   }
   combined.NoteSetup("option --setup: " + Quoted(file), fromFile);
   return combined;
+}
+
+std::optional<std::string> TCommandLine::DocumentOf(const std::vector<std::string>& Args) {
+  if (Args.size() != 1 || Args[0].empty() || Args[0][0] == '-') return std::nullopt;
+  return Args[0];
 }
 
 bool TCommandLine::IsFrameName(const std::string& Name) {

@@ -50,6 +50,12 @@ class TCommandLine {
   // The file is read here; a refused file makes the line refused.
   static TCommandLine ParseWithSetup(const std::vector<std::string>& Args);
 
+  // The set-up file of a command line that is one file name and nothing else
+  // (`emitrax lecture.emitrax`, as a file manager or the desktop entry starts
+  // the program): the window opens it. None for every other line, which
+  // Parse judges.
+  static std::optional<std::string> DocumentOf(const std::vector<std::string>& Args);
+
   // Why Value is not acceptable for the option Name on its own (empty Value
   // for a switch); empty when it is.
   static std::string ProblemWith(const std::string& Name, const std::string& Value);

@@ -445,6 +445,7 @@ std::string TOptionTable::HelpText() {
   const TProgramState defaults;
   std::string out =
       "Usage: emitrax [OPTION]...\n"
+      "  or:  emitrax FILE.emitrax\n"
       "Animates the electric field lines of a moving point charge and the radiation that its\n"
       "acceleration sends out. Lengths are in model units (the plot spans x from -1 to +1),\n"
       "speeds are fractions of the wave speed, time runs in ticks.\n"
@@ -454,7 +455,10 @@ std::string TOptionTable::HelpText() {
       "Otherwise it starts the window with the options applied. The run starts from the\n"
       "reset field; --ticks ticks run, then the picture, grid and pattern are written, then\n"
       "an animation records the next --frame-count ticks. Options take their value as\n"
-      "\"--name value\" or \"--name=value\".\n";
+      "\"--name value\" or \"--name=value\".\n"
+      "\n"
+      "Given a set-up file alone (as a file manager passes it), it opens the window with that\n"
+      "set-up; a file it cannot use is reported there, and the window starts as without it.\n";
   for (const TOption& option : Options()) {
     if (option.Kind == TKind::Heading) {
       out += std::string("\n") + option.Name + ":\n";

@@ -77,6 +77,33 @@ TEST(CommandLine, DecidesBetweenWindowExportHelpAndVersion) {
   }
 }
 
+TEST(CommandLine, AFileNameAloneIsASetupToOpenInTheWindow) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> document;
+  };
+  const Case cases[] = {
+      {{"lecture.emitrax"}, "lecture.emitrax"},
+      {{"/home/a b/Ring Lecture.EMITRAX"}, "/home/a b/Ring Lecture.EMITRAX"},
+      {{"notes"}, "notes"},  // any name: the window says when it is no set-up
+      {{}, std::nullopt},
+      {{"--setup", "lecture.emitrax"}, std::nullopt},
+      {{"lecture.emitrax", "--wavefronts"}, std::nullopt},
+      {{"a.emitrax", "b.emitrax"}, std::nullopt},
+      {{"-h"}, std::nullopt},
+      {{""}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TCommandLine::DocumentOf(c.args), c.document) << ::testing::PrintToString(c.args);
+  }
+  // Beside options a file name is still refused, with the way to combine them.
+  const TCommandLine mixed = Parse({"lecture.emitrax", "--wavefronts"});
+  EXPECT_EQ(mixed.Action(), TAction::Error);
+  EXPECT_NE(mixed.ErrorText().find("unexpected argument \"lecture.emitrax\""), std::string::npos)
+      << mixed.ErrorText();
+  EXPECT_NE(mixed.ErrorText().find("--setup FILE"), std::string::npos) << mixed.ErrorText();
+}
+
 TEST(CommandLine, RefusesBadOptionsNamingTheOptionAndWhatItAccepts) {
   struct Case {
     std::vector<std::string> args;

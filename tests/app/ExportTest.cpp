@@ -30,7 +30,8 @@
 #include "TImagePaintBuffer.h"
 #include "TMainWindow.h"
 #include "TPlotFrame.h"
-#include "TVideoWriter.h"
+#include "TVideoEncoder.h"
+#include "TVideoModule.h"
 #include "TWaveSpeedWindow.h"
 #include "TestWindow.h"
 #include "VectorRegisters.h"
@@ -179,6 +180,9 @@ class ExportTest : public QObject {
   }
 
  private slots:
+  // The video module is built beside the program, not beside this test.
+  void initTestCase() { TVideoModule::SearchFirst(EMITRAX_VIDEO_MODULE_FOLDER); }
+
   void init() {
     QVERIFY(Window.Open(QSize(420, 320)));
     State = Window.State.get();
@@ -598,8 +602,8 @@ class ExportTest : public QObject {
       QVERIFY(rate != nullptr && format != nullptr);
       QCOMPARE(rate->value(), 25.0);
       QVERIFY2(rate->text().startsWith("25.00"), qPrintable(rate->text()));  // in every locale
-      QCOMPARE(rate->minimum(), TVideoWriter::MinFramesPerSecond);
-      QCOMPARE(rate->maximum(), TVideoWriter::MaxFramesPerSecond);
+      QCOMPARE(rate->minimum(), TVideoEncoder::MinFramesPerSecond);
+      QCOMPARE(rate->maximum(), TVideoEncoder::MaxFramesPerSecond);
       QCOMPARE(format->count(), 4);
       QVERIFY(format->itemText(2).contains("MP4"));
       QVERIFY(format->itemText(3).contains("WebM"));

@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "EmitraxVersion.h"
+#include "TDesktopIdentity.h"
 #include "TFieldLayerable.h"
 #include "TMainWindow.h"
 #include "TOptionTable.h"
@@ -83,6 +85,25 @@ class MainWindowTest : public QObject {
     QVERIFY(Window.Open(QSize(900, 600)));
     State = Window.State.get();
     Form = Window.Form.get();
+  }
+
+  // Task bars find the desktop entry by this name and show the window's icon;
+  // without an icon theme that has the program's icon, its own drawing.
+  void theWindowNamesItsDesktopEntryAndHasTheProgramsIcon() {
+    TDesktopIdentity::Install();
+    QCOMPARE(QGuiApplication::desktopFileName(), QString(EmitraxVersion::AppId));
+    const QIcon builtIn = TDesktopIdentity::BuiltInIcon();
+    for (const int side : {16, 48, 256})
+      QVERIFY(builtIn.availableSizes().contains(QSize(side, side)));
+    // The drawing itself, not an empty square: several colours.
+    const QImage big = builtIn.pixmap(256).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < big.height(); y += 8) {
+      for (int x = 0; x < big.width(); x += 8) colours.insert(big.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 3, qPrintable(QString::number(colours.size())));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    QVERIFY(!Form->windowIcon().pixmap(48).isNull());
   }
 
   void startsWithTheDefaultsAndTheStaticField() {

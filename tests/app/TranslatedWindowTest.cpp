@@ -17,6 +17,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "TDesktopIdentity.h"
 #include "TMainWindow.h"
 #include "TUiLanguage.h"
 #include "TestWindow.h"
@@ -217,6 +218,26 @@ class TranslatedWindowTest : public QObject {
 
   // Without the start-up's call the window keeps the source texts, as the
   // other window tests expect.
+  // The desktop entry, the metainfo and the set-up type are translated from
+  // the same files (the build writes them in); each text in each language.
+  void TheDesktopEntryTextsAreTranslated_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es"}) QTest::newRow(language) << language;
+  }
+  void TheDesktopEntryTextsAreTranslated() {
+    QFETCH(QString, language);
+    TUiLanguage::Install({language});
+    const QStringList texts = TDesktopIdentity::EntryTexts();
+    QVERIFY(texts.size() > 10);
+    for (const QString& english : texts) {
+      const QString translated =
+          QCoreApplication::translate("DesktopEntry", english.toUtf8().constData());
+      QVERIFY2(!translated.isEmpty() && translated != english, qPrintable(english));
+      // A desktop entry's list ends in a semicolon in every language.
+      QCOMPARE(translated.endsWith(';'), english.endsWith(';'));
+    }
+  }
+
   void EnglishAgainWithoutATranslation() {
     TUiLanguage::Install({"de"});
     TUiLanguage::Install({});
