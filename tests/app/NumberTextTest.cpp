@@ -57,6 +57,29 @@ void ExpectDecimalNumbersOnly() {
   }
 }
 
+// What a person types: the point or one comma as the decimal separator.
+void ExpectTypedNumbers() {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {"0,5", true, 0.5},  {"0.5", true, 0.5},    {" -1,25 ", true, -1.25},
+      {",5", true, 0.5},   {"2,", true, 2.0},     {"1,5e-3", true, 1.5e-3},
+      {"45", true, 45.0},  {"1,000.5", false, 0}, {"1.000,5", false, 0},
+      {"0,5,1", false, 0}, {",", false, 0},       {"0;5", false, 0},
+      {"1e,5", false, 0},  {"", false, 0},        {"0,5x", false, 0},
+  };
+  for (const Case& c : cases) {
+    const auto value = TypedToFloat(c.text);
+    EXPECT_EQ(value.has_value(), c.ok) << "'" << c.text << "'";
+    if (c.ok && value) {
+      EXPECT_DOUBLE_EQ(*value, c.value) << c.text;
+    }
+  }
+}
+
 void ExpectDecimalIntegersInRange() {
   struct Case {
     const char* text;
@@ -113,6 +136,10 @@ TEST(NumberText, TextToFloatAcceptsDecimalNumbersOnly) {
   ExpectDecimalNumbersOnly();
 }
 
+TEST(NumberText, TypedNumbersTakeAPointOrACommaButNotBoth) {
+  ExpectTypedNumbers();
+}
+
 TEST(NumberText, TextToIntAcceptsDecimalIntegersInRange) {
   ExpectDecimalIntegersInRange();
 }
@@ -132,6 +159,7 @@ TEST(NumberText, EveryConversionKeepsThePointUnderACommaLocale) {
   if (comma.Name.empty()) GTEST_SKIP() << "no comma-decimal locale (de_DE or fr_FR) is installed";
   SCOPED_TRACE(comma.Name);
   ExpectDecimalNumbersOnly();
+  ExpectTypedNumbers();
   ExpectDecimalIntegersInRange();
   ExpectFixedFormat();
   ExpectScientificFormat();
