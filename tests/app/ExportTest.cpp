@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QSet>
 #include <QSlider>
@@ -607,6 +608,40 @@ class ExportTest : public QObject {
       QVERIFY(!rate->isEnabled());
       format->setCurrentIndex(2);
       QVERIFY(rate->isEnabled());
+      seen = true;
+    });
+    Form->Menu->ExportAnimationAction->trigger();
+    QVERIFY(seen);
+    QVERIFY(Entries(Temp->path()).isEmpty());
+  }
+
+  // A GIF plays at whole hundredths of a second per frame: the box shows the
+  // rate it will play at, a video's the window's pace; a typed decimal comma
+  // counts as a point.
+  void theAnimationDialogShowsTheRateTheGifPlays() {
+    State->Run.TimerInterval = 17;  // 58.82 ticks a second
+    bool seen = false;
+    WhenTheNextDialogOpens([&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog != nullptr);
+      auto* rate = dialog->findChild<QDoubleSpinBox*>("frameRate");
+      auto* format = dialog->findChild<QComboBox*>("animationFormat");
+      QVERIFY(rate != nullptr && format != nullptr);
+      QCOMPARE(format->currentIndex(), 0);
+      QCOMPARE(rate->value(), 50.0);
+      format->setCurrentIndex(2);
+      QVERIFY(std::abs(rate->value() - 1000.0 / 17.0) < 0.005);
+      format->setCurrentIndex(0);
+      QCOMPARE(rate->value(), 50.0);
+      auto* edit = rate->findChild<QLineEdit*>();
+      QVERIFY(edit != nullptr);
+      edit->selectAll();
+      QTest::keyClicks(edit, "33,3");
+      // What leaving the box does (Return would also press the dialog's OK).
+      rate->interpretText();
+      emit rate->editingFinished();
+      QVERIFY2(std::abs(rate->value() - 100.0 / 3.0) < 0.005, qPrintable(rate->text()));
+      QVERIFY2(rate->text().startsWith("33.33"), qPrintable(rate->text()));
       seen = true;
     });
     Form->Menu->ExportAnimationAction->trigger();
