@@ -946,7 +946,7 @@ Un electrón no puede moverse tan rápido como la luz: introduzca una velocidad 
     </message>
     <message>
         <source>Radiation Wavelength (µm)</source>
-        <translation>Longitud de onda de la radiación (µm)</translation>
+        <translation>Long. de onda radiada (µm)</translation>
     </message>
     <message>
         <source>Number of Periods : N</source>
@@ -958,7 +958,7 @@ Un electrón no puede moverse tan rápido como la luz: introduzca una velocidad 
     </message>
     <message>
         <source>Wiggle Height, crest to trough (m)</source>
-        <translation>Altura de ondulación, cresta a valle (m)</translation>
+        <translation>Altura cresta-valle (m)</translation>
     </message>
     <message>
         <source>Electron kinetic energy E (MeV)</source>

@@ -958,7 +958,7 @@ Un électron ne peut pas aller aussi vite que la lumière : entrez une vitesse i
     </message>
     <message>
         <source>Wiggle Height, crest to trough (m)</source>
-        <translation>Hauteur d&apos;ondulation, crête à creux (m)</translation>
+        <translation>Hauteur crête-creux (m)</translation>
     </message>
     <message>
         <source>Electron kinetic energy E (MeV)</source>

@@ -573,24 +573,29 @@ class MainWindowTest : public QObject {
       return image;
     };
 
-    // Dark: the picture is the black area; it fills the width or the height
-    // (above the caption) in the chart's proportions.
+    // Dark: the picture is the dark area at the top of the white page (the
+    // caption's ink lies below it, apart); it fills the width or the height
+    // left above the caption, in the chart's proportions.
     const QImage dark = print(TColourScheme::Dark);
-    QRect black;
-    for (int y = 0; y < dark.height(); y += 2) {
-      for (int x = 0; x < dark.width(); x += 2) {
-        if (dark.pixel(x, y) == qRgb(0, 0, 0)) black |= QRect(x, y, 1, 1);
-      }
-    }
-    QVERIFY(!black.isEmpty());
+    const auto ink = [&dark](int x, int y) { return qGray(dark.pixel(x, y)) < 250; };
+    // A column and a row a little off the centre, beside the charge's lines.
+    const int middle = dark.width() / 2 + 7;
+    int bottom = 0;
+    while (bottom + 1 < dark.height() && ink(middle, bottom + 1)) ++bottom;
+    const int row = bottom / 2 + 7;
+    int left = middle;
+    while (left > 0 && ink(left - 1, row)) --left;
+    int right = middle;
+    while (right + 1 < dark.width() && ink(right + 1, row)) ++right;
+    const QRect black(QPoint(left, 0), QPoint(right, bottom));
     const double ratio = double(plot.width()) / plot.height();
     QVERIFY2(std::abs(double(black.width()) / black.height() - ratio) < 0.02,
              qPrintable(QString("%1 x %2").arg(black.width()).arg(black.height())));
     QVERIFY(black.width() >= page.width() - 4 || black.height() >= page.height() * 0.9);
-    // The caption: ink below the picture, and only there outside it.
+    // The caption: ink below the picture.
     int captionInk = 0;
     for (int y = black.bottom() + 4; y < dark.height(); ++y) {
-      for (int x = 0; x < dark.width(); ++x) captionInk += qGray(dark.pixel(x, y)) < 128 ? 1 : 0;
+      for (int x = 0; x < dark.width(); ++x) captionInk += ink(x, y) ? 1 : 0;
     }
     QVERIFY2(captionInk > 200, qPrintable(QString::number(captionInk)));
     QVERIFY(black.bottom() < page.height() - 30);

@@ -356,32 +356,22 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        2 * 0.013890380174202995}
       << all
       << QStringList{"0.95", "0.66", "1", "0.535487", "2.29", "2.86E+04", "4.36E-01", "2.78E-02"};
-  QTest::newRow("type period 10 cm keeps the field")
-      << TAction{"type", "PeriodCombo", "10"}
-      << QList<double>{0.95,
-                       2.2915851272015653,
-                       660000.0,
-                       0.1,
-                       0.50421366,
-                       0.054,
-                       0.010731650404598685,
-                       0.22002833497865076,
-                       2 * 0.003501859713213165}
-      << all << QStringList{"0.95", "0.66",     "0.504214", "0.54",
-                            "2.29", "1.07E+04", "2.20E-01", "7.00E-03"};
-  QTest::newRow("type period 10,0 cm with a decimal comma")
-      << TAction{"type", "PeriodCombo", "10,0"}
-      << QList<double>{0.95,
-                       2.2915851272015653,
-                       660000.0,
-                       0.1,
-                       0.50421366,
-                       0.054,
-                       0.010731650404598685,
-                       0.22002833497865076,
-                       2 * 0.003501859713213165}
-      << all << QStringList{"0.95", "0.66",     "0.504214", "0.54",
-                            "2.29", "1.07E+04", "2.20E-01", "7.00E-03"};
+  // A decimal comma gives the same period.
+  for (const char* period : {"10", "10,0"}) {
+    QTest::addRow("type period %s cm keeps the field", period)
+        << TAction{"type", "PeriodCombo", period}
+        << QList<double>{0.95,
+                         2.2915851272015653,
+                         660000.0,
+                         0.1,
+                         0.50421366,
+                         0.054,
+                         0.010731650404598685,
+                         0.22002833497865076,
+                         2 * 0.003501859713213165}
+        << all << QStringList{"0.95", "0.66",     "0.504214", "0.54",
+                              "2.29", "1.07E+04", "2.20E-01", "7.00E-03"};
+  }
   QTest::newRow("choose field 1 kG")
       << TAction{"choose", "PeakFieldCombo", "1"}
       << QList<double>{0.95,
@@ -719,12 +709,13 @@ void UndulatorDialogTest::helpOpensTheGuideAtTheUndulator() {
   QVERIFY(text);
   QVERIFY(text->toPlainText().contains("The undulator calculator"));
   QVERIFY(text->toPlainText().contains("K = 93.37"));
-  // Scrolled down to the section: its heading is at the top of the view.
+  // Scrolled down to the section (near the end, so as far as the text
+  // goes): its heading is in view.
   QVERIFY(text->verticalScrollBar()->value() > 0);
   const QTextCursor heading = text->document()->find("The undulator calculator");
   QVERIFY(!heading.isNull());
   const int headingY = text->cursorRect(heading).top();
-  QVERIFY2(headingY >= -2 && headingY < text->viewport()->height() / 3,
+  QVERIFY2(headingY >= -2 && headingY < text->viewport()->height() - 20,
            qPrintable(QString::number(headingY)));
   QVERIFY(dlg.isVisible());
   QVERIFY(Snapshot(state) == before);
