@@ -583,6 +583,9 @@ void TrajectoryDialogsTest::speedsAboveTheLimitAreRefused_data() {
                                   << "0.800";
   QTest::newRow("bending, 2") << int(Bending) << " 2 "
                               << "0.900";
+  // A decimal comma is read as a point, and the rule still holds.
+  QTest::newRow("circle, 0,99991") << int(Circle) << "0,99991"
+                                   << "0.900";
 }
 
 void TrajectoryDialogsTest::speedsAboveTheLimitAreRefused() {
