@@ -5,16 +5,16 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
 #include <QProgressDialog>
 #include <QSpinBox>
 #include <cmath>
 
+#include "TDecimalSpinBox.h"
 #include "TExportLength.h"
 #include "TExportOptionsDlg.h"
+#include "TGifWriter.h"
 #include "TMainWindow.h"
 #include "TVideoEncoder.h"
 
@@ -97,6 +97,9 @@ TExporter::TResult TExportController::ExportAnimation(const QString& Target,
 
   QProgressDialog progress(tr("Exporting %1 frames...").arg(Ticks), tr("Cancel"), 0, Ticks, &Form);
   progress.setWindowTitle(tr("Export Animation"));
+  // Wide enough that the window manager shows the whole title: its font is
+  // about the window's, plus the buttons of the title bar.
+  progress.setMinimumWidth(progress.fontMetrics().horizontalAdvance(progress.windowTitle()) + 160);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);  // short exports finish before it shows
   progress.setAutoReset(false);
@@ -157,14 +160,16 @@ void TExportController::OnExportAnimation() {
   // The videos after the earlier choices, so that their indices stay.
   format->addItem(tr("MP4 video (H.264)"));
   format->addItem(tr("WebM video (VP9)"));
-  auto* rate = new QDoubleSpinBox(&ask);
+  auto* rate = new TDecimalSpinBox(&ask);
   rate->setObjectName("frameRate");
   rate->setRange(TVideoEncoder::MinFramesPerSecond, TVideoEncoder::MaxFramesPerSecond);
   rate->setDecimals(2);
-  // A decimal point in every locale, as everywhere in the program.
-  rate->setLocale(QLocale::c());
-  const double defaultRate = TExporter::FramesPerSecond(Form.State.Run.TimerInterval);
-  rate->setValue(defaultRate);
+  // A GIF plays at whole hundredths of a second per frame, so its box shows
+  // the rate it will play at (50, not 58.82); a video plays the window's pace.
+  const int interval = Form.State.Run.TimerInterval;
+  const double videoRate = TExporter::FramesPerSecond(interval);
+  const double gifRate = 100.0 / TGifWriter::DelayCentiseconds(interval);
+  rate->setValue(gifRate);  // GIF is the first choice
   rate->setSuffix(tr(" frames/s"));
   rate->setToolTip(tr("GIF frames last whole hundredths of a second, at most 50 frames/s"));
   // Above the picture's size and line width, which the dialog stores.
@@ -172,8 +177,19 @@ void TExportController::OnExportAnimation() {
   ask.AddRow(tr("Frames (one per tick):"), ticks);
   ask.AddRow(tr("Frame rate:"), rate);
   // PNG frames have no rate.
-  const auto showRate = [rate, format] { rate->setEnabled(format->currentIndex() != 1); };
+  const auto showRate = [rate, format, gifRate, videoRate] {
+    rate->setEnabled(format->currentIndex() != 1);
+    if (format->currentIndex() == 0) {
+      rate->setValue(100.0 / TGifWriter::DelayForRate(rate->value()));
+    } else if (std::abs(rate->value() - gifRate) < 0.005) {
+      rate->setValue(videoRate);
+    }
+  };
   connect(format, &QComboBox::currentIndexChanged, &ask, showRate);
+  connect(rate, &QAbstractSpinBox::editingFinished, &ask, [rate, format] {
+    if (format->currentIndex() == 0)
+      rate->setValue(100.0 / TGifWriter::DelayForRate(rate->value()));
+  });
   showRate();
   if (ask.exec() != QDialog::Accepted) return;
 
@@ -204,6 +220,7 @@ void TExportController::OnExportAnimation() {
                                 : TExporter::IsVideoFile(target) ? TAnimationFormat::Video
                                                                  : TAnimationFormat::Gif;
   // The box shows the window's rate rounded; unchanged, it is kept exact.
-  const double chosen = std::abs(rate->value() - defaultRate) < 0.005 ? 0.0 : rate->value();
+  const double shownDefault = gif ? gifRate : videoRate;
+  const double chosen = std::abs(rate->value() - shownDefault) < 0.005 ? 0.0 : rate->value();
   Report(ExportAnimation(target, kind, ticks->value(), chosen));
 }

@@ -155,14 +155,24 @@ void TFieldChart::RectangleDone(const QRect& rect, QMouseEvent* event) {
   emit Zoomed();
 }
 
+void TFieldChart::SetPaperStyle(double lineWidthPx, int32_t maxPiecePx) {
+  PaperLineWidthPx = lineWidthPx;
+  PaperMaxPiecePx = maxPiecePx;
+}
+
+void TFieldChart::SetPaperStyle() {
+  SetPaperStyle(0.0, 0);
+}
+
 void TFieldChart::PaintField(QPainter& painter, bool fastRaster) {
-  TPlotFrame frame = FrameFromPlot(*this, State.MaxPiecePx, TVector2D{});
+  const bool paper = !fastRaster && PaperMaxPiecePx > 0;
+  TPlotFrame frame = FrameFromPlot(*this, paper ? PaperMaxPiecePx : State.MaxPiecePx, TVector2D{});
   const TLayerSwitches layers = ShownLayers(State);
   // Pictures and paper get each line as one smoothed path, of the exports'
   // width; the screen keeps its one-pixel raster. A wide line just outside
   // the chart still colours its edge, so a picture keeps the strokes that
   // near.
-  const TPictureStyle style{true, State.Export.LineWidthPx};
+  const TPictureStyle style{true, paper ? PaperLineWidthPx : State.Export.LineWidthPx};
   if (!fastRaster) frame.OverhangPx = TQtFieldPainter::PictureOverhangPx(painter, style);
   TFrameComposer::ComposeMainFrame(State.Field, State.Trajectory.Path, State.PointsPerLine,
                                    State.LineCount, frame, layers, Frame,

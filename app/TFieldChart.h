@@ -76,6 +76,13 @@ class TFieldChart : public TFramePlot {
   void ApplyScheme(TColourScheme Scheme);
   TColourScheme Scheme() const { return Colours; }
 
+  // For paper: pictures drawn from now on get lines `lineWidthPx` device
+  // pixels wide and curves cut into pieces of at most `maxPiecePx` chart
+  // pixels, instead of the exports' width and the plot resolution. Without
+  // arguments, back to those.
+  void SetPaperStyle(double lineWidthPx, int32_t maxPiecePx);
+  void SetPaperStyle();
+
   QCPGraph* ParticleMarker = nullptr;
   TFieldLayerable* FieldLayer = nullptr;
 
@@ -98,6 +105,8 @@ class TFieldChart : public TFramePlot {
   TDisplayList Frame;    // reused from repaint to repaint
   QImage RasterScratch;  // the field layer's on-screen image, reused
   TColourScheme Colours = TColourScheme::Dark;
+  double PaperLineWidthPx = 0.0;  // 0: the exports' width
+  int32_t PaperMaxPiecePx = 0;    // 0: the plot resolution
 
   double Aspect = 0.0;
   QPoint PressPos;

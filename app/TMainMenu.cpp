@@ -141,9 +141,10 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
   for (QAction* action :
        {OpenSetupAction, SaveSetupAction, PrintAction, ExportImageAction, ExportAnimationAction,
         ExitAction, ResetAction, StepAction, ToggleRunAction, GuideAction}) {
-    // Keys work wherever the focus is in the main window, and the menus
-    // show them.
-    action->setShortcutContext(Qt::WindowShortcut);
+    // Keys work wherever the focus is in the program's windows (the zoomed
+    // view, the pattern, the guide too; a modal dialog still keeps them),
+    // and the menus show them.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     action->setShortcutVisibleInContextMenu(true);
   }
 }

@@ -2,6 +2,8 @@
 
 #include "TMainWindow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <QApplication>
@@ -98,6 +100,7 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
   VersionDlg = new TVersionDlg(State, this);
   UndulatorSetupDlg = new TUndulatorSetupDlg(State, this);
   ZoomView = new TZoomView(State, this);
+  ZoomView->PathOnScreen = [this] { return PathOnScreen(); };
   WaveSpeedWindow = new TWaveSpeedWindow(State, this);
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
@@ -278,6 +281,24 @@ void TMainWindow::UpdatePattern() {
   if (PatternWindow && PatternWindow->isVisible()) {
     PatternWindow->ShowPattern(Driver.Velocity(), Driver.Acceleration());
   }
+}
+
+std::vector<QPoint> TMainWindow::PathOnScreen() const {
+  std::vector<QPoint> points;
+  const auto add = [this, &points](double x, double y) {
+    const QPoint pixel(static_cast<int>(std::lround(FieldChart->xAxis->coordToPixel(x))),
+                       static_cast<int>(std::lround(FieldChart->yAxis->coordToPixel(y))));
+    points.push_back(FieldChart->mapToGlobal(pixel));
+  };
+  const TPath& path = State.Trajectory.Path;
+  if (IsPresetKind(State.TrajectoryKind) && path.StepCount > 1) {
+    // A few hundred samples find a free corner as well as all of them.
+    constexpr int32_t Samples = 400;
+    const int32_t stride = std::max<int32_t>(1, (path.StepCount - 1) / Samples);
+    for (int32_t i = 0; i + 1 < path.StepCount; i += stride) add(path.Steps[i].X, path.Steps[i].Y);
+  }
+  add(State.Field.Pos.X, State.Field.Pos.Y);
+  return points;
 }
 
 void TMainWindow::ShowMarker(TVector2D pos) {

@@ -5,9 +5,11 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QMainWindow>
+#include <QPageLayout>
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "TFieldChart.h"
 #include "TMainMenu.h"
@@ -113,9 +115,17 @@ class TMainWindow : public QMainWindow {
   void OnGuide();
   void OnAbout();
 
-  // Prints the main chart on one page of `printer`, keeping its proportions,
-  // in State.PrintScheme (which Print asks for first, light by default).
+  // Prints the main chart on one page of `printer`, in State.PrintScheme
+  // (which Print asks for first, light by default): PaintPage on its page.
   void PrintChart(QPrinter& printer);
+  // The page of a print: the chart as large as the printable area `page`
+  // (device pixels at `dpi`) allows, keeping its proportions, its lines
+  // PrintLineWidthMm wide and its curves in pieces a few device pixels long,
+  // with a one-line caption (trajectory, model, speed, time) below it.
+  void PaintPage(QCPPainter& painter, const QRectF& page, double dpi);
+  static constexpr double PrintLineWidthMm = 0.3;
+  // The orientation that gives a chart of `chart` pixels the larger picture.
+  static QPageLayout::Orientation PrintOrientation(QSize chart);
 
   // Reports a refused command to the user; tests replace it.
   std::function<void(const QString&)> ShowError;
@@ -174,4 +184,6 @@ class TMainWindow : public QMainWindow {
   void ToggleLayer(QAction* item, bool& flag);
   void ShowMarker(TVector2D pos);
   void UpdatePattern();
+  // The charge's path (sampled) and its position, in global screen pixels.
+  std::vector<QPoint> PathOnScreen() const;
 };

@@ -2,11 +2,13 @@
 //
 // The menu commands of the main window: trajectories, model size, settings,
 // view, printing and help.
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 #include "EmitraxVersion.h"
 #include "TBendingDlg.h"
@@ -20,6 +22,7 @@
 #include "TPhysicalModelDlg.h"
 #include "TPlotResolutionDlg.h"
 #include "TRaceTrackSetupDlg.h"
+#include "TStatusReadouts.h"
 #include "TUndulatorSetupDlg.h"
 #include "TVersionDlg.h"
 #include "TWaveSpeedWindow.h"
@@ -83,10 +86,14 @@ void TMainWindow::OnBending() {
 
 // --- Model size ----------------------------------------------------------------
 
+// A new size starts the picture afresh (reset) and keeps the run going if it
+// was going: a class watching the projector should not be left at t 0.
 void TMainWindow::ModelSizePreset(const TModelSize& size, QAction* item) {
+  const bool running = TickPacer->IsEnabled();
   OnPause();
   ModelSizeGroup->Check(item);
   ApplyModelSize(size);
+  if (running) OnRun();
 }
 
 bool TMainWindow::ApplyModelSize(const TModelSize& size) {
@@ -112,8 +119,8 @@ void TMainWindow::OnSmallModel() {
 
 void TMainWindow::OnCustomModel() {
   if (ModelSizeDlg->exec() != QDialog::Accepted) return;
-  // The node interval is not part of the dialog; a model with fewer points
-  // than the interval marks every last point instead of refusing the size.
+  // A model with fewer points than the interval marks every last point
+  // instead of refusing the size.
   TModelSize size = State.CustomSize;
   size.NodeInterval = std::clamp(size.NodeInterval, 1, std::max(1, size.PointsPerLine));
   if (TStatus fits =
@@ -122,9 +129,11 @@ void TMainWindow::OnCustomModel() {
     ShowError(QString::fromStdString(fits.Message()));  // the grid keeps its size
     return;
   }
+  const bool running = TickPacer->IsEnabled();
   OnPause();
   ModelSizeGroup->Check(Menu->CustomModelAction);
   ApplyModelSize(size);
+  if (running) OnRun();
 }
 
 // --- Settings --------------------------------------------------------------------
@@ -187,34 +196,69 @@ void TMainWindow::OnPrint() {
                   tr("Print in light colours on white? The dark scheme covers the page with "
                      "black toner."),
                   QMessageBox::Cancel, this);
-  QPushButton* light = ask.addButton(tr("Light (saves toner)"), QMessageBox::AcceptRole);
-  QPushButton* dark = ask.addButton(tr("Dark, as on screen"), QMessageBox::AcceptRole);
+  // Only the scheme the screen shows is "as on screen".
+  const bool lightScreen = State.ColourScheme == TColourScheme::Light;
+  QPushButton* light = ask.addButton(
+      lightScreen ? tr("Light, as on screen") : tr("Light (saves toner)"), QMessageBox::AcceptRole);
+  QPushButton* dark =
+      ask.addButton(lightScreen ? tr("Dark") : tr("Dark, as on screen"), QMessageBox::AcceptRole);
   ask.setDefaultButton(State.PrintScheme == TColourScheme::Light ? light : dark);
   ask.exec();
   if (ask.clickedButton() != light && ask.clickedButton() != dark) return;
   State.PrintScheme = ask.clickedButton() == light ? TColourScheme::Light : TColourScheme::Dark;
   QPrinter printer(QPrinter::HighResolution);
+  // The page turned the way the picture is; the dialog's page settings can
+  // still change it.
+  printer.setPageOrientation(PrintOrientation(FieldChart->size()));
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintChart(printer);
 }
 
+QPageLayout::Orientation TMainWindow::PrintOrientation(QSize chart) {
+  return chart.width() > chart.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 void TMainWindow::PrintChart(QPrinter& printer) {
-  // One page: the chart scaled into the printable area, keeping its
-  // proportions, drawn with vector strokes in the print's colours. No replot
-  // happens meanwhile, so the chart is set back to the screen's at the end.
-  FieldChart->ApplyScheme(State.PrintScheme);
   QCPPainter painter(&printer);
-  painter.setMode(QCPPainter::pmVectorized);
-  painter.setMode(QCPPainter::pmNoCaching);
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  PaintPage(painter, QRectF(0, 0, page.width(), page.height()), printer.resolution());
+  painter.end();
+}
+
+void TMainWindow::PaintPage(QCPPainter& painter, const QRectF& page, double dpi) {
+  // The caption: one line in a 10-point font below the picture.
+  QFont font = this->font();
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(10.0 / 72.0 * dpi))));
+  const double captionHeight = 1.8 * QFontMetricsF(font).height();
   const double width = FieldChart->width();
   const double height = FieldChart->height();
-  const double scale = std::min(page.width() / width, page.height() / height);
+  const double scale =
+      std::min(page.width() / width, std::max(1.0, page.height() - captionHeight) / height);
+  const QRectF picture(page.left() + (page.width() - scale * width) / 2.0, page.top(),
+                       scale * width, scale * height);
+
+  // The chart scaled into the picture, drawn with vector strokes in the
+  // print's colours, lines of a width seen on paper, curves cut into pieces
+  // of about one screen pixel, a few device pixels. No replot happens
+  // meanwhile, so the chart is set back to the screen's at the end.
+  FieldChart->ApplyScheme(State.PrintScheme);
+  FieldChart->SetPaperStyle(PrintLineWidthMm / 25.4 * dpi, 1);
+  painter.save();
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setMode(QCPPainter::pmNoCaching);
+  painter.translate(picture.topLeft());
   painter.scale(scale, scale);
   FieldChart->toPainter(&painter, FieldChart->width(), FieldChart->height());
-  painter.end();
+  painter.restore();
+  FieldChart->SetPaperStyle();
   FieldChart->ApplyScheme(State.ColourScheme);
+
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QRectF caption(picture.left(), picture.bottom() + 0.3 * captionHeight, picture.width(),
+                       captionHeight);
+  painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop, Readouts->Caption());
 }
 
 void TMainWindow::OnGuide() {

@@ -2,6 +2,7 @@
 
 #include "TStatusReadouts.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <algorithm>
@@ -62,12 +63,39 @@ QString KindName(TTrajectoryKind kind) {
 TStatusReadouts::TStatusReadouts(const TProgramState& state, const TFieldChart& chart,
                                  QStatusBar& bar)
     : QObject(&bar),
+      Bar(bar),
       State(state),
       Chart(chart),
       Speed(Readout(bar, "SpeedReadout")),
       Time(Readout(bar, "TimeReadout")),
       Model(Readout(bar, "ModelReadout")),
-      Zoom(Readout(bar, "ZoomReadout")) {}
+      Zoom(Readout(bar, "ZoomReadout")) {
+  bar.installEventFilter(this);
+}
+
+bool TStatusReadouts::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &Bar && event->type() == QEvent::Resize) FitToBar();
+  return QObject::eventFilter(watched, event);
+}
+
+void TStatusReadouts::FitToBar() {
+  // Room for the readouts: the bar less its size grip and margins, pixels.
+  constexpr int ReservedPx = 30;
+  constexpr int SpacingPx = 4;  // between neighbouring permanent widgets
+  int room = Bar.width() - ReservedPx;
+  bool fits = true;
+  for (QLabel* label : {Speed, Time, Model, Zoom}) {
+    const int need = label->minimumWidth() + SpacingPx;
+    fits = fits && need <= room;
+    if (fits) room -= need;
+    if (label->isVisibleTo(&Bar) != fits) label->setVisible(fits);
+  }
+}
+
+QString TStatusReadouts::Caption() const {
+  return Model->text() + QStringLiteral("     ") + Speed->text() + QStringLiteral("     ") +
+         Time->text();
+}
 
 void TStatusReadouts::Show() {
   ShowText(Speed, Q(TReadout::Speed(State)));
@@ -81,4 +109,5 @@ void TStatusReadouts::Show() {
                       .arg(State.LineCount));
   const std::string factor = TReadout::Magnification(Chart.xAxis->range().size());
   ShowText(Zoom, factor.empty() ? tr("zoom -") : tr("zoom x %1").arg(Q(factor)));
+  FitToBar();
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QEvent;
 class QLabel;
 class QStatusBar;
 class TFieldChart;
@@ -20,8 +21,21 @@ class TStatusReadouts : public QObject {
   TStatusReadouts(const TProgramState& state, const TFieldChart& chart, QStatusBar& bar);
 
   void Show();
+  // The readouts as one line for a print's caption: trajectory and model,
+  // speed, time.
+  QString Caption() const;
+
+ protected:
+  // Fits the readouts again when the status bar changes its width.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows the readouts that fit side by side in the bar, from the left (the
+  // speed and the time first); those that would overlap are hidden until
+  // the window is wide enough again.
+  void FitToBar();
+
+  QStatusBar& Bar;
   const TProgramState& State;
   const TFieldChart& Chart;
   QLabel* Speed;

@@ -8,7 +8,7 @@ TBendingDlg::TBendingDlg(TProgramState& state, QWidget* parent)
           {
               {tr("Particle Velocity/wave velocity"), "VelocityCombo", VelocityItems(), "0.9",
                [](TTrajectoryParams& p) { return &p.Bending.Velocity; }, true},
-              {tr("Bending Radius (m)"),
+              {tr("Bending Radius (model units)"),
                "RadiusCombo",
                {"0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "2.0", "3.0", "5.0"},
                "1.0",

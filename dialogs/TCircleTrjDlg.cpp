@@ -8,7 +8,7 @@ TCircleTrjDlg::TCircleTrjDlg(TProgramState& state, QWidget* parent)
           {
               {tr("Particle Velocity/wave velocity"), "VelocityCombo", VelocityItems(), "0.9",
                [](TTrajectoryParams& p) { return &p.Circle.Velocity; }, true},
-              {tr("Circle Radius"),
+              {tr("Circle Radius (model units)"),
                "RadiusCombo",
                {"0.01", "0.02", "0.05", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8",
                 "0.9", "1.0"},
@@ -18,7 +18,9 @@ TCircleTrjDlg::TCircleTrjDlg(TProgramState& state, QWidget* parent)
           },
           parent) {}
 
-bool TCircleTrjDlg::StoreDerivedValues() {
-  // A circle of radius 0 has no path: the command is cancelled.
-  return State.Presets.Circle.Radius != 0.0;
+TTrajectorySetupDlg::TRefusal TCircleTrjDlg::RefuseValues(const std::vector<double>& values) const {
+  constexpr size_t RadiusRow = 1;
+  if (values[RadiusRow] != 0.0) return {};
+  return {RadiusRow, tr("A circle of radius 0 has no path: enter a radius other than 0, such "
+                        "as 0.5. Nothing has been changed.")};
 }

@@ -13,6 +13,6 @@ class TCircleTrjDlg : public TTrajectorySetupDlg {
 
  protected:
   // CircleAngularStep := CircleVelocity x TimeStep / CircleRadius (radians per
-  // tick). A zero radius has no angular step and cancels like a bad text.
-  bool StoreDerivedValues() override;
+  // tick). A zero radius has no angular step: it is refused.
+  TRefusal RefuseValues(const std::vector<double>& values) const override;
 };

@@ -8,7 +8,7 @@ TDipoleOscSetupDlg::TDipoleOscSetupDlg(TProgramState& state, QWidget* parent)
           {
               {tr("Maximum Velocity/wave velocity"), "VelocityCombo", VelocityItems(), "0.9",
                [](TTrajectoryParams& p) { return &p.Dipole.Velocity; }, true},
-              {tr("Oscillation Amplitude : 2A"),
+              {tr("Oscillation Amplitude A, half the swing (model units)"),
                "AmplitudeCombo",
                {"0.1", "0.2", "0.3", "0.4", "0.5"},
                "0.5",

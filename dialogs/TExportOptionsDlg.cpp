@@ -4,13 +4,12 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 #include "TCommandLine.h"
+#include "TDecimalSpinBox.h"
 #include "TProgramState.h"
 
 namespace {
@@ -37,10 +36,11 @@ TExportOptionsDlg::TExportOptionsDlg(TProgramState& State, QWidget* parent)
   CustomSizeEdit = new QLineEdit(this);
   CustomSizeEdit->setObjectName("CustomSizeEdit");
   CustomSizeEdit->setPlaceholderText(tr("width x height, e.g. 1600x900"));
-  LineWidthBox = new QDoubleSpinBox(this);
+  // Wide enough for the hint in every language, with the edit's margins.
+  CustomSizeEdit->setMinimumWidth(
+      CustomSizeEdit->fontMetrics().horizontalAdvance(CustomSizeEdit->placeholderText()) + 24);
+  LineWidthBox = new TDecimalSpinBox(this);
   LineWidthBox->setObjectName("LineWidthBox");
-  // The decimal point in every locale, as everywhere in the program.
-  LineWidthBox->setLocale(QLocale::c());
   LineWidthBox->setDecimals(1);
   LineWidthBox->setSingleStep(0.5);
   LineWidthBox->setRange(TExportSettings::LineWidthMinPx, TExportSettings::LineWidthMaxPx);

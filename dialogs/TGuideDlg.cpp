@@ -10,6 +10,7 @@ TGuideDlg::TGuideDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("GuideDlg");
   setWindowTitle(tr("Emitrax Guide"));
   auto* text = new QTextBrowser(this);
+  Text = text;
   text->setObjectName("GuideText");
   text->setHtml(GuideText());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -28,10 +29,12 @@ QString TGuideDlg::GuideText() {
             "light). Joining the nodes of one direction draws one <b>electric field "
             "line</b>.</p>") +
          tr("<p>A charge at rest has straight radial lines. A charge moving steadily has "
-            "straight lines too, bunched forward (the <b>aberration</b> of a moving "
-            "charge). Where the charge was <b>accelerated</b>, neighbouring nodes left in "
-            "different directions: the line shows a <b>kink</b> that travels outward at the "
-            "wave speed. That kink is the radiation field.</p>") +
+            "straight lines too, pointing away from where it is now, but they crowd towards "
+            "the plane across its motion and thin out ahead of it and behind it. What is "
+            "bunched forward is the emission of the nodes (the <b>aberration</b> of a "
+            "moving source). Where the charge was <b>accelerated</b>, neighbouring nodes "
+            "left in different directions: the line shows a <b>kink</b> that travels "
+            "outward at the wave speed. That kink is the radiation field.</p>") +
          tr("<p><b>Wavefronts</b> (View &gt; Field Plot) are circles through the nodes of "
             "one tick: each was sent out from where the charge was then. The <b>power "
             "pattern</b> (View &gt; Show Power Pattern) shows in which directions the "
@@ -47,11 +50,43 @@ QString TGuideDlg::GuideText() {
             "zoomed view (View &gt; Show Zoomed View) follows the charge with its own "
             "magnification.</p>") +
          tr("<h2>The physical model</h2>") +
-         tr("<p><b>Light Aberration</b>: a moving charge sends its field lines bunched "
-            "forward, as relativity requires. Off, it emits in the directions of a charge "
-            "at rest.<br><b>Track Emission Point</b>: nodes leave from where the charge is. "
-            "Off, they all leave from the origin.</p>") +
+         tr("<p><b>Light Aberration</b>: a moving charge sends its nodes bunched forward, "
+            "as relativity requires; their lines then crowd towards the plane across the "
+            "motion, as the exact field does. Off, it emits in the directions of a charge "
+            "at rest.<br><b>Thomas Precession</b>: on a curved path the frame in which the "
+            "charge emits turns backwards by (&gamma;&minus;1) times the turn of its "
+            "motion, and the rest directions of all lines turn with it. With it the lines "
+            "of every path in the plane follow the exact field; off, only straight motion "
+            "is exact.<br><b>Track "
+            "Emission Point</b>: nodes leave from where the charge is. Off, they all leave "
+            "from the origin.</p>") +
+         tr("<p>Why, at a speed near the wave speed, the lines near a circling charge seem "
+            "to turn from frame to frame: their emission frame precesses by "
+            "(&gamma;&minus;1) times the orbit's turn, which at &beta; 0.99 is six times "
+            "the turn of the charge itself. Between two frames the pattern of directions "
+            "near the charge moves on by a large angle, and the eye joins it up as a "
+            "turning. The lines farther out, emitted earlier, show the exact field.</p>") +
+         tr("<h2><a name=\"undulator\"></a>The undulator calculator</h2>") +
+         tr("<p>Setup &gt; Trajectory &gt; Undulator describes the undulator as an "
+            "accelerator physicist does. Give the electron's speed &beta; (as a fraction "
+            "of the speed of light) or its kinetic energy E; the Lorentz factor &gamma; "
+            "follows. Give the undulator period &lambda;<sub>u</sub>, the number of "
+            "periods N, and either the K parameter or the peak magnetic field "
+            "B<sub>u</sub>: K = 93.37 B<sub>u</sub>[T] &lambda;<sub>u</sub>[m]. Changing "
+            "one of a bracketed pair changes the other; a new period keeps the field and "
+            "changes K.</p>") +
+         tr("<p>The dialog shows the radiation wavelength seen on the axis, "
+            "&lambda;<sub>rad</sub> = &lambda;<sub>u</sub> (1 + K&sup2;/2) / "
+            "(2&gamma;&sup2;), the largest angle between orbit and axis, &phi; = K / "
+            "&gamma; in radians, and the height a of the orbit's wiggle, crest to trough, in "
+            "metres. OK builds the "
+            "path from N, &lambda;<sub>u</sub> and a, reading the plot's model units as "
+            "metres.</p>") +
          tr("<h2>Keys</h2>") + KeyTable();
+}
+
+void TGuideDlg::ShowSection(const QString& name) {
+  Text->scrollToAnchor(name);
 }
 
 QString TGuideDlg::KeyTable() {

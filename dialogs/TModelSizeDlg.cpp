@@ -7,12 +7,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "NumberText.h"
 #include "SetupCombo.h"
+#include "TModelSize.h"
 #include "TProgramState.h"
 #include "TWindowPlacement.h"
 
@@ -35,6 +37,11 @@ TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
   auto* linesLabel = new QLabel(tr("Number of Field Lines"), this);
   linesLabel->setObjectName("LineCountLabel");
   linesLabel->setBuddy(LineCountCombo);
+  NodeIntervalCombo =
+      CreateSetupCombo("NodeIntervalCombo", {"5", "10", "20", "50", "100", "250"}, this);
+  auto* intervalLabel = new QLabel(tr("Ticks between Node Points\n(wavefronts)"), this);
+  intervalLabel->setObjectName("NodeIntervalLabel");
+  intervalLabel->setBuddy(NodeIntervalCombo);
 
   OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
@@ -47,6 +54,8 @@ TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
   fields->addWidget(PointsPerLineCombo, 0, 1);
   fields->addWidget(linesLabel, 1, 0);
   fields->addWidget(LineCountCombo, 1, 1);
+  fields->addWidget(intervalLabel, 2, 0);
+  fields->addWidget(NodeIntervalCombo, 2, 1);
   fields->setColumnMinimumWidth(1, 100);
 
   auto* buttons = new QHBoxLayout;
@@ -64,6 +73,19 @@ TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
 
   connect(OkButton, &QPushButton::clicked, this, &TModelSizeDlg::OnOk);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(PointsPerLineCombo, &QComboBox::currentTextChanged, this,
+          &TModelSizeDlg::FollowPointsPerLine);
+  const auto chosen = [this] { NodeIntervalChosen = true; };
+  connect(NodeIntervalCombo->lineEdit(), &QLineEdit::textEdited, this, chosen);
+  connect(NodeIntervalCombo, &QComboBox::activated, this, chosen);
+}
+
+void TModelSizeDlg::FollowPointsPerLine() {
+  if (NodeIntervalChosen) return;
+  const std::optional<int32_t> points = TextToInt(PointsPerLineCombo->currentText().toStdString());
+  if (points && *points > 0) {
+    NodeIntervalCombo->setEditText(QString::number(DefaultNodeInterval(*points)));
+  }
 }
 
 void TModelSizeDlg::showEvent(QShowEvent* event) {
@@ -73,30 +95,35 @@ void TModelSizeDlg::showEvent(QShowEvent* event) {
 
 void TModelSizeDlg::LoadFromState() {
   State.CustomSize = TModelSize{State.PointsPerLine, State.LineCount, State.NodeInterval};
+  // The interval in effect is shown, and kept until the points per line change.
+  NodeIntervalChosen = true;
   PointsPerLineCombo->setEditText(QString::number(State.CustomSize.PointsPerLine));
   LineCountCombo->setEditText(QString::number(State.CustomSize.LineCount));
+  NodeIntervalCombo->setEditText(QString::number(State.CustomSize.NodeInterval));
+  NodeIntervalChosen = false;
 }
 
 void TModelSizeDlg::OnOk() {
-  // In the order of the boxes, each value stored as soon as it converts; the
-  // first failure stops the rest, so a bad line count leaves the new points
-  // per line in place.
-  if (ConvertSize(PointsPerLineCombo, State.CustomSize.PointsPerLine)) {
-    ConvertSize(LineCountCombo, State.CustomSize.LineCount);
-  }
-  // OK is the result whatever happened above: the opening command then works
-  // with the sizes now asked for.
+  // All three or nothing: the first text that does not convert is reported
+  // and the dialog stays open for a correction.
+  const std::optional<int32_t> points = ConvertSize(PointsPerLineCombo);
+  if (!points) return;
+  const std::optional<int32_t> lines = ConvertSize(LineCountCombo);
+  if (!lines) return;
+  const std::optional<int32_t> interval = ConvertSize(NodeIntervalCombo);
+  if (!interval) return;
+  State.CustomSize = TModelSize{*points, *lines, *interval};
   accept();
 }
 
-bool TModelSizeDlg::ConvertSize(const QComboBox* box, int32_t& target) {
+std::optional<int32_t> TModelSizeDlg::ConvertSize(QComboBox* box) {
   const QString text = box->currentText();
   const std::optional<int32_t> value = TextToInt(text.toStdString());
   if (!value) {
     QMessageBox::critical(this, QApplication::applicationDisplayName(),
                           tr("'%1' is not a valid integer value").arg(text));
-    return false;
+    box->setFocus();
+    box->lineEdit()->selectAll();
   }
-  target = *value;
-  return true;
+  return value;
 }

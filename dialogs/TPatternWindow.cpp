@@ -35,7 +35,9 @@ void HideEverythingButTheLine(QCPAxis* axis) {
 }  // namespace
 
 TPatternWindow::TPatternWindow(TProgramState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state) {
+    : QWidget(parent, Qt::Tool), State(state) {
+  // A tool window of the main window: above it, but not above a slide show,
+  // the file dialogs or the guide.
   setObjectName("PatternWindow");
   setWindowTitle(tr("Radiation Power Pattern"));
   TWindowPlacement::Keep(this);
@@ -90,6 +92,16 @@ void TPatternWindow::SetupChart() {
   // A pattern has hundreds to thousands of directions; a square on every one
   // would merge into a thick band, so only every 30th carries one.
   Series2->setScatterSkip(29);
+
+  FieldChart->addLayer("angles", FieldChart->layer("main"), QCustomPlot::limBelow);
+  for (int degrees = 0; degrees < 180; degrees += 30) {
+    auto* line = new QCPItemStraightLine(FieldChart);
+    line->setLayer("angles");
+    line->setPen(QPen(QColor(80, 80, 80), 1, Qt::DotLine));  // ApplyScheme's dark grid
+    line->point1->setCoords(0.0, 0.0);
+    line->point2->setCoords(std::cos(degrees / DegPerRad), std::sin(degrees / DegPerRad));
+    AngleLines.push_back(line);
+  }
 }
 
 void TPatternWindow::ApplyScheme(TColourScheme Scheme) {
@@ -103,6 +115,9 @@ void TPatternWindow::ApplyScheme(TColourScheme Scheme) {
   ParticleMarker->setPen(QPen(marker));
   ParticleMarker->setScatterStyle(
       QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(marker), QBrush(marker), 8));
+  // Dim, dotted: a grid to read against, not a line of the picture.
+  const QColor grid = Scheme == TColourScheme::Light ? QColor(190, 190, 190) : QColor(80, 80, 80);
+  for (QCPItemStraightLine* line : AngleLines) line->setPen(QPen(grid, 1, Qt::DotLine));
   const QColor curve = ToQColor(colours.PatternCurve);
   Series2->setPen(QPen(curve));
   Series2->setScatterStyle(

@@ -6,6 +6,7 @@
 
 #include <QVector>
 #include <QWidget>
+#include <vector>
 
 #include "TColourScheme.h"
 #include "TRadiationPattern.h"
@@ -40,7 +41,10 @@ class TPatternWindow : public QWidget {
   QCustomPlot* FieldChart;
   QCPGraph* ParticleMarker;  // red point at the origin
   QCPCurve* Series2;         // aqua pattern curve, empty until a pattern is fed in
-  QLabel* LabelPattern;      // beta, gamma and the peak direction
+  // Lines through the charge every 30 degrees (0 to 150), under the curve:
+  // the directions of the pattern can be read off.
+  std::vector<QCPItemStraightLine*> AngleLines;
+  QLabel* LabelPattern;  // beta, gamma and the peak direction
   double PatternHalfRange = 0.0;
   TRadiationPattern Pattern;  // the pattern last shown
 

@@ -47,7 +47,8 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
     layout->addWidget(line);
   };
   addSwitch(LightAberrationCheck, "LightAberrationText",
-            QT_TR_NOOP("Field lines of a moving charge crowd towards its direction of motion."));
+            QT_TR_NOOP("A moving charge sends its nodes bunched forward; its field lines crowd "
+                       "towards the plane across its motion."));
   addSwitch(ThomasPrecessionCheck, "ThomasPrecessionText",
             QT_TR_NOOP("On curved paths the lines turn as the exact field does; off, only "
                        "straight motion is exact."));

@@ -112,35 +112,46 @@ void TTrajectorySetupDlg::LoadFromState() {
 int TTrajectorySetupDlg::TooFastRow() const {
   for (size_t i = 0; i < Rows.size(); ++i) {
     if (!Rows[i].IsSpeed) continue;
-    const std::optional<double> value = TextToFloat(Combos[i]->currentText().toStdString());
+    const std::optional<double> value = TypedToFloat(Combos[i]->currentText().toStdString());
     if (value && !WithinSpeedLimit(*value)) return static_cast<int>(i);
   }
   return -1;
 }
 
+void TTrajectorySetupDlg::Refuse(size_t row, const QString& text) {
+  ShowWarning(text);
+  Combos[row]->setFocus();
+  Combos[row]->lineEdit()->selectAll();
+}
+
 void TTrajectorySetupDlg::OnOk() {
+  // All or nothing: every row converts and passes its checks before any is
+  // stored; a refused row keeps the dialog open with the reason.
+  std::vector<double> values;
+  for (size_t i = 0; i < Rows.size(); ++i) {
+    const QString typed = Combos[i]->currentText().trimmed();
+    const std::optional<double> value = TypedToFloat(typed.toStdString());
+    if (!value) {
+      Refuse(i, tr("%1: '%2' is not a number.\nType a decimal number such as 0.5 or 0,5. "
+                   "Nothing has been changed.")
+                    .arg(Rows[i].Caption, typed));
+      return;
+    }
+    values.push_back(*value);
+  }
   if (const int row = TooFastRow(); row >= 0) {
     const TRow& r = Rows[static_cast<size_t>(row)];
     QComboBox* combo = Combos[static_cast<size_t>(row)];
     const QString typed = combo->currentText().trimmed();
     SetComboText(combo, ShownText(r));
-    ShowWarning(SpeedRefusalText(r.Caption, typed) + "\n" +
-                tr("The speed stays %1.").arg(combo->currentText()));
-    combo->setFocus();
-    combo->lineEdit()->selectAll();
+    Refuse(static_cast<size_t>(row), SpeedRefusalText(r.Caption, typed) + "\n" +
+                                         tr("The speed stays %1.").arg(combo->currentText()));
     return;
   }
-  for (size_t i = 0; i < Rows.size(); ++i) {
-    const std::optional<double> value = TextToFloat(Combos[i]->currentText().toStdString());
-    if (!value) {
-      reject();
-      return;
-    }
-    *Rows[i].Parameter(State.Presets) = *value;
+  if (const TRefusal refusal = RefuseValues(values); !refusal.Text.isEmpty()) {
+    Refuse(refusal.Row, refusal.Text);
+    return;
   }
-  if (StoreDerivedValues()) {
-    accept();
-  } else {
-    reject();
-  }
+  for (size_t i = 0; i < Rows.size(); ++i) *Rows[i].Parameter(State.Presets) = values[i];
+  accept();
 }

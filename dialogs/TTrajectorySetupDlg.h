@@ -20,10 +20,11 @@ class QShowEvent;
 // parameter, top to bottom, and OK / Cancel on the right. A concrete dialog is
 // nothing but its table of rows (and, for the circle, one derived value).
 //
-// Every showing fills the combos from the current parameters. OK converts the
-// texts in row order and stores each value as soon as it has converted; a
-// text that does not convert closes the dialog with Cancel, silently, and the
-// rows before it keep their new values.
+// Every showing fills the combos from the current parameters. OK converts
+// every text (a decimal point or a decimal comma, whatever the locale) and
+// stores all of them, or none: a text that does not convert, or a value a
+// dialog refuses, leaves the dialog open with a message naming the field and
+// nothing stored.
 //
 // A speed (a fraction of the wave speed) must lie within the speed rule
 // (SpeedLimit.h): at most BetaCap, the fastest speed the emission
@@ -59,9 +60,17 @@ class TTrajectorySetupDlg : public QDialog {
   // The ten speeds (fractions of the wave speed) offered by most dialogs.
   static QStringList VelocityItems();
 
-  // Runs after every row has been stored; returning false closes the dialog
-  // with Cancel instead of OK (the stored rows stay stored).
-  virtual bool StoreDerivedValues() { return true; }
+  // A value the dialog cannot take, and why; an empty text takes them all.
+  struct TRefusal {
+    size_t Row = 0;
+    QString Text;
+  };
+  // Checks the converted values (one per row, in row order) before any is
+  // stored.
+  virtual TRefusal RefuseValues(const std::vector<double>& values) const {
+    (void)values;
+    return {};
+  }
 
   void showEvent(QShowEvent* event) override;
 
@@ -76,6 +85,8 @@ class TTrajectorySetupDlg : public QDialog {
   // The first speed row whose text is a number above the speed limit; -1
   // when none.
   int TooFastRow() const;
+  // Shows why OK did not close the dialog and puts the cursor into the row.
+  void Refuse(size_t row, const QString& text);
   void OnOk();
 
   std::vector<TRow> Rows;

@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "NumberText.h"
 #include "SetupCombo.h"
 #include "SpeedLimit.h"
+#include "TGuideDlg.h"
 #include "TTrajectorySetupDlg.h"
 #include "TWindowPlacement.h"
 #include "ValueText.h"
@@ -32,6 +34,11 @@ constexpr int DiagramHeight = 150;
 constexpr int FontPixels = 12;
 constexpr int ControlWidth = 96;
 constexpr int ButtonWidth = 75;
+// The eye of the observer in the diagram, pixels; its caption is centred
+// this far above it, in the user's language.
+constexpr int ObserverX = 489;
+constexpr int ObserverY = 44;
+constexpr int ObserverCaptionRise = 19;
 
 // Unit factors between the combos and the stored values.
 constexpr double EvPerMeV = 1e6;
@@ -107,6 +114,16 @@ TUndulatorSetupDlg::TUndulatorSetupDlg(TProgramState& state, QWidget* parent)
   ConnectChange(PeakFieldCombo, &TUndulatorSetupDlg::OnPeakFieldChanged);
   connect(OkButton, &QPushButton::clicked, this, &TUndulatorSetupDlg::OnOk);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(HelpButton, &QPushButton::clicked, this, &TUndulatorSetupDlg::OnHelp);
+}
+
+void TUndulatorSetupDlg::OnHelp() {
+  // The guide belongs to this dialog: a modal dialog leaves only its own
+  // windows usable, so the main window's guide could not be scrolled.
+  if (Guide == nullptr) Guide = new TGuideDlg(this);
+  Guide->ShowSection(TGuideDlg::UndulatorSection);
+  Guide->show();
+  Guide->raise();
 }
 
 void TUndulatorSetupDlg::BuildControls() {
@@ -118,6 +135,13 @@ void TUndulatorSetupDlg::BuildControls() {
   diagram->setAlignment(Qt::AlignCenter);
   diagram->setStyleSheet("background-color: black;");
   diagram->setPixmap(QPixmap(Picture("diagram.jpg")));
+  auto* observer = new QLabel(tr("observer"), diagram);
+  observer->setObjectName("ObserverCaption");
+  observer->setStyleSheet("color: white; background: transparent;");
+  observer->resize(observer->sizeHint());
+  const int observerLeft =
+      std::clamp(ObserverX - observer->width() / 2, 0, ClientWidth - observer->width());
+  observer->move(observerLeft, ObserverY - ObserverCaptionRise - observer->height() / 2);
 
   // Each group: caption | symbol picture | control | bracket of a coupled
   // pair. A caption without a picture may use the picture's column too.
@@ -148,8 +172,8 @@ void TUndulatorSetupDlg::BuildControls() {
                       {"0.1", "0.2", "0.3", "0.5", "0.8", "1", "1.5", "2", "5", "10"}, electron);
   LabelGamma = ValueLabel("LabelGamma", electron);
   addRow(eGrid, 0, tr("Electron Velocity/Light velocity"), "beta.png", BetaCombo);
-  addRow(eGrid, 1, tr("Electron Energy   : E (MeV)"), nullptr, EnergyCombo);
-  addRow(eGrid, 2, tr("Relativistic Electron Energy"), "gamma.png", LabelGamma);
+  addRow(eGrid, 1, tr("Electron Kinetic Energy : E (MeV)"), nullptr, EnergyCombo);
+  addRow(eGrid, 2, tr("Lorentz Factor"), "gamma.png", LabelGamma);
   bracket(eGrid, 0, "BracketBetaEnergy");
 
   auto* undulator = new QGroupBox(tr("Undulator"), this);
@@ -163,13 +187,13 @@ void TUndulatorSetupDlg::BuildControls() {
   PeakFieldCombo = combo("PeakFieldCombo", fieldItems, undulator);
   LabelMaxAngle = ValueLabel("LabelMaxAngle", undulator);
   LabelAmplitude = ValueLabel("LabelAmplitude", undulator);
-  addRow(uGrid, 0, tr("Undulator Wavelength :"), "lambda_u.png", PeriodCombo);
-  addRow(uGrid, 1, tr("Radiation Wavelength :"), "lambda_rad.png", LabelLrad);
-  addRow(uGrid, 2, tr("Number of Period : N"), nullptr, PeriodCountCombo);
+  addRow(uGrid, 0, tr("Undulator Period (cm)"), "lambda_u.png", PeriodCombo);
+  addRow(uGrid, 1, tr("Radiation Wavelength (µm)"), "lambda_rad.png", LabelLrad);
+  addRow(uGrid, 2, tr("Number of Periods : N"), nullptr, PeriodCountCombo);
   addRow(uGrid, 3, tr("K-Parameter"), nullptr, KCombo);
   addRow(uGrid, 4, tr("Peak Magnetic Field Strength : Bu (kG)"), nullptr, PeakFieldCombo);
-  addRow(uGrid, 5, tr("Maximum Orbit Angle (mrad)"), "phi.png", LabelMaxAngle);
-  addRow(uGrid, 6, tr("Oscillation Amplitude :"), "a.png", LabelAmplitude);
+  addRow(uGrid, 5, tr("Maximum Orbit Angle (rad)"), "phi.png", LabelMaxAngle);
+  addRow(uGrid, 6, tr("Wiggle Height, crest to trough (m)"), "a.png", LabelAmplitude);
   bracket(uGrid, 3, "BracketKBu");
 
   OkButton = new QPushButton(tr("OK"), this);
@@ -214,7 +238,8 @@ void TUndulatorSetupDlg::ShowWarning(const QString& text) {
 }
 
 bool TUndulatorSetupDlg::ReadAllCombos() {
-  TUndulatorParams& und = State.Presets.Undulator;
+  // Read into a copy: a refused text leaves every stored value as it was.
+  TUndulatorParams und = State.Presets.Undulator;
   struct TRead {
     QComboBox* Combo;
     const char* Name;  // how the user knows the field, UTF-8, marked with QT_TR_NOOP
@@ -228,7 +253,7 @@ bool TUndulatorSetupDlg::ReadAllCombos() {
   };
   auto read = [&](const TRead& r) {
     const QString text = r.Combo->currentText();
-    const std::optional<double> value = TextToFloat(text.toStdString());
+    const std::optional<double> value = TypedToFloat(text.toStdString());
     if (!value) return refuse(r.Name, text, tr("%1: '%2' is not a valid floating point value."));
     const double stored = *value * r.Factor;
     if (!std::isfinite(stored)) {
@@ -245,13 +270,12 @@ bool TUndulatorSetupDlg::ReadAllCombos() {
   if (!read({BetaCombo, QT_TR_NOOP("Electron velocity β"), 1.0, &und.Beta})) return false;
   if (!WithinSpeedLimit(und.Beta)) {
     const QString typed = BetaCombo->currentText().trimmed();
-    und.Beta = previousBeta;
     WriteCombo(BetaCombo, previousBeta, CoupledDecimals);
     ShowWarning(TTrajectorySetupDlg::SpeedRefusalText(tr("Electron velocity β"), typed) + "\n" +
                 tr("The speed stays %1.").arg(BetaCombo->currentText()));
     return false;
   }
-  if (!read({EnergyCombo, QT_TR_NOOP("Electron energy E (MeV)"), EvPerMeV, &und.Energy}))
+  if (!read({EnergyCombo, QT_TR_NOOP("Electron kinetic energy E (MeV)"), EvPerMeV, &und.Energy}))
     return false;
   if (!read({PeriodCombo, QT_TR_NOOP("Undulator period λu (cm)"), MPerCm, &und.PeriodLength}))
     return false;
@@ -263,7 +287,10 @@ bool TUndulatorSetupDlg::ReadAllCombos() {
                   tr("%1: '%2' is not a valid integer value."));
   }
   und.PeriodCount = *n;
-  return read({PeakFieldCombo, QT_TR_NOOP("Peak magnetic field Bu (kG)"), TPerKg, &und.PeakField});
+  if (!read({PeakFieldCombo, QT_TR_NOOP("Peak magnetic field Bu (kG)"), TPerKg, &und.PeakField}))
+    return false;
+  State.Presets.Undulator = und;
+  return true;
 }
 
 void TUndulatorSetupDlg::ShowDerivedValues() {
@@ -308,11 +335,12 @@ void TUndulatorSetupDlg::ApplyChange(TUndulatorChange (*compute)(TUndulatorParam
     State.Presets.Undulator = before;
     if (compute == &UndulatorEnergyChanged) {
       WriteCombo(EnergyCombo, before.Energy / EvPerMeV, EnergyDecimals);
-      ShowWarning(TTrajectorySetupDlg::SpeedRefusalText(tr("Electron energy E (MeV)"), speed) +
-                  "\n" +
-                  tr("The energy must be at most %1 MeV; it stays %2.")
-                      .arg(QString::fromStdString(ValueText(MaxElectronEnergyMeV())),
-                           EnergyCombo->currentText()));
+      ShowWarning(
+          TTrajectorySetupDlg::SpeedRefusalText(tr("Electron kinetic energy E (MeV)"), speed) +
+          "\n" +
+          tr("The energy must be at most %1 MeV; it stays %2.")
+              .arg(QString::fromStdString(ValueText(MaxElectronEnergyMeV())),
+                   EnergyCombo->currentText()));
     } else {
       WriteCombo(BetaCombo, before.Beta, CoupledDecimals);
       ShowWarning(TTrajectorySetupDlg::SpeedRefusalText(tr("Electron velocity β"), speed) + "\n" +
@@ -364,9 +392,9 @@ void TUndulatorSetupDlg::OnPeakFieldChanged() {
 }
 
 void TUndulatorSetupDlg::OnOk() {
-  // OK stands even when a text does not convert: the warning has told the
-  // user, and the path is built from the values stored so far. Nothing is
-  // recomputed; the amplitude is the one the last change handler derived.
-  ReadAllCombos();
+  // A text that does not convert keeps the dialog open with the warning, and
+  // nothing is stored. Nothing is recomputed; the amplitude is the one the
+  // last change handler derived.
+  if (!ReadAllCombos()) return;
   accept();
 }

@@ -9,6 +9,7 @@
 #include "TUndulatorChange.h"
 
 class QComboBox;
+class TGuideDlg;
 class QLabel;
 class QPushButton;
 
@@ -44,9 +45,10 @@ class TUndulatorSetupDlg : public QDialog {
   virtual void ShowWarning(const QString& text);
 
  private:
-  // Converts the six combos in order (beta, E, lambda_u, K, N, Bu), storing
-  // each value as soon as it converts. At the first text that does not
-  // convert it shows a warning and returns false; the values before it stay.
+  // Converts the six combos in order (beta, E, lambda_u, K, N, Bu); a typed
+  // decimal comma counts as a point. Stores them all only when every text
+  // converts; at the first that does not it shows a warning, stores nothing
+  // and returns false.
   bool ReadAllCombos();
   // Writes gamma, lambda_rad (um), phi (rad) and a (m) into the four labels.
   void ShowDerivedValues();
@@ -60,6 +62,8 @@ class TUndulatorSetupDlg : public QDialog {
   void OnKChanged();
   void OnPeakFieldChanged();
   void OnOk();
+  // Opens the guide at its undulator section.
+  void OnHelp();
 
   void BuildControls();
   // Runs `handler` whenever the user (not the program) changes the combo's
@@ -84,4 +88,5 @@ class TUndulatorSetupDlg : public QDialog {
   QPushButton* OkButton = nullptr;
   QPushButton* CancelButton = nullptr;
   QPushButton* HelpButton = nullptr;
+  TGuideDlg* Guide = nullptr;  // created when Help is first pressed
 };

@@ -24,7 +24,9 @@ constexpr int kButtonBand = 34;  // pixels above the chart, for the buttons
 }  // namespace
 
 TZoomView::TZoomView(TProgramState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state) {
+    : QWidget(parent, Qt::Tool), State(state) {
+  // A tool window of the main window: above it, but not above a slide show,
+  // the file dialogs or the guide.
   setWindowTitle(tr("Zooming View"));
   setObjectName("ZoomView");
   setGeometry(338, 304, 349, 282);
@@ -38,6 +40,9 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
     b->setText(caption);
     b->setGeometry(right + gap, 4, std::max(width, b->sizeHint().width()), 28);
     b->setAutoRaise(true);
+    // Clicked with the mouse only: the run keys (Space among them) stay the
+    // program's wherever the focus is.
+    b->setFocusPolicy(Qt::NoFocus);
     right = b->geometry().x() + b->width();
     return b;
   };
@@ -99,25 +104,47 @@ void TZoomView::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) LoadFromState();
 }
 
-void TZoomView::PlaceBottomLeft() {
-  // Bottom left of the screen's available area: the lower third of its
-  // height, half its width, frame included. move() places the frame; the
-  // client area is what is left inside the frame, whose widths are known
-  // only once the window is on screen, so this runs again right after each
-  // showing: the window has the same place and size at every showing.
+QPoint TZoomView::FreeCorner(const QRect& area, QSize frame, const std::vector<QPoint>& path) {
+  const int left = area.left();
+  const int right = area.right() + 1 - frame.width();
+  const int top = area.top();
+  const int bottom = area.bottom() + 1 - frame.height();
+  const QPoint corners[] = {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
+  QPoint best = corners[0];
+  long fewest = -1;
+  for (const QPoint& corner : corners) {
+    const QRect covered(corner, frame);
+    const long count = std::count_if(path.begin(), path.end(),
+                                     [&covered](const QPoint& p) { return covered.contains(p); });
+    if (fewest < 0 || count < fewest) {
+      fewest = count;
+      best = corner;
+    }
+  }
+  return best;
+}
+
+void TZoomView::PlaceBesidePath() {
+  // A third of the screen's available height and half its width, frame
+  // included, in the corner that hides the least of the path. move() places
+  // the frame; the client area is what is left inside the frame, whose
+  // widths are known only once the window is on screen, so this runs again
+  // right after each showing: the window has the same place and size at
+  // every showing.
   const QRect area = TWindowPlacement::AvailableArea(this);
   if (area.isEmpty()) return;
   const QSize border = frameGeometry().size() - geometry().size();
-  const QRect frame(area.left(), area.bottom() + 1 - area.height() / 3, area.width() / 2,
-                    area.height() / 3);
-  resize(frame.size() - border);
-  move(frame.topLeft());
+  const QSize frame(area.width() / 2, area.height() / 3);
+  const QPoint corner =
+      FreeCorner(area, frame, PathOnScreen ? PathOnScreen() : std::vector<QPoint>());
+  resize(frame - border);
+  move(corner);
 }
 
 void TZoomView::LoadFromState() {
-  PlaceBottomLeft();
+  PlaceBesidePath();
   QTimer::singleShot(0, this, [this] {
-    if (isVisible()) PlaceBottomLeft();
+    if (isVisible()) PlaceBesidePath();
   });
   LayOutChart();
   ShowZoomFactor();
@@ -171,5 +198,10 @@ void TZoomView::PaintField(QPainter& painter, bool fastRaster) {
   const TPlotFrame frame = FrameFromPlot(*FieldChart, State.MaxPiecePx, State.Field.Pos);
   TFrameComposer::ComposeZoomFrame(State.Field, State.PointsPerLine, State.LineCount, frame, Frame,
                                    Colours);
+  // The View menu's switches hold here too: field lines are layer 0,
+  // wavefronts layer 1 (the disc after them stays).
+  const TLayerSwitches layers = ShownLayers(State);
+  if (!layers.ShowEFieldLines) Frame.Layers[0].Strokes.clear();
+  if (!layers.ShowWavefront) Frame.Layers[1].Strokes.clear();
   TQtFieldPainter::Paint(Frame, painter, fastRaster, RasterScratch);
 }

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
+#include <numbers>
+#include <vector>
 
 #include "TColourScheme.h"
 #include "TDisplayList.h"
@@ -19,19 +22,30 @@ class TZoomViewSetupDlg;
 
 // A magnified view that follows the particle: the field lines and wavefronts
 // redrawn in a chart whose origin is the particle's current position, with
-// the charge disc always at the centre. It stays on top of the main window
-// and is repainted after every repaint of the main plot while it shows.
+// the charge disc always at the centre. A tool window of the main window (on
+// top of it, not of other programs), repainted after every repaint of the
+// main plot while it shows. It opens in a corner of the screen where it hides
+// as little of the charge's path as it can.
 class TZoomView : public QWidget {
   Q_OBJECT
  public:
-  // One zoom step: the decimal 1.414, not the square root of 2, so two steps
-  // from 16 give slightly less than 32.
-  static constexpr double ZoomStep = 1.414;
+  // One zoom step: the square root of 2, so that two steps from 16 give 32
+  // (with the decimal 1.414 they gave 31.99).
+  static constexpr double ZoomStep = std::numbers::sqrt2;
 
   explicit TZoomView(TProgramState& state, QWidget* parent = nullptr);
 
   // "x 16.00": the factor rounded to four significant digits, two decimals.
   static QString ZoomLabel(double factor);
+
+  // The top left corner for a frame of `frame` pixels in `area`: the first of
+  // bottom left, bottom right, top left, top right that covers the fewest
+  // `path` points (screen pixels).
+  static QPoint FreeCorner(const QRect& area, QSize frame, const std::vector<QPoint>& path);
+
+  // Where the charge's path lies on the screen (global pixels); set by the
+  // window that shows the path. Unset, the view opens bottom left.
+  std::function<std::vector<QPoint>()> PathOnScreen;
 
   // Both axes symmetric about the particle: 1/Z across half the width and
   // (height/width)/Z across half the height.
@@ -63,7 +77,7 @@ class TZoomView : public QWidget {
 
  private:
   void LayOutChart();
-  void PlaceBottomLeft();
+  void PlaceBesidePath();
   // Multiplies the factor by `step` and shows the result.
   void Zoom(double step);
   // Background and marker in Scheme's colours; the field follows in PaintField.

@@ -13,8 +13,9 @@
 
 // Rest energy of the electron, eV.
 inline constexpr double ElectronRestEnergy = 511000.0;
-// K = KFieldConstant x Bu [T] x lambda_u [m] (93.4 rounded to 93).
-inline constexpr double KFieldConstant = 93.0;
+// K = KFieldConstant x Bu [T] x lambda_u [m]: K = e Bu lambda_u / (2 pi m_e c),
+// and e / (2 pi m_e c) = 93.3729 per tesla and metre.
+inline constexpr double KFieldConstant = 93.3729;
 
 // gamma = 1 / sqrt(1 - beta^2); defined for -1 < beta < 1.
 double GammaFromBeta(double Beta);
@@ -28,10 +29,10 @@ double GammaFromEnergy(double EnergyEv);
 // beta = sqrt(1 - 1 / gamma^2); defined for |gamma| >= 1.
 double BetaFromGamma(double Gamma);
 
-// K = 93 x Bu x lambda_u.
+// K = 93.3729 x Bu x lambda_u.
 double KFromPeakField(double PeakFieldT, double PeriodM);
 
-// Bu = K / 93 / lambda_u, tesla; defined for lambda_u != 0.
+// Bu = K / 93.3729 / lambda_u, tesla; defined for lambda_u != 0.
 double PeakFieldFromK(double K, double PeriodM);
 
 // On-axis wavelength of the first harmonic, metres:

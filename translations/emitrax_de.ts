@@ -67,12 +67,12 @@
         <translation>Geschwindigkeit Teilchen/Welle</translation>
     </message>
     <message>
-        <source>Bending Radius (m)</source>
-        <translation>Krümmungsradius (m)</translation>
-    </message>
-    <message>
         <source>Bending Angle (degree)</source>
         <translation>Ablenkwinkel (Grad)</translation>
+    </message>
+    <message>
+        <source>Bending Radius (model units)</source>
+        <translation>Krümmungsradius (Modelleinheiten)</translation>
     </message>
 </context>
 <context>
@@ -86,8 +86,12 @@
         <translation>Geschwindigkeit Teilchen/Welle</translation>
     </message>
     <message>
-        <source>Circle Radius</source>
-        <translation>Kreisradius</translation>
+        <source>Circle Radius (model units)</source>
+        <translation>Kreisradius (Modelleinheiten)</translation>
+    </message>
+    <message>
+        <source>A circle of radius 0 has no path: enter a radius other than 0, such as 0.5. Nothing has been changed.</source>
+        <translation>Ein Kreis mit Radius 0 hat keine Bahn: Geben Sie einen Radius ungleich 0 ein, etwa 0.5. Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -101,8 +105,8 @@
         <translation>Höchstgeschwindigkeit/Wellengeschwindigkeit</translation>
     </message>
     <message>
-        <source>Oscillation Amplitude : 2A</source>
-        <translation>Schwingungsweite : 2A</translation>
+        <source>Oscillation Amplitude A, half the swing (model units)</source>
+        <translation>Amplitude A, halbe Schwingungsweite (Modelleinheiten)</translation>
     </message>
 </context>
 <context>
@@ -293,10 +297,6 @@
         <translation>&lt;p&gt;Die rote Scheibe ist eine Punktladung. In jedem Zeitschritt sendet sie in eine Reihe von Richtungen je einen Knoten aus; die Knoten fliegen mit der Wellengeschwindigkeit (der Lichtgeschwindigkeit) nach außen. Die Knoten einer Richtung, miteinander verbunden, ergeben eine &lt;b&gt;elektrische Feldlinie&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;A charge at rest has straight radial lines. A charge moving steadily has straight lines too, bunched forward (the &lt;b&gt;aberration&lt;/b&gt; of a moving charge). Where the charge was &lt;b&gt;accelerated&lt;/b&gt;, neighbouring nodes left in different directions: the line shows a &lt;b&gt;kink&lt;/b&gt; that travels outward at the wave speed. That kink is the radiation field.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Eine ruhende Ladung hat gerade, radiale Feldlinien. Eine gleichförmig bewegte Ladung hat ebenfalls gerade Linien, die sich nach vorn drängen (die &lt;b&gt;Aberration&lt;/b&gt; einer bewegten Ladung). Wo die Ladung &lt;b&gt;beschleunigt&lt;/b&gt; wurde, sind benachbarte Knoten in verschiedene Richtungen gestartet: Die Linie zeigt einen &lt;b&gt;Knick&lt;/b&gt;, der mit der Wellengeschwindigkeit nach außen läuft. Dieser Knick ist das Strahlungsfeld.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Wavefronts&lt;/b&gt; (View &amp;gt; Field Plot) are circles through the nodes of one tick: each was sent out from where the charge was then. The &lt;b&gt;power pattern&lt;/b&gt; (View &amp;gt; Show Power Pattern) shows in which directions the charge radiates now, and how strongly.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Wellenfronten&lt;/b&gt; (Ansicht &amp;gt; Felddarstellung) sind Kreise durch die Knoten eines Zeitschritts: Jede wurde von dem Ort ausgesandt, an dem die Ladung damals war. Die &lt;b&gt;Abstrahlcharakteristik&lt;/b&gt; (Ansicht &amp;gt; Abstrahlcharakteristik zeigen) zeigt, in welche Richtungen die Ladung jetzt abstrahlt und wie stark.&lt;/p&gt;</translation>
     </message>
@@ -319,10 +319,6 @@
     <message>
         <source>&lt;h2&gt;The physical model&lt;/h2&gt;</source>
         <translation>&lt;h2&gt;Das physikalische Modell&lt;/h2&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Light Aberration&lt;/b&gt;: a moving charge sends its field lines bunched forward, as relativity requires. Off, it emits in the directions of a charge at rest.&lt;br&gt;&lt;b&gt;Track Emission Point&lt;/b&gt;: nodes leave from where the charge is. Off, they all leave from the origin.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Lichtaberration&lt;/b&gt;: Eine bewegte Ladung sendet ihre Feldlinien nach vorn gedrängt aus, wie es die Relativitätstheorie verlangt. Ausgeschaltet sendet sie in die Richtungen einer ruhenden Ladung.&lt;br&gt;&lt;b&gt;Emissionspunkt mitführen&lt;/b&gt;: Die Knoten starten dort, wo die Ladung ist. Ausgeschaltet starten sie alle im Ursprung.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Keys&lt;/h2&gt;</source>
@@ -384,6 +380,30 @@
         <source>quit</source>
         <translation>beenden</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A charge at rest has straight radial lines. A charge moving steadily has straight lines too, pointing away from where it is now, but they crowd towards the plane across its motion and thin out ahead of it and behind it. What is bunched forward is the emission of the nodes (the &lt;b&gt;aberration&lt;/b&gt; of a moving source). Where the charge was &lt;b&gt;accelerated&lt;/b&gt;, neighbouring nodes left in different directions: the line shows a &lt;b&gt;kink&lt;/b&gt; that travels outward at the wave speed. That kink is the radiation field.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine ruhende Ladung hat gerade, radiale Feldlinien. Eine gleichförmig bewegte Ladung hat ebenfalls gerade Linien, die von ihrem jetzigen Ort ausgehen, sich aber zur Ebene quer zu ihrer Bewegung drängen und vor und hinter ihr ausdünnen. Nach vorn gedrängt ist die Aussendung der Knoten (die &lt;b&gt;Aberration&lt;/b&gt; einer bewegten Quelle). Wo die Ladung &lt;b&gt;beschleunigt&lt;/b&gt; wurde, sind benachbarte Knoten in verschiedene Richtungen gestartet: Die Linie zeigt einen &lt;b&gt;Knick&lt;/b&gt;, der mit der Wellengeschwindigkeit nach außen läuft. Dieser Knick ist das Strahlungsfeld.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Light Aberration&lt;/b&gt;: a moving charge sends its nodes bunched forward, as relativity requires; their lines then crowd towards the plane across the motion, as the exact field does. Off, it emits in the directions of a charge at rest.&lt;br&gt;&lt;b&gt;Thomas Precession&lt;/b&gt;: on a curved path the frame in which the charge emits turns backwards by (&amp;gamma;&amp;minus;1) times the turn of its motion, and the rest directions of all lines turn with it. With it the lines of every path in the plane follow the exact field; off, only straight motion is exact.&lt;br&gt;&lt;b&gt;Track Emission Point&lt;/b&gt;: nodes leave from where the charge is. Off, they all leave from the origin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Lichtaberration&lt;/b&gt;: Eine bewegte Ladung sendet ihre Knoten nach vorn gedrängt aus, wie es die Relativitätstheorie verlangt; ihre Linien drängen sich dann zur Ebene quer zur Bewegung, wie im exakten Feld. Ausgeschaltet sendet sie in die Richtungen einer ruhenden Ladung.&lt;br&gt;&lt;b&gt;Thomas-Präzession&lt;/b&gt;: Auf einer gekrümmten Bahn dreht sich das System, in dem die Ladung aussendet, um das (&amp;gamma;&amp;minus;1)-Fache der Drehung ihrer Bewegung rückwärts, und die Ruherichtungen aller Linien drehen sich mit. Damit folgen die Linien jeder Bahn in der Ebene dem exakten Feld; ausgeschaltet ist nur die geradlinige Bewegung exakt.&lt;br&gt;&lt;b&gt;Emissionspunkt mitführen&lt;/b&gt;: Die Knoten starten dort, wo die Ladung ist. Ausgeschaltet starten sie alle im Ursprung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why, at a speed near the wave speed, the lines near a circling charge seem to turn from frame to frame: their emission frame precesses by (&amp;gamma;&amp;minus;1) times the orbit&apos;s turn, which at &amp;beta; 0.99 is six times the turn of the charge itself. Between two frames the pattern of directions near the charge moves on by a large angle, and the eye joins it up as a turning. The lines farther out, emitted earlier, show the exact field.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Warum sich die Linien nahe einer kreisenden Ladung bei einer Geschwindigkeit nahe der Wellengeschwindigkeit von Bild zu Bild zu drehen scheinen: Ihr Emissionssystem präzediert um das (&amp;gamma;&amp;minus;1)-Fache der Drehung auf der Bahn, bei &amp;beta; 0.99 das Sechsfache der Drehung der Ladung selbst. Zwischen zwei Bildern rückt das Muster der Richtungen nahe der Ladung um einen großen Winkel weiter, und das Auge verbindet das zu einer Drehung. Die weiter außen liegenden, früher ausgesandten Linien zeigen das exakte Feld.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;&lt;a name=&quot;undulator&quot;&gt;&lt;/a&gt;The undulator calculator&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;&lt;a name=&quot;undulator&quot;&gt;&lt;/a&gt;Der Undulator-Rechner&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Setup &amp;gt; Trajectory &amp;gt; Undulator describes the undulator as an accelerator physicist does. Give the electron&apos;s speed &amp;beta; (as a fraction of the speed of light) or its kinetic energy E; the Lorentz factor &amp;gamma; follows. Give the undulator period &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;, the number of periods N, and either the K parameter or the peak magnetic field B&lt;sub&gt;u&lt;/sub&gt;: K = 93.37 B&lt;sub&gt;u&lt;/sub&gt;[T] &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;[m]. Changing one of a bracketed pair changes the other; a new period keeps the field and changes K.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Einstellungen &amp;gt; Bahn &amp;gt; Undulator beschreibt den Undulator, wie es ein Beschleunigerphysiker tut. Geben Sie die Geschwindigkeit &amp;beta; des Elektrons (als Bruchteil der Lichtgeschwindigkeit) oder seine kinetische Energie E an; der Lorentzfaktor &amp;gamma; folgt daraus. Geben Sie die Undulatorperiode &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;, die Anzahl der Perioden N und entweder den K-Parameter oder das magnetische Spitzenfeld B&lt;sub&gt;u&lt;/sub&gt; an: K = 93.37 B&lt;sub&gt;u&lt;/sub&gt;[T] &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;[m]. Eine Änderung des einen Werts eines geklammerten Paars ändert den anderen; eine neue Periode behält das Feld und ändert K.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The dialog shows the radiation wavelength seen on the axis, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), the largest angle between orbit and axis, &amp;phi; = K / &amp;gamma; in radians, and the height a of the orbit&apos;s wiggle, crest to trough, in metres. OK builds the path from N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; and a, reading the plot&apos;s model units as metres.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Der Dialog zeigt die auf der Achse gesehene Strahlungswellenlänge &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), den größten Winkel zwischen Bahn und Achse, &amp;phi; = K / &amp;gamma; in Radiant, und die Höhe a der Bahnschwingung von Berg zu Tal in Metern. OK baut die Bahn aus N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; und a und liest dabei die Modelleinheiten der Darstellung als Meter.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TLineTrjDlg</name>
@@ -396,12 +416,12 @@
         <translation>Geschwindigkeit Teilchen/Welle</translation>
     </message>
     <message>
-        <source>Start Position  x: </source>
-        <translation>Startposition  x: </translation>
+        <source>Start Position x (model units)</source>
+        <translation>Startposition x (Modelleinheiten)</translation>
     </message>
     <message>
-        <source>Stop Position x:</source>
-        <translation>Endposition x:</translation>
+        <source>Stop Position x (model units)</source>
+        <translation>Endposition x (Modelleinheiten)</translation>
     </message>
 </context>
 <context>
@@ -666,6 +686,14 @@
         <comment>proposed name of a saved set-up file</comment>
         <translation>einstellungen</translation>
     </message>
+    <message>
+        <source>Light, as on screen</source>
+        <translation>Hell, wie am Bildschirm</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
 </context>
 <context>
     <name>TModelSizeDlg</name>
@@ -695,12 +723,18 @@ je Feldlinie</translation>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
+    <message>
+        <source>Ticks between Node Points
+(wavefronts)</source>
+        <translation>Zeitschritte zwischen Knotenpunkten
+(Wellenfronten)</translation>
+    </message>
 </context>
 <context>
     <name>TPatternWindow</name>
     <message>
         <source>Radiation Power Pattern</source>
-        <translation>Abstrahlcharakteristik der Strahlungsleistung</translation>
+        <translation>Abstrahlcharakteristik</translation>
     </message>
     <message>
         <source>no acceleration: nothing radiated</source>
@@ -742,16 +776,16 @@ je Feldlinie</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Field lines of a moving charge crowd towards its direction of motion.</source>
-        <translation>Die Feldlinien einer bewegten Ladung drängen sich in ihre Bewegungsrichtung.</translation>
-    </message>
-    <message>
         <source>On curved paths the lines turn as the exact field does; off, only straight motion is exact.</source>
         <translation>Auf gekrümmten Bahnen drehen sich die Linien wie im exakten Feld; ausgeschaltet ist nur die geradlinige Bewegung exakt.</translation>
     </message>
     <message>
         <source>Each row of nodes leaves from the charge; off, every line starts at the origin.</source>
         <translation>Jede Knotenreihe startet an der Ladung; ausgeschaltet beginnt jede Linie im Ursprung.</translation>
+    </message>
+    <message>
+        <source>A moving charge sends its nodes bunched forward; its field lines crowd towards the plane across its motion.</source>
+        <translation>Eine bewegte Ladung sendet ihre Knoten nach vorn gedrängt aus; ihre Feldlinien drängen sich zur Ebene quer zu ihrer Bewegung.</translation>
     </message>
 </context>
 <context>
@@ -796,12 +830,12 @@ je Feldlinie</translation>
         <translation>Geschwindigkeit Teilchen/Welle</translation>
     </message>
     <message>
-        <source>Bending Radius (m)</source>
-        <translation>Krümmungsradius (m)</translation>
+        <source>Bending Radius (model units)</source>
+        <translation>Krümmungsradius (Modelleinheiten)</translation>
     </message>
     <message>
-        <source>Straight Section (m)</source>
-        <translation>Gerades Stück (m)</translation>
+        <source>Straight Section (model units)</source>
+        <translation>Gerades Stück (Modelleinheiten)</translation>
     </message>
 </context>
 <context>
@@ -869,6 +903,12 @@ je Feldlinie</translation>
         <source>The speed stays %1.</source>
         <translation>Die Geschwindigkeit bleibt %1.</translation>
     </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number.
+Type a decimal number such as 0.5 or 0,5. Nothing has been changed.</source>
+        <translation>%1: &apos;%2&apos; ist keine Zahl.
+Geben Sie eine Dezimalzahl wie 0.5 oder 0,5 ein. Nichts wurde geändert.</translation>
+    </message>
 </context>
 <context>
     <name>TUndulatorSetupDlg</name>
@@ -889,28 +929,8 @@ je Feldlinie</translation>
         <translation>Geschwindigkeit Elektron/Licht</translation>
     </message>
     <message>
-        <source>Electron Energy   : E (MeV)</source>
-        <translation>Elektronenenergie   : E (MeV)</translation>
-    </message>
-    <message>
-        <source>Relativistic Electron Energy</source>
-        <translation>Relativistische Elektronenenergie</translation>
-    </message>
-    <message>
         <source>Undulator</source>
         <translation>Undulator</translation>
-    </message>
-    <message>
-        <source>Undulator Wavelength :</source>
-        <translation>Undulatorperiode :</translation>
-    </message>
-    <message>
-        <source>Radiation Wavelength :</source>
-        <translation>Strahlungswellenlänge :</translation>
-    </message>
-    <message>
-        <source>Number of Period : N</source>
-        <translation>Anzahl der Perioden : N</translation>
     </message>
     <message>
         <source>K-Parameter</source>
@@ -919,14 +939,6 @@ je Feldlinie</translation>
     <message>
         <source>Peak Magnetic Field Strength : Bu (kG)</source>
         <translation>Magnetische Spitzenfeldstärke : Bu (kG)</translation>
-    </message>
-    <message>
-        <source>Maximum Orbit Angle (mrad)</source>
-        <translation>Maximaler Bahnwinkel (mrad)</translation>
-    </message>
-    <message>
-        <source>Oscillation Amplitude :</source>
-        <translation>Schwingungsamplitude :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -951,10 +963,6 @@ je Feldlinie</translation>
     <message>
         <source>Electron velocity β</source>
         <translation>Elektronengeschwindigkeit β</translation>
-    </message>
-    <message>
-        <source>Electron energy E (MeV)</source>
-        <translation>Elektronenenergie E (MeV)</translation>
     </message>
     <message>
         <source>Undulator period λu (cm)</source>
@@ -983,6 +991,42 @@ je Feldlinie</translation>
     <message>
         <source>The energy must be at most %1 MeV; it stays %2.</source>
         <translation>Die Energie darf höchstens %1 MeV betragen; sie bleibt %2.</translation>
+    </message>
+    <message>
+        <source>observer</source>
+        <translation>Beobachter</translation>
+    </message>
+    <message>
+        <source>Electron Kinetic Energy : E (MeV)</source>
+        <translation>Kinetische Elektronenenergie : E (MeV)</translation>
+    </message>
+    <message>
+        <source>Lorentz Factor</source>
+        <translation>Lorentzfaktor</translation>
+    </message>
+    <message>
+        <source>Undulator Period (cm)</source>
+        <translation>Undulatorperiode (cm)</translation>
+    </message>
+    <message>
+        <source>Radiation Wavelength (µm)</source>
+        <translation>Strahlungswellenlänge (µm)</translation>
+    </message>
+    <message>
+        <source>Number of Periods : N</source>
+        <translation>Anzahl der Perioden : N</translation>
+    </message>
+    <message>
+        <source>Maximum Orbit Angle (rad)</source>
+        <translation>Maximaler Bahnwinkel (rad)</translation>
+    </message>
+    <message>
+        <source>Wiggle Height, crest to trough (m)</source>
+        <translation>Schwingungshöhe, Berg bis Tal (m)</translation>
+    </message>
+    <message>
+        <source>Electron kinetic energy E (MeV)</source>
+        <translation>Kinetische Elektronenenergie E (MeV)</translation>
     </message>
 </context>
 <context>

@@ -67,12 +67,12 @@
         <translation>Velocidad partícula/ondas</translation>
     </message>
     <message>
-        <source>Bending Radius (m)</source>
-        <translation>Radio de curvatura (m)</translation>
-    </message>
-    <message>
         <source>Bending Angle (degree)</source>
         <translation>Ángulo de desviación (grados)</translation>
+    </message>
+    <message>
+        <source>Bending Radius (model units)</source>
+        <translation>Radio de curvatura (unidades del modelo)</translation>
     </message>
 </context>
 <context>
@@ -86,8 +86,12 @@
         <translation>Velocidad partícula/ondas</translation>
     </message>
     <message>
-        <source>Circle Radius</source>
-        <translation>Radio del círculo</translation>
+        <source>Circle Radius (model units)</source>
+        <translation>Radio del círculo (unidades del modelo)</translation>
+    </message>
+    <message>
+        <source>A circle of radius 0 has no path: enter a radius other than 0, such as 0.5. Nothing has been changed.</source>
+        <translation>Un círculo de radio 0 no tiene trayectoria: introduzca un radio distinto de 0, por ejemplo 0.5. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
@@ -101,8 +105,8 @@
         <translation>Velocidad máxima/velocidad de las ondas</translation>
     </message>
     <message>
-        <source>Oscillation Amplitude : 2A</source>
-        <translation>Amplitud de oscilación : 2A</translation>
+        <source>Oscillation Amplitude A, half the swing (model units)</source>
+        <translation>Amplitud A, la mitad de la excursión (unidades del modelo)</translation>
     </message>
 </context>
 <context>
@@ -293,10 +297,6 @@
         <translation>&lt;p&gt;El disco rojo es una carga puntual. En cada paso emite un nodo en cada una de varias direcciones; los nodos se alejan a la velocidad de las ondas (la velocidad de la luz). Al unir los nodos de una misma dirección se dibuja una &lt;b&gt;línea de campo eléctrico&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;A charge at rest has straight radial lines. A charge moving steadily has straight lines too, bunched forward (the &lt;b&gt;aberration&lt;/b&gt; of a moving charge). Where the charge was &lt;b&gt;accelerated&lt;/b&gt;, neighbouring nodes left in different directions: the line shows a &lt;b&gt;kink&lt;/b&gt; that travels outward at the wave speed. That kink is the radiation field.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Una carga en reposo tiene líneas rectas y radiales. Una carga en movimiento uniforme también tiene líneas rectas, agrupadas hacia delante (la &lt;b&gt;aberración&lt;/b&gt; de una carga en movimiento). Donde la carga fue &lt;b&gt;acelerada&lt;/b&gt;, nodos vecinos salieron en direcciones distintas: la línea muestra un &lt;b&gt;quiebre&lt;/b&gt; que se aleja a la velocidad de las ondas. Ese quiebre es el campo de radiación.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Wavefronts&lt;/b&gt; (View &amp;gt; Field Plot) are circles through the nodes of one tick: each was sent out from where the charge was then. The &lt;b&gt;power pattern&lt;/b&gt; (View &amp;gt; Show Power Pattern) shows in which directions the charge radiates now, and how strongly.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Los &lt;b&gt;frentes de onda&lt;/b&gt; (Ver &amp;gt; Gráfico del campo) son círculos que pasan por los nodos de un mismo paso: cada uno se emitió desde donde estaba entonces la carga. El &lt;b&gt;diagrama de radiación&lt;/b&gt; (Ver &amp;gt; Mostrar diagrama de radiación) muestra en qué direcciones radia ahora la carga, y con qué intensidad.&lt;/p&gt;</translation>
     </message>
@@ -319,10 +319,6 @@
     <message>
         <source>&lt;h2&gt;The physical model&lt;/h2&gt;</source>
         <translation>&lt;h2&gt;El modelo físico&lt;/h2&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Light Aberration&lt;/b&gt;: a moving charge sends its field lines bunched forward, as relativity requires. Off, it emits in the directions of a charge at rest.&lt;br&gt;&lt;b&gt;Track Emission Point&lt;/b&gt;: nodes leave from where the charge is. Off, they all leave from the origin.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Aberración de la luz&lt;/b&gt;: una carga en movimiento emite sus líneas de campo agrupadas hacia delante, como exige la relatividad. Desactivada, emite en las direcciones de una carga en reposo.&lt;br&gt;&lt;b&gt;Seguir el punto de emisión&lt;/b&gt;: los nodos salen de donde está la carga. Desactivado, todos salen del origen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Keys&lt;/h2&gt;</source>
@@ -384,6 +380,30 @@
         <source>quit</source>
         <translation>salir</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A charge at rest has straight radial lines. A charge moving steadily has straight lines too, pointing away from where it is now, but they crowd towards the plane across its motion and thin out ahead of it and behind it. What is bunched forward is the emission of the nodes (the &lt;b&gt;aberration&lt;/b&gt; of a moving source). Where the charge was &lt;b&gt;accelerated&lt;/b&gt;, neighbouring nodes left in different directions: the line shows a &lt;b&gt;kink&lt;/b&gt; that travels outward at the wave speed. That kink is the radiation field.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una carga en reposo tiene líneas rectas y radiales. Una carga en movimiento uniforme también tiene líneas rectas, que parten de donde está ahora, pero se agrupan hacia el plano perpendicular a su movimiento y se separan delante y detrás de ella. Lo que se agrupa hacia delante es la emisión de los nodos (la &lt;b&gt;aberración&lt;/b&gt; de una fuente en movimiento). Donde la carga fue &lt;b&gt;acelerada&lt;/b&gt;, nodos vecinos salieron en direcciones distintas: la línea muestra un &lt;b&gt;quiebre&lt;/b&gt; que se aleja a la velocidad de las ondas. Ese quiebre es el campo de radiación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Light Aberration&lt;/b&gt;: a moving charge sends its nodes bunched forward, as relativity requires; their lines then crowd towards the plane across the motion, as the exact field does. Off, it emits in the directions of a charge at rest.&lt;br&gt;&lt;b&gt;Thomas Precession&lt;/b&gt;: on a curved path the frame in which the charge emits turns backwards by (&amp;gamma;&amp;minus;1) times the turn of its motion, and the rest directions of all lines turn with it. With it the lines of every path in the plane follow the exact field; off, only straight motion is exact.&lt;br&gt;&lt;b&gt;Track Emission Point&lt;/b&gt;: nodes leave from where the charge is. Off, they all leave from the origin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Aberración de la luz&lt;/b&gt;: una carga en movimiento emite sus nodos agrupados hacia delante, como exige la relatividad; sus líneas se agrupan entonces hacia el plano perpendicular al movimiento, como las del campo exacto. Desactivada, emite en las direcciones de una carga en reposo.&lt;br&gt;&lt;b&gt;Precesión de Thomas&lt;/b&gt;: en una trayectoria curva, el sistema en el que la carga emite gira hacia atrás (&amp;gamma;&amp;minus;1) veces el giro de su movimiento, y las direcciones en reposo de todas las líneas giran con él. Así las líneas de toda trayectoria en el plano siguen el campo exacto; desactivada, solo el movimiento rectilíneo es exacto.&lt;br&gt;&lt;b&gt;Seguir el punto de emisión&lt;/b&gt;: los nodos salen de donde está la carga. Desactivado, todos salen del origen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why, at a speed near the wave speed, the lines near a circling charge seem to turn from frame to frame: their emission frame precesses by (&amp;gamma;&amp;minus;1) times the orbit&apos;s turn, which at &amp;beta; 0.99 is six times the turn of the charge itself. Between two frames the pattern of directions near the charge moves on by a large angle, and the eye joins it up as a turning. The lines farther out, emitted earlier, show the exact field.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Por qué, a una velocidad cercana a la de las ondas, las líneas cerca de una carga en órbita parecen girar de un cuadro a otro: su sistema de emisión precesa (&amp;gamma;&amp;minus;1) veces el giro en la órbita, que a &amp;beta; 0.99 es seis veces el giro de la propia carga. Entre dos cuadros, el patrón de direcciones cerca de la carga avanza un ángulo grande, y el ojo lo une en un giro. Las líneas más alejadas, emitidas antes, muestran el campo exacto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;&lt;a name=&quot;undulator&quot;&gt;&lt;/a&gt;The undulator calculator&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;&lt;a name=&quot;undulator&quot;&gt;&lt;/a&gt;La calculadora del ondulador&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Setup &amp;gt; Trajectory &amp;gt; Undulator describes the undulator as an accelerator physicist does. Give the electron&apos;s speed &amp;beta; (as a fraction of the speed of light) or its kinetic energy E; the Lorentz factor &amp;gamma; follows. Give the undulator period &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;, the number of periods N, and either the K parameter or the peak magnetic field B&lt;sub&gt;u&lt;/sub&gt;: K = 93.37 B&lt;sub&gt;u&lt;/sub&gt;[T] &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;[m]. Changing one of a bracketed pair changes the other; a new period keeps the field and changes K.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Configuración &amp;gt; Trayectoria &amp;gt; Ondulador describe el ondulador como lo hace un físico de aceleradores. Indique la velocidad &amp;beta; del electrón (como fracción de la velocidad de la luz) o su energía cinética E; de ella sale el factor de Lorentz &amp;gamma;. Indique el período del ondulador &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;, el número de períodos N y el parámetro K o el campo magnético máximo B&lt;sub&gt;u&lt;/sub&gt;: K = 93.37 B&lt;sub&gt;u&lt;/sub&gt;[T] &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;[m]. Cambiar un valor de un par unido por una llave cambia el otro; un período nuevo conserva el campo y cambia K.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The dialog shows the radiation wavelength seen on the axis, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), the largest angle between orbit and axis, &amp;phi; = K / &amp;gamma; in radians, and the height a of the orbit&apos;s wiggle, crest to trough, in metres. OK builds the path from N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; and a, reading the plot&apos;s model units as metres.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El diálogo muestra la longitud de onda de la radiación vista en el eje, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), el mayor ángulo entre la órbita y el eje, &amp;phi; = K / &amp;gamma; en radianes, y la altura a de la ondulación de la órbita, de cresta a valle, en metros. OK construye la trayectoria a partir de N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; y a, leyendo las unidades del modelo como metros.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TLineTrjDlg</name>
@@ -396,12 +416,12 @@
         <translation>Velocidad partícula/ondas</translation>
     </message>
     <message>
-        <source>Start Position  x: </source>
-        <translation>Posición inicial  x: </translation>
+        <source>Start Position x (model units)</source>
+        <translation>Posición inicial x (unidades del modelo)</translation>
     </message>
     <message>
-        <source>Stop Position x:</source>
-        <translation>Posición final x:</translation>
+        <source>Stop Position x (model units)</source>
+        <translation>Posición final x (unidades del modelo)</translation>
     </message>
 </context>
 <context>
@@ -666,6 +686,14 @@
         <comment>proposed name of a saved set-up file</comment>
         <translation>configuracion</translation>
     </message>
+    <message>
+        <source>Light, as on screen</source>
+        <translation>Claro, como en pantalla</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
 </context>
 <context>
     <name>TModelSizeDlg</name>
@@ -694,6 +722,12 @@ por línea de campo</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Ticks between Node Points
+(wavefronts)</source>
+        <translation>Pasos entre puntos nodales
+(frentes de onda)</translation>
     </message>
 </context>
 <context>
@@ -742,16 +776,16 @@ por línea de campo</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Field lines of a moving charge crowd towards its direction of motion.</source>
-        <translation>Las líneas de campo de una carga en movimiento se agrupan hacia su dirección de movimiento.</translation>
-    </message>
-    <message>
         <source>On curved paths the lines turn as the exact field does; off, only straight motion is exact.</source>
         <translation>En trayectorias curvas las líneas giran como el campo exacto; desactivada, solo el movimiento rectilíneo es exacto.</translation>
     </message>
     <message>
         <source>Each row of nodes leaves from the charge; off, every line starts at the origin.</source>
         <translation>Cada fila de nodos sale de la carga; desactivado, todas las líneas empiezan en el origen.</translation>
+    </message>
+    <message>
+        <source>A moving charge sends its nodes bunched forward; its field lines crowd towards the plane across its motion.</source>
+        <translation>Una carga en movimiento emite sus nodos agrupados hacia delante; sus líneas de campo se agrupan hacia el plano perpendicular a su movimiento.</translation>
     </message>
 </context>
 <context>
@@ -796,12 +830,12 @@ por línea de campo</translation>
         <translation>Velocidad partícula/ondas</translation>
     </message>
     <message>
-        <source>Bending Radius (m)</source>
-        <translation>Radio de curvatura (m)</translation>
+        <source>Bending Radius (model units)</source>
+        <translation>Radio de curvatura (unidades del modelo)</translation>
     </message>
     <message>
-        <source>Straight Section (m)</source>
-        <translation>Sección recta (m)</translation>
+        <source>Straight Section (model units)</source>
+        <translation>Sección recta (unidades del modelo)</translation>
     </message>
 </context>
 <context>
@@ -869,6 +903,12 @@ por línea de campo</translation>
         <source>The speed stays %1.</source>
         <translation>La velocidad sigue siendo %1.</translation>
     </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number.
+Type a decimal number such as 0.5 or 0,5. Nothing has been changed.</source>
+        <translation>%1: &apos;%2&apos; no es un número.
+Introduzca un número decimal como 0.5 o 0,5. No se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>TUndulatorSetupDlg</name>
@@ -889,28 +929,8 @@ por línea de campo</translation>
         <translation>Velocidad electrón/luz</translation>
     </message>
     <message>
-        <source>Electron Energy   : E (MeV)</source>
-        <translation>Energía del electrón   : E (MeV)</translation>
-    </message>
-    <message>
-        <source>Relativistic Electron Energy</source>
-        <translation>Energía relativista del electrón</translation>
-    </message>
-    <message>
         <source>Undulator</source>
         <translation>Ondulador</translation>
-    </message>
-    <message>
-        <source>Undulator Wavelength :</source>
-        <translation>Período del ondulador :</translation>
-    </message>
-    <message>
-        <source>Radiation Wavelength :</source>
-        <translation>Longitud de onda de la radiación :</translation>
-    </message>
-    <message>
-        <source>Number of Period : N</source>
-        <translation>Número de períodos : N</translation>
     </message>
     <message>
         <source>K-Parameter</source>
@@ -919,14 +939,6 @@ por línea de campo</translation>
     <message>
         <source>Peak Magnetic Field Strength : Bu (kG)</source>
         <translation>Campo magnético máximo : Bu (kG)</translation>
-    </message>
-    <message>
-        <source>Maximum Orbit Angle (mrad)</source>
-        <translation>Ángulo máximo de la órbita (mrad)</translation>
-    </message>
-    <message>
-        <source>Oscillation Amplitude :</source>
-        <translation>Amplitud de oscilación :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -951,10 +963,6 @@ por línea de campo</translation>
     <message>
         <source>Electron velocity β</source>
         <translation>Velocidad del electrón β</translation>
-    </message>
-    <message>
-        <source>Electron energy E (MeV)</source>
-        <translation>Energía del electrón E (MeV)</translation>
     </message>
     <message>
         <source>Undulator period λu (cm)</source>
@@ -983,6 +991,42 @@ por línea de campo</translation>
     <message>
         <source>The energy must be at most %1 MeV; it stays %2.</source>
         <translation>La energía debe ser como máximo %1 MeV; sigue siendo %2.</translation>
+    </message>
+    <message>
+        <source>observer</source>
+        <translation>observador</translation>
+    </message>
+    <message>
+        <source>Electron Kinetic Energy : E (MeV)</source>
+        <translation>Energía cinética del electrón : E (MeV)</translation>
+    </message>
+    <message>
+        <source>Lorentz Factor</source>
+        <translation>Factor de Lorentz</translation>
+    </message>
+    <message>
+        <source>Undulator Period (cm)</source>
+        <translation>Período del ondulador (cm)</translation>
+    </message>
+    <message>
+        <source>Radiation Wavelength (µm)</source>
+        <translation>Long. de onda radiada (µm)</translation>
+    </message>
+    <message>
+        <source>Number of Periods : N</source>
+        <translation>Número de períodos : N</translation>
+    </message>
+    <message>
+        <source>Maximum Orbit Angle (rad)</source>
+        <translation>Ángulo máximo de la órbita (rad)</translation>
+    </message>
+    <message>
+        <source>Wiggle Height, crest to trough (m)</source>
+        <translation>Altura cresta-valle (m)</translation>
+    </message>
+    <message>
+        <source>Electron kinetic energy E (MeV)</source>
+        <translation>Energía cinética del electrón E (MeV)</translation>
     </message>
 </context>
 <context>

@@ -67,12 +67,12 @@
         <translation>Vitesse particule/ondes</translation>
     </message>
     <message>
-        <source>Bending Radius (m)</source>
-        <translation>Rayon de courbure (m)</translation>
-    </message>
-    <message>
         <source>Bending Angle (degree)</source>
         <translation>Angle de déviation (degrés)</translation>
+    </message>
+    <message>
+        <source>Bending Radius (model units)</source>
+        <translation>Rayon de courbure (unités du modèle)</translation>
     </message>
 </context>
 <context>
@@ -86,8 +86,12 @@
         <translation>Vitesse particule/ondes</translation>
     </message>
     <message>
-        <source>Circle Radius</source>
-        <translation>Rayon du cercle</translation>
+        <source>Circle Radius (model units)</source>
+        <translation>Rayon du cercle (unités du modèle)</translation>
+    </message>
+    <message>
+        <source>A circle of radius 0 has no path: enter a radius other than 0, such as 0.5. Nothing has been changed.</source>
+        <translation>Un cercle de rayon 0 n&apos;a pas de trajectoire : entrez un rayon différent de 0, par exemple 0.5. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -101,8 +105,8 @@
         <translation>Vitesse maximale/vitesse des ondes</translation>
     </message>
     <message>
-        <source>Oscillation Amplitude : 2A</source>
-        <translation>Amplitude d&apos;oscillation : 2A</translation>
+        <source>Oscillation Amplitude A, half the swing (model units)</source>
+        <translation>Amplitude A, la moitié de l&apos;excursion (unités du modèle)</translation>
     </message>
 </context>
 <context>
@@ -293,10 +297,6 @@
         <translation>&lt;p&gt;Le disque rouge est une charge ponctuelle. À chaque pas, elle émet un nœud dans chacune de plusieurs directions ; les nœuds s&apos;éloignent à la vitesse des ondes (la vitesse de la lumière). En reliant les nœuds d&apos;une même direction, on trace une &lt;b&gt;ligne de champ électrique&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;A charge at rest has straight radial lines. A charge moving steadily has straight lines too, bunched forward (the &lt;b&gt;aberration&lt;/b&gt; of a moving charge). Where the charge was &lt;b&gt;accelerated&lt;/b&gt;, neighbouring nodes left in different directions: the line shows a &lt;b&gt;kink&lt;/b&gt; that travels outward at the wave speed. That kink is the radiation field.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Une charge au repos a des lignes droites et radiales. Une charge en mouvement uniforme a aussi des lignes droites, resserrées vers l&apos;avant (l&apos;&lt;b&gt;aberration&lt;/b&gt; d&apos;une charge en mouvement). Là où la charge a été &lt;b&gt;accélérée&lt;/b&gt;, des nœuds voisins sont partis dans des directions différentes : la ligne présente un &lt;b&gt;coude&lt;/b&gt; qui s&apos;éloigne à la vitesse des ondes. Ce coude est le champ de rayonnement.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Wavefronts&lt;/b&gt; (View &amp;gt; Field Plot) are circles through the nodes of one tick: each was sent out from where the charge was then. The &lt;b&gt;power pattern&lt;/b&gt; (View &amp;gt; Show Power Pattern) shows in which directions the charge radiates now, and how strongly.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Les &lt;b&gt;fronts d&apos;onde&lt;/b&gt; (Affichage &amp;gt; Tracé du champ) sont des cercles passant par les nœuds d&apos;un même pas : chacun a été émis depuis la position qu&apos;avait alors la charge. Le &lt;b&gt;diagramme de rayonnement&lt;/b&gt; (Affichage &amp;gt; Afficher le diagramme de rayonnement) montre dans quelles directions la charge rayonne maintenant, et avec quelle intensité.&lt;/p&gt;</translation>
     </message>
@@ -319,10 +319,6 @@
     <message>
         <source>&lt;h2&gt;The physical model&lt;/h2&gt;</source>
         <translation>&lt;h2&gt;Le modèle physique&lt;/h2&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Light Aberration&lt;/b&gt;: a moving charge sends its field lines bunched forward, as relativity requires. Off, it emits in the directions of a charge at rest.&lt;br&gt;&lt;b&gt;Track Emission Point&lt;/b&gt;: nodes leave from where the charge is. Off, they all leave from the origin.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Aberration de la lumière&lt;/b&gt; : une charge en mouvement émet ses lignes de champ resserrées vers l&apos;avant, comme l&apos;exige la relativité. Désactivée, elle émet dans les directions d&apos;une charge au repos.&lt;br&gt;&lt;b&gt;Suivre le point d&apos;émission&lt;/b&gt; : les nœuds partent de la position de la charge. Désactivé, ils partent tous de l&apos;origine.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Keys&lt;/h2&gt;</source>
@@ -384,6 +380,30 @@
         <source>quit</source>
         <translation>quitter</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A charge at rest has straight radial lines. A charge moving steadily has straight lines too, pointing away from where it is now, but they crowd towards the plane across its motion and thin out ahead of it and behind it. What is bunched forward is the emission of the nodes (the &lt;b&gt;aberration&lt;/b&gt; of a moving source). Where the charge was &lt;b&gt;accelerated&lt;/b&gt;, neighbouring nodes left in different directions: the line shows a &lt;b&gt;kink&lt;/b&gt; that travels outward at the wave speed. That kink is the radiation field.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Une charge au repos a des lignes droites et radiales. Une charge en mouvement uniforme a aussi des lignes droites, issues de sa position actuelle, mais elles se resserrent vers le plan perpendiculaire à son mouvement et s&apos;espacent devant et derrière elle. Ce qui est resserré vers l&apos;avant, c&apos;est l&apos;émission des nœuds (l&apos;&lt;b&gt;aberration&lt;/b&gt; d&apos;une source en mouvement). Là où la charge a été &lt;b&gt;accélérée&lt;/b&gt;, des nœuds voisins sont partis dans des directions différentes : la ligne présente un &lt;b&gt;coude&lt;/b&gt; qui s&apos;éloigne à la vitesse des ondes. Ce coude est le champ de rayonnement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Light Aberration&lt;/b&gt;: a moving charge sends its nodes bunched forward, as relativity requires; their lines then crowd towards the plane across the motion, as the exact field does. Off, it emits in the directions of a charge at rest.&lt;br&gt;&lt;b&gt;Thomas Precession&lt;/b&gt;: on a curved path the frame in which the charge emits turns backwards by (&amp;gamma;&amp;minus;1) times the turn of its motion, and the rest directions of all lines turn with it. With it the lines of every path in the plane follow the exact field; off, only straight motion is exact.&lt;br&gt;&lt;b&gt;Track Emission Point&lt;/b&gt;: nodes leave from where the charge is. Off, they all leave from the origin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Aberration de la lumière&lt;/b&gt; : une charge en mouvement émet ses nœuds resserrés vers l&apos;avant, comme l&apos;exige la relativité ; ses lignes se resserrent alors vers le plan perpendiculaire au mouvement, comme celles du champ exact. Désactivée, elle émet dans les directions d&apos;une charge au repos.&lt;br&gt;&lt;b&gt;Précession de Thomas&lt;/b&gt; : sur une trajectoire courbe, le référentiel dans lequel la charge émet tourne en arrière de (&amp;gamma;&amp;minus;1) fois la rotation de son mouvement, et les directions au repos de toutes les lignes tournent avec lui. Ainsi les lignes de toute trajectoire dans le plan suivent le champ exact ; désactivée, seul le mouvement rectiligne est exact.&lt;br&gt;&lt;b&gt;Suivre le point d&apos;émission&lt;/b&gt; : les nœuds partent de la position de la charge. Désactivé, ils partent tous de l&apos;origine.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why, at a speed near the wave speed, the lines near a circling charge seem to turn from frame to frame: their emission frame precesses by (&amp;gamma;&amp;minus;1) times the orbit&apos;s turn, which at &amp;beta; 0.99 is six times the turn of the charge itself. Between two frames the pattern of directions near the charge moves on by a large angle, and the eye joins it up as a turning. The lines farther out, emitted earlier, show the exact field.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pourquoi, à une vitesse proche de celle des ondes, les lignes proches d&apos;une charge en orbite semblent tourner d&apos;une image à l&apos;autre : leur référentiel d&apos;émission précesse de (&amp;gamma;&amp;minus;1) fois la rotation sur l&apos;orbite, soit à &amp;beta; 0.99 six fois la rotation de la charge elle-même. Entre deux images, le motif des directions près de la charge avance d&apos;un grand angle, et l&apos;œil y voit une rotation. Les lignes plus éloignées, émises plus tôt, montrent le champ exact.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;&lt;a name=&quot;undulator&quot;&gt;&lt;/a&gt;The undulator calculator&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;&lt;a name=&quot;undulator&quot;&gt;&lt;/a&gt;Le calculateur d&apos;onduleur&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Setup &amp;gt; Trajectory &amp;gt; Undulator describes the undulator as an accelerator physicist does. Give the electron&apos;s speed &amp;beta; (as a fraction of the speed of light) or its kinetic energy E; the Lorentz factor &amp;gamma; follows. Give the undulator period &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;, the number of periods N, and either the K parameter or the peak magnetic field B&lt;sub&gt;u&lt;/sub&gt;: K = 93.37 B&lt;sub&gt;u&lt;/sub&gt;[T] &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;[m]. Changing one of a bracketed pair changes the other; a new period keeps the field and changes K.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Réglages &amp;gt; Trajectoire &amp;gt; Onduleur décrit l&apos;onduleur comme le fait un physicien des accélérateurs. Donnez la vitesse &amp;beta; de l&apos;électron (en fraction de la vitesse de la lumière) ou son énergie cinétique E ; le facteur de Lorentz &amp;gamma; en découle. Donnez la période de l&apos;onduleur &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;, le nombre de périodes N, et soit le paramètre K, soit le champ magnétique crête B&lt;sub&gt;u&lt;/sub&gt; : K = 93.37 B&lt;sub&gt;u&lt;/sub&gt;[T] &amp;lambda;&lt;sub&gt;u&lt;/sub&gt;[m]. Changer une valeur d&apos;une paire reliée par une accolade change l&apos;autre ; une nouvelle période garde le champ et change K.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The dialog shows the radiation wavelength seen on the axis, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), the largest angle between orbit and axis, &amp;phi; = K / &amp;gamma; in radians, and the height a of the orbit&apos;s wiggle, crest to trough, in metres. OK builds the path from N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; and a, reading the plot&apos;s model units as metres.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La boîte de dialogue affiche la longueur d&apos;onde rayonnée vue sur l&apos;axe, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), le plus grand angle entre l&apos;orbite et l&apos;axe, &amp;phi; = K / &amp;gamma; en radians, et la hauteur a de l&apos;ondulation de l&apos;orbite, de crête à creux, en mètres. OK construit la trajectoire à partir de N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; et a, en lisant les unités du modèle comme des mètres.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TLineTrjDlg</name>
@@ -396,12 +416,12 @@
         <translation>Vitesse particule/ondes</translation>
     </message>
     <message>
-        <source>Start Position  x: </source>
-        <translation>Position de départ  x : </translation>
+        <source>Start Position x (model units)</source>
+        <translation>Position de départ x (unités du modèle)</translation>
     </message>
     <message>
-        <source>Stop Position x:</source>
-        <translation>Position d&apos;arrivée x :</translation>
+        <source>Stop Position x (model units)</source>
+        <translation>Position d&apos;arrivée x (unités du modèle)</translation>
     </message>
 </context>
 <context>
@@ -666,6 +686,14 @@
         <comment>proposed name of a saved set-up file</comment>
         <translation>configuration</translation>
     </message>
+    <message>
+        <source>Light, as on screen</source>
+        <translation>Clair, comme à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
 </context>
 <context>
     <name>TModelSizeDlg</name>
@@ -694,6 +722,12 @@ par ligne de champ</translation>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Ticks between Node Points
+(wavefronts)</source>
+        <translation>Pas entre points nodaux
+(fronts d&apos;onde)</translation>
     </message>
 </context>
 <context>
@@ -742,16 +776,16 @@ par ligne de champ</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Field lines of a moving charge crowd towards its direction of motion.</source>
-        <translation>Les lignes de champ d&apos;une charge en mouvement se resserrent vers sa direction de déplacement.</translation>
-    </message>
-    <message>
         <source>On curved paths the lines turn as the exact field does; off, only straight motion is exact.</source>
         <translation>Sur les trajectoires courbes, les lignes tournent comme le champ exact ; désactivée, seul le mouvement rectiligne est exact.</translation>
     </message>
     <message>
         <source>Each row of nodes leaves from the charge; off, every line starts at the origin.</source>
         <translation>Chaque rangée de nœuds part de la charge ; désactivé, chaque ligne part de l&apos;origine.</translation>
+    </message>
+    <message>
+        <source>A moving charge sends its nodes bunched forward; its field lines crowd towards the plane across its motion.</source>
+        <translation>Une charge en mouvement émet ses nœuds resserrés vers l&apos;avant ; ses lignes de champ se resserrent vers le plan perpendiculaire à son mouvement.</translation>
     </message>
 </context>
 <context>
@@ -796,12 +830,12 @@ par ligne de champ</translation>
         <translation>Vitesse particule/ondes</translation>
     </message>
     <message>
-        <source>Bending Radius (m)</source>
-        <translation>Rayon de courbure (m)</translation>
+        <source>Bending Radius (model units)</source>
+        <translation>Rayon de courbure (unités du modèle)</translation>
     </message>
     <message>
-        <source>Straight Section (m)</source>
-        <translation>Section droite (m)</translation>
+        <source>Straight Section (model units)</source>
+        <translation>Section droite (unités du modèle)</translation>
     </message>
 </context>
 <context>
@@ -869,6 +903,12 @@ par ligne de champ</translation>
         <source>The speed stays %1.</source>
         <translation>La vitesse reste %1.</translation>
     </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number.
+Type a decimal number such as 0.5 or 0,5. Nothing has been changed.</source>
+        <translation>%1 : &apos;%2&apos; n&apos;est pas un nombre.
+Entrez un nombre décimal comme 0.5 ou 0,5. Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>TUndulatorSetupDlg</name>
@@ -889,28 +929,8 @@ par ligne de champ</translation>
         <translation>Vitesse électron/lumière</translation>
     </message>
     <message>
-        <source>Electron Energy   : E (MeV)</source>
-        <translation>Énergie de l&apos;électron   : E (MeV)</translation>
-    </message>
-    <message>
-        <source>Relativistic Electron Energy</source>
-        <translation>Énergie relativiste de l&apos;électron</translation>
-    </message>
-    <message>
         <source>Undulator</source>
         <translation>Onduleur</translation>
-    </message>
-    <message>
-        <source>Undulator Wavelength :</source>
-        <translation>Période de l&apos;onduleur :</translation>
-    </message>
-    <message>
-        <source>Radiation Wavelength :</source>
-        <translation>Longueur d&apos;onde rayonnée :</translation>
-    </message>
-    <message>
-        <source>Number of Period : N</source>
-        <translation>Nombre de périodes : N</translation>
     </message>
     <message>
         <source>K-Parameter</source>
@@ -919,14 +939,6 @@ par ligne de champ</translation>
     <message>
         <source>Peak Magnetic Field Strength : Bu (kG)</source>
         <translation>Champ magnétique crête : Bu (kG)</translation>
-    </message>
-    <message>
-        <source>Maximum Orbit Angle (mrad)</source>
-        <translation>Angle maximal de l&apos;orbite (mrad)</translation>
-    </message>
-    <message>
-        <source>Oscillation Amplitude :</source>
-        <translation>Amplitude d&apos;oscillation :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -951,10 +963,6 @@ par ligne de champ</translation>
     <message>
         <source>Electron velocity β</source>
         <translation>Vitesse de l&apos;électron β</translation>
-    </message>
-    <message>
-        <source>Electron energy E (MeV)</source>
-        <translation>Énergie de l&apos;électron E (MeV)</translation>
     </message>
     <message>
         <source>Undulator period λu (cm)</source>
@@ -983,6 +991,42 @@ par ligne de champ</translation>
     <message>
         <source>The energy must be at most %1 MeV; it stays %2.</source>
         <translation>L&apos;énergie doit être d&apos;au plus %1 MeV ; elle reste %2.</translation>
+    </message>
+    <message>
+        <source>observer</source>
+        <translation>observateur</translation>
+    </message>
+    <message>
+        <source>Electron Kinetic Energy : E (MeV)</source>
+        <translation>Énergie cinétique de l&apos;électron : E (MeV)</translation>
+    </message>
+    <message>
+        <source>Lorentz Factor</source>
+        <translation>Facteur de Lorentz</translation>
+    </message>
+    <message>
+        <source>Undulator Period (cm)</source>
+        <translation>Période de l&apos;onduleur (cm)</translation>
+    </message>
+    <message>
+        <source>Radiation Wavelength (µm)</source>
+        <translation>Longueur d&apos;onde rayonnée (µm)</translation>
+    </message>
+    <message>
+        <source>Number of Periods : N</source>
+        <translation>Nombre de périodes : N</translation>
+    </message>
+    <message>
+        <source>Maximum Orbit Angle (rad)</source>
+        <translation>Angle maximal de l&apos;orbite (rad)</translation>
+    </message>
+    <message>
+        <source>Wiggle Height, crest to trough (m)</source>
+        <translation>Hauteur crête-creux (m)</translation>
+    </message>
+    <message>
+        <source>Electron kinetic energy E (MeV)</source>
+        <translation>Énergie cinétique de l&apos;électron E (MeV)</translation>
     </message>
 </context>
 <context>

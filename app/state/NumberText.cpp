@@ -88,6 +88,17 @@ std::optional<double> TextToFloat(const std::string& text) {
   return value;
 }
 
+std::optional<double> TypedToFloat(const std::string& text) {
+  std::string s = text;
+  const auto comma = s.find(',');
+  if (comma != std::string::npos) {
+    if (s.find_first_of(",.", comma + 1) != std::string::npos) return std::nullopt;
+    if (s.find('.') != std::string::npos) return std::nullopt;
+    s[comma] = '.';
+  }
+  return TextToFloat(s);
+}
+
 std::optional<int32_t> TextToInt(const std::string& text) {
   const std::string s = Trim(text);
   size_t i = 0;

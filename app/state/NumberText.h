@@ -15,6 +15,12 @@
 // "inf" and "nan" give no value.
 std::optional<double> TextToFloat(const std::string& text);
 
+// A number a person typed into a field: as TextToFloat, but a single comma
+// also serves as the decimal point ("0,5" is 0.5), since half the world
+// writes it so and the fields have no thousands separators. Two separators
+// ("1,000.5", "0,5,1") give no value.
+std::optional<double> TypedToFloat(const std::string& text);
+
 // A decimal integer within the 32-bit range: optional sign and digits;
 // blanks before and after are ignored.
 std::optional<int32_t> TextToInt(const std::string& text);

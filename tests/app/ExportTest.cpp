@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QSet>
 #include <QSlider>
@@ -589,10 +590,12 @@ class ExportTest : public QObject {
     QVERIFY(error.Pixels > 160 * 90 / 10);
   }
 
-  // The dialog offers the videos after GIF and frames, and a frame rate
-  // that starts at the window's pace and means nothing for PNG frames.
+  // The dialog offers the videos after GIF and frames, and a frame rate that
+  // means nothing for PNG frames. A GIF plays at whole hundredths of a second
+  // per frame: its box shows the rate it will play at, a video's box the
+  // window's pace; a typed decimal comma counts as a point.
   void theAnimationDialogOffersVideosAndAFrameRate() {
-    State->Run.TimerInterval = 40;
+    State->Run.TimerInterval = 17;  // 58.82 ticks a second
     bool seen = false;
     WhenTheNextDialogOpens([&] {
       QWidget* dialog = QApplication::activeModalWidget();
@@ -600,8 +603,9 @@ class ExportTest : public QObject {
       auto* rate = dialog->findChild<QDoubleSpinBox*>("frameRate");
       auto* format = dialog->findChild<QComboBox*>("animationFormat");
       QVERIFY(rate != nullptr && format != nullptr);
-      QCOMPARE(rate->value(), 25.0);
-      QVERIFY2(rate->text().startsWith("25.00"), qPrintable(rate->text()));  // in every locale
+      QCOMPARE(format->currentIndex(), 0);
+      QCOMPARE(rate->value(), 50.0);
+      QVERIFY2(rate->text().startsWith("50.00"), qPrintable(rate->text()));  // in every locale
       QCOMPARE(rate->minimum(), TVideoEncoder::MinFramesPerSecond);
       QCOMPARE(rate->maximum(), TVideoEncoder::MaxFramesPerSecond);
       QCOMPARE(format->count(), 4);
@@ -611,6 +615,18 @@ class ExportTest : public QObject {
       QVERIFY(!rate->isEnabled());
       format->setCurrentIndex(2);
       QVERIFY(rate->isEnabled());
+      QVERIFY(std::abs(rate->value() - 1000.0 / 17.0) < 0.005);
+      format->setCurrentIndex(0);
+      QCOMPARE(rate->value(), 50.0);
+      auto* edit = rate->findChild<QLineEdit*>();
+      QVERIFY(edit != nullptr);
+      edit->selectAll();
+      QTest::keyClicks(edit, "33,3");
+      // What leaving the box does (Return would also press the dialog's OK).
+      rate->interpretText();
+      emit rate->editingFinished();
+      QVERIFY2(std::abs(rate->value() - 100.0 / 3.0) < 0.005, qPrintable(rate->text()));
+      QVERIFY2(rate->text().startsWith("33.33"), qPrintable(rate->text()));
       seen = true;
     });
     Form->Menu->ExportAnimationAction->trigger();
@@ -694,7 +710,8 @@ class ExportTest : public QObject {
 
   void theAnimationStaysPausedThroughARestartAndTheRunStateReturns() {
     // A small model makes the undulator path short enough to reach its end.
-    Form->OnSmallModel();  // pauses
+    Form->OnSmallModel();
+    Form->OnPause();
     QVERIFY(Form->Driver.SelectTrajectory(TTrajectoryKind::Undulator));
     Form->OnReset();
     const int ticks = State->Trajectory.Path.StepCount + 1;  // through the restart

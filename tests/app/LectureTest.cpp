@@ -2,9 +2,12 @@
 //
 // What a teacher uses at the projector: stepping, the keys, the status bar's
 // readouts, the tooltips and the guide.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -83,6 +86,59 @@ class LectureTest : public QObject {
     QCOMPARE(State->ElapsedTicks, 0);
   }
 
+  // The run keys act from every window of the program, whatever has the
+  // focus there; no button of an auxiliary window takes Space from them.
+  void theRunKeysWorkFromEveryWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "main";
+    QTest::newRow("zoomed view") << "ZoomView";
+    QTest::newRow("power pattern") << "PatternWindow";
+    QTest::newRow("guide") << "GuideDlg";
+  }
+  void theRunKeysWorkFromEveryWindow() {
+    QFETCH(QString, window);
+    Form->Menu->ZoomViewAction->trigger();
+    Form->Menu->PowerPatternAction->trigger();
+    Form->Menu->GuideAction->trigger();
+    QWidget* target =
+        window == "main" ? static_cast<QWidget*>(Form) : Form->findChild<QWidget*>(window);
+    QVERIFY(target);
+    QVERIFY(target->isVisible());
+    target->raise();
+    target->activateWindow();
+    QApplication::setActiveWindow(target);
+    QTRY_COMPARE(QApplication::activeWindow(), target);
+    // The keys go where the user's keyboard sends them: to the focused
+    // control, here the window's first button that can take the focus.
+    QWidget* focus = target;
+    for (QAbstractButton* button : target->findChildren<QAbstractButton*>()) {
+      if (button->isVisible() && button->focusPolicy() != Qt::NoFocus) {
+        button->setFocus();
+        focus = button;
+        break;
+      }
+    }
+    const auto press = [focus](Qt::Key key) { QTest::keyClick(focus, key); };
+
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    press(Qt::Key_Space);
+    QVERIFY(Form->TickPacer->IsEnabled());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);  // no dialog opened
+    press(Qt::Key_Space);
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    QCOMPARE(State->ElapsedTicks, 2);
+    press(Qt::Key_R);
+    QCOMPARE(State->ElapsedTicks, 0);
+    auto* guide = Form->findChild<TGuideDlg*>();
+    guide->hide();
+    if (target == guide) return;  // F1 from a hidden window: nothing to press it in
+    press(Qt::Key_F1);
+    QVERIFY(guide->isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
   // The status bar shows what the state holds after every tick and reset.
   void theStatusBarFollowsTheState() {
     for (int k = 0; k < 7; ++k) Form->OnStep();
@@ -98,6 +154,35 @@ class LectureTest : public QObject {
     QCOMPARE(text("ZoomReadout"), QString("zoom x 1.00"));
     Form->OnReset();
     QVERIFY(text("TimeReadout").startsWith("t 0 ticks"));
+  }
+
+  // However narrow the window, the readouts never overlap: those that do not
+  // fit are hidden, the speed and the time last.
+  void theReadoutsNeverOverlap() {
+    for (int k = 0; k < 3; ++k) Form->OnStep();
+    for (int width : {1200, 700, 560, 420, 300}) {
+      Form->resize(width, 500);  // or its smallest width
+      QCoreApplication::processEvents();
+      Form->statusBar()->layout()->activate();
+      QList<QLabel*> shown;
+      for (const char* name : {"SpeedReadout", "TimeReadout", "ModelReadout", "ZoomReadout"}) {
+        auto* label = Form->statusBar()->findChild<QLabel*>(name);
+        QVERIFY(label);
+        if (label->isVisible()) shown << label;
+      }
+      QVERIFY2(!shown.isEmpty() || width < 400, qPrintable(QString::number(width)));
+      for (int a = 0; a < shown.size(); ++a) {
+        QVERIFY2(Form->statusBar()->rect().contains(shown[a]->geometry()),
+                 qPrintable(QString("%1 at %2").arg(shown[a]->objectName()).arg(width)));
+        for (int b = a + 1; b < shown.size(); ++b) {
+          QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
+                   qPrintable(QString("%1 and %2 at %3")
+                                  .arg(shown[a]->objectName(), shown[b]->objectName())
+                                  .arg(width)));
+        }
+      }
+      if (Form->width() >= 1200) QCOMPARE(shown.size(), 4);
+    }
   }
 
   void theSpeedButtonsHaveTooltips() {
@@ -170,10 +255,15 @@ class LectureTest : public QObject {
     QVERIFY(guide->isVisible());
     QVERIFY(!guide->isModal());
     const QString text = guide->findChild<QTextBrowser*>("GuideText")->toPlainText();
-    for (const char* topic : {"field line", "kink", "Wavefronts", "power pattern", "right button",
-                              "Light Aberration", "Track Emission Point", "Space"}) {
-      QVERIFY2(text.contains(topic), topic);
+    for (const char* topic :
+         {"field line", "kink", "Wavefronts", "power pattern", "right button", "Light Aberration",
+          "Track Emission Point", "Space", "crowd towards the plane across its motion",
+          "Thomas Precession", "(\u03b3\u22121) times the orbit's turn"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
     }
+    // Steady lines are not bunched forward; the emission of the nodes is.
+    QVERIFY(!text.contains("lines too, bunched forward"));
+    QVERIFY(!text.contains("field lines bunched"));
     guide->close();
   }
 };

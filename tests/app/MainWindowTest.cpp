@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -331,19 +334,27 @@ class MainWindowTest : public QObject {
     QVERIFY(Form->RunButton->isChecked());
   }
 
-  void modelSizePresetsPauseReallocateAndReset() {
+  // A new size reallocates and resets, and leaves the run as it was: a
+  // running picture goes on from t 0, a paused one stays paused.
+  void modelSizePresetsKeepTheRunReallocateAndReset() {
+    QVERIFY(Form->TickPacer->IsEnabled());
+    Form->OnTick();
     Form->Menu->SmallModelAction->trigger();
-    QVERIFY(!Form->TickPacer->IsEnabled());
-    QVERIFY(Form->PauseButton->isChecked());
+    QVERIFY(Form->TickPacer->IsEnabled());
+    QVERIFY(Form->RunButton->isChecked());
+    QCOMPARE(State->ElapsedTicks, 0);
     QCOMPARE(State->PointsPerLine, 100);
     QCOMPARE(State->LineCount, 20);
     QCOMPARE(State->NodeInterval, 10);
     QCOMPARE(State->Field.GridPointsPerLine(), 100);
     QVERIFY(Form->Menu->SmallModelAction->isChecked());
     QVERIFY(!Form->Menu->MediumModelAction->isChecked());
+    Form->OnPause();
     Form->Menu->MediumModelAction->trigger();
     QCOMPARE(State->NodeInterval, 10);
     QCOMPARE(State->PointsPerLine, 200);
+    QVERIFY(!Form->TickPacer->IsEnabled());
+    QVERIFY(Form->PauseButton->isChecked());
   }
 
   void customModelSizeFromTheDialog() {
@@ -354,11 +365,21 @@ class MainWindowTest : public QObject {
     Form->Menu->CustomModelAction->trigger();
     QCOMPARE(State->PointsPerLine, 300);
     QCOMPARE(State->LineCount, 30);
-    QCOMPARE(State->NodeInterval, 5);
+    // The interval follows the new points per line (a twentieth, at least 10).
+    QCOMPARE(State->NodeInterval, 15);
     QCOMPARE(State->Field.GridPointsPerLine(), 300);
     QVERIFY(Form->Menu->CustomModelAction->isChecked());
-    QVERIFY(!Form->TickPacer->IsEnabled());
+    QVERIFY(Form->TickPacer->IsEnabled());
     QVERIFY(Errors.isEmpty());
+
+    // 5000 points keep their wavefronts apart; a typed interval wins.
+    FillNextDialog([](QDialog* d) { SetCombo(d, "PointsPerLineCombo", "5000"); });
+    Form->Menu->CustomModelAction->trigger();
+    QCOMPARE(State->NodeInterval, 250);
+    FillNextDialog([](QDialog* d) { SetCombo(d, "NodeIntervalCombo", "7"); });
+    Form->Menu->CustomModelAction->trigger();
+    QCOMPARE(State->PointsPerLine, 5000);
+    QCOMPARE(State->NodeInterval, 7);
   }
 
   // Sizes the grid refuses are reported with the core's reason and change
@@ -520,6 +541,98 @@ class MainWindowTest : public QObject {
     QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "),
              1);
     QVERIFY(data.size() > 5000);  // the strokes, not an empty page
+  }
+
+  // Only the scheme the screen shows is offered "as on screen".
+  void thePrintQuestionNamesTheScreensScheme() {
+    for (TColourScheme scheme : {TColourScheme::Dark, TColourScheme::Light}) {
+      State->ColourScheme = scheme;
+      QStringList buttons;
+      QTimer::singleShot(0, [&buttons] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        box->reject();
+      });
+      Form->Menu->PrintAction->trigger();
+      const QStringList asOnScreen = buttons.filter("as on screen");
+      QCOMPARE(asOnScreen.size(), 1);
+      QVERIFY2(asOnScreen[0].startsWith(scheme == TColourScheme::Light ? "Light" : "Dark"),
+               qPrintable(asOnScreen[0]));
+    }
+  }
+
+  // A page of print: the picture as large as the page allows in its own
+  // proportions, turned the way the picture is, lines of about 0.3 mm, and a
+  // caption line below.
+  void printLayout_data() {
+    QTest::addColumn<QSize>("chart");
+    QTest::newRow("wide window") << QSize(900, 500);
+    QTest::newRow("tall window") << QSize(500, 800);
+  }
+  void printLayout() {
+    QFETCH(QSize, chart);
+    Form->OnPause();
+    Form->resize(chart.width(), chart.height() + 120);
+    QCoreApplication::processEvents();
+    const QSize plot = Form->FieldChart->size();
+    const QPageLayout::Orientation orientation = TMainWindow::PrintOrientation(plot);
+    QCOMPARE(orientation,
+             plot.width() > plot.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // An A4 page in that orientation at 300 dpi, less 10 mm margins.
+    constexpr double Dpi = 300.0;
+    const QPageLayout layout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+    const QRect page = layout.paintRectPixels(static_cast<int>(Dpi));
+    const auto print = [&](TColourScheme scheme) {
+      State->PrintScheme = scheme;
+      QImage image(page.size(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QCPPainter painter(&image);
+      Form->PaintPage(painter, QRectF(QPointF(0, 0), QSizeF(page.size())), Dpi);
+      painter.end();
+      return image;
+    };
+
+    // Dark: the picture is the dark area at the top of the white page (the
+    // caption's ink lies below it, apart); it fills the width or the height
+    // left above the caption, in the chart's proportions.
+    const QImage dark = print(TColourScheme::Dark);
+    const auto ink = [&dark](int x, int y) { return qGray(dark.pixel(x, y)) < 250; };
+    // A column and a row a little off the centre, beside the charge's lines.
+    const int middle = dark.width() / 2 + 7;
+    int bottom = 0;
+    while (bottom + 1 < dark.height() && ink(middle, bottom + 1)) ++bottom;
+    const int row = bottom / 2 + 7;
+    int left = middle;
+    while (left > 0 && ink(left - 1, row)) --left;
+    int right = middle;
+    while (right + 1 < dark.width() && ink(right + 1, row)) ++right;
+    const QRect black(QPoint(left, 0), QPoint(right, bottom));
+    const double ratio = double(plot.width()) / plot.height();
+    QVERIFY2(std::abs(double(black.width()) / black.height() - ratio) < 0.02,
+             qPrintable(QString("%1 x %2").arg(black.width()).arg(black.height())));
+    QVERIFY(black.width() >= page.width() - 4 || black.height() >= page.height() * 0.9);
+    // The caption: ink below the picture.
+    int captionInk = 0;
+    for (int y = black.bottom() + 4; y < dark.height(); ++y) {
+      for (int x = 0; x < dark.width(); ++x) captionInk += ink(x, y) ? 1 : 0;
+    }
+    QVERIFY2(captionInk > 200, qPrintable(QString::number(captionInk)));
+    QVERIFY(black.bottom() < page.height() - 30);
+
+    // Light: field line 0 runs along +x from the charge at rest; across it
+    // the ink is about 0.3 mm (3.5 device pixels) thick, not a hairline.
+    const QImage light = print(TColourScheme::Light);
+    const double scale = double(black.width()) / plot.width();
+    const QPointF onLine = Form->FieldChart->ModelToPixel(TVector2D{0.5, 0.0}) * scale +
+                           QPointF(black.left(), black.top());
+    const int x = static_cast<int>(onLine.x());
+    int thickness = 0;
+    for (int y = static_cast<int>(onLine.y()) - 12; y <= static_cast<int>(onLine.y()) + 12; ++y) {
+      thickness += qGray(light.pixel(x, y)) < 235 ? 1 : 0;
+    }
+    QVERIFY2(thickness >= 3 && thickness <= 7, qPrintable(QString::number(thickness)));
   }
 
   void theZoomedViewFollowsTheParticle() {

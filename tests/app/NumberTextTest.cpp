@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "NumberText.h"
@@ -35,26 +37,55 @@ class CommaLocale {
   std::string Previous;
 };
 
-void ExpectDecimalNumbersOnly() {
-  struct Case {
-    const char* text;
-    bool ok;
-    double value;
-  };
-  const Case cases[] = {
-      {"0.9", true, 0.9}, {" -0.5 ", true, -0.5}, {"45", true, 45.0},    {"1e-3", true, 1e-3},
-      {"+2.", true, 2.0}, {".5", true, 0.5},      {"0..3", false, 0},    {"", false, 0},
-      {" ", false, 0},    {"abc", false, 0},      {"0.5x", false, 0},    {"inf", false, 0},
-      {"nan", false, 0},  {"0x10", false, 0},     {"1e", false, 0},      {"1e999", false, 0},
-      {"0,5", false, 0},  {"-", false, 0},        {"1e-400", true, 0.0},
-  };
-  for (const Case& c : cases) {
-    const auto value = TextToFloat(c.text);
+struct TFloatCase {
+  const char* text;
+  bool ok;
+  double value;
+};
+
+// Every case through Parse: a value exactly when ok, and then the right one.
+void ExpectFloats(std::optional<double> (*Parse)(const std::string&),
+                  std::initializer_list<TFloatCase> cases) {
+  for (const TFloatCase& c : cases) {
+    const auto value = Parse(c.text);
     EXPECT_EQ(value.has_value(), c.ok) << "'" << c.text << "'";
     if (c.ok && value) {
       EXPECT_DOUBLE_EQ(*value, c.value) << c.text;
     }
   }
+}
+
+void ExpectDecimalNumbersOnly() {
+  ExpectFloats(
+      &TextToFloat,
+      {
+          {"0.9", true, 0.9}, {" -0.5 ", true, -0.5}, {"45", true, 45.0},    {"1e-3", true, 1e-3},
+          {"+2.", true, 2.0}, {".5", true, 0.5},      {"0..3", false, 0},    {"", false, 0},
+          {" ", false, 0},    {"abc", false, 0},      {"0.5x", false, 0},    {"inf", false, 0},
+          {"nan", false, 0},  {"0x10", false, 0},     {"1e", false, 0},      {"1e999", false, 0},
+          {"0,5", false, 0},  {"-", false, 0},        {"1e-400", true, 0.0},
+      });
+}
+
+// What a person types: the point or one comma as the decimal separator.
+void ExpectTypedNumbers() {
+  ExpectFloats(&TypedToFloat, {
+                                  {"0,5", true, 0.5},
+                                  {"0.5", true, 0.5},
+                                  {" -1,25 ", true, -1.25},
+                                  {",5", true, 0.5},
+                                  {"2,", true, 2.0},
+                                  {"1,5e-3", true, 1.5e-3},
+                                  {"45", true, 45.0},
+                                  {"1,000.5", false, 0},
+                                  {"1.000,5", false, 0},
+                                  {"0,5,1", false, 0},
+                                  {",", false, 0},
+                                  {"0;5", false, 0},
+                                  {"1e,5", false, 0},
+                                  {"", false, 0},
+                                  {"0,5x", false, 0},
+                              });
 }
 
 void ExpectDecimalIntegersInRange() {
@@ -113,6 +144,10 @@ TEST(NumberText, TextToFloatAcceptsDecimalNumbersOnly) {
   ExpectDecimalNumbersOnly();
 }
 
+TEST(NumberText, TypedNumbersTakeAPointOrACommaButNotBoth) {
+  ExpectTypedNumbers();
+}
+
 TEST(NumberText, TextToIntAcceptsDecimalIntegersInRange) {
   ExpectDecimalIntegersInRange();
 }
@@ -132,6 +167,7 @@ TEST(NumberText, EveryConversionKeepsThePointUnderACommaLocale) {
   if (comma.Name.empty()) GTEST_SKIP() << "no comma-decimal locale (de_DE or fr_FR) is installed";
   SCOPED_TRACE(comma.Name);
   ExpectDecimalNumbersOnly();
+  ExpectTypedNumbers();
   ExpectDecimalIntegersInRange();
   ExpectFixedFormat();
   ExpectScientificFormat();

@@ -72,7 +72,7 @@ TEST(ProgramState, TrajectoryParametersStartFromTheirDefaults) {
   EXPECT_DOUBLE_EQ(f.Undulator.Gamma, gamma);
   EXPECT_DOUBLE_EQ(f.Undulator.Energy, (gamma - 1.0) * 511000.0);
   EXPECT_DOUBLE_EQ(f.Undulator.K, k);
-  EXPECT_DOUBLE_EQ(f.Undulator.PeakField, k / 93.0 / 0.2);
+  EXPECT_DOUBLE_EQ(f.Undulator.PeakField, k / 93.3729 / 0.2);
   EXPECT_DOUBLE_EQ(f.Undulator.MaxAngle, k / gamma);
   EXPECT_DOUBLE_EQ(f.Undulator.RadiationWavelength, 0.1 / (gamma * gamma) * (0.5 * k * k + 1.0));
   const TFieldSimulation& field = TProgramState().Field;

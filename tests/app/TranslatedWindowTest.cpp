@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QtTest>
 
@@ -132,6 +133,34 @@ class TranslatedWindowTest : public QObject {
         QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText) + ", " +
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E).toString(QKeySequence::NativeText);
     QCOMPARE(QCoreApplication::translate("TGuideDlg", "Ctrl+E, Ctrl+Shift+E"), both);
+  }
+
+  // The physics sentences say in every language that steady lines crowd
+  // towards the plane across the motion, not forward.
+  void ThePhysicsIsRightInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("plane");
+    QTest::newRow("de") << "de"
+                        << "Ebene quer zu";
+    QTest::newRow("fr") << "fr"
+                        << "plan perpendiculaire";
+    QTest::newRow("es") << "es"
+                        << "plano perpendicular";
+  }
+  void ThePhysicsIsRightInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, plane);
+    QCOMPARE(TUiLanguage::Install({language}), language);
+    QVERIFY(Window.Open(QSize(1000, 700)));
+    auto* line = Window.Form->findChild<QLabel*>("LightAberrationText");
+    QVERIFY(line);
+    QVERIFY2(line->text().contains(plane), qPrintable(line->text()));
+    Window.Form->Menu->GuideAction->trigger();
+    auto* guide = Window.Form->findChild<QTextBrowser*>("GuideText");
+    QVERIFY(guide);
+    const QString text = guide->toPlainText();
+    QVERIFY2(text.count(plane) >= 2, qPrintable(text));
+    QVERIFY(text.contains(QString::fromUtf8("(\u03b3\u22121)")));
   }
 
   // A caption added without marking it for translation is shown in English

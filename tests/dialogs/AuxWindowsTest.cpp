@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QtTest>
+#include <cmath>
 
 #include "EmitraxVersion.h"
 #include "TPatternWindow.h"
@@ -62,6 +63,7 @@ class AuxWindowsTest : public QObject {
   void PatternWindowGeometry();
   void PatternRedPointAtCentre_data();
   void PatternRedPointAtCentre();
+  void PatternHasAnAngleGrid();
   void PatternReopenKeepsOnePoint();
 
   void VersionDialogContents();
@@ -183,7 +185,9 @@ void AuxWindowsTest::PatternWindowGeometry() {
   TProgramState state;
   TPatternWindow form(state);
   QCOMPARE(form.windowTitle(), QString("Radiation Power Pattern"));
-  QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+  // A tool window: above its main window only, not above other programs.
+  QCOMPARE(form.windowType(), Qt::Tool);
+  QVERIFY(!(form.windowFlags() & Qt::WindowStaysOnTopHint));
   QVERIFY(!form.isVisible());  // hidden until first shown
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -241,6 +245,23 @@ void AuxWindowsTest::PatternRedPointAtCentre() {
   const int quarter = image.width() / 4;
   QVERIFY(image.pixelColor(quarter, image.height() - 1) == QColor(Qt::blue) ||
           image.pixelColor(quarter, image.height() - 2) == QColor(Qt::blue));
+}
+
+// A grid of lines through the charge every 30 degrees, under the curve.
+void AuxWindowsTest::PatternHasAnAngleGrid() {
+  TProgramState state;
+  TPatternWindow form(state);
+  QCOMPARE(form.AngleLines.size(), size_t{6});
+  for (size_t k = 0; k < form.AngleLines.size(); ++k) {
+    const QCPItemStraightLine* line = form.AngleLines[k];
+    const QPointF a = line->point1->coords();
+    const QPointF b = line->point2->coords();
+    QCOMPARE(a, QPointF(0.0, 0.0));
+    const double degrees = std::atan2(b.y(), b.x()) * 180.0 / 3.141592653589793;
+    QVERIFY2(std::abs(degrees - 30.0 * static_cast<double>(k)) < 1e-9,
+             qPrintable(QString::number(degrees)));
+    QVERIFY(line->layer()->index() < form.Series2->layer()->index());
+  }
 }
 
 void AuxWindowsTest::PatternReopenKeepsOnePoint() {

@@ -139,50 +139,81 @@ void SettingsDialogsTest::ModelSizeShowsCurrentSizes() {
 void SettingsDialogsTest::ModelSizeOk_data() {
   QTest::addColumn<QString>("isizeText");
   QTest::addColumn<QString>("jsizeText");
+  QTest::addColumn<QString>("intervalText");  // empty: left as the dialog fills it
   QTest::addColumn<int>("expectedPointsPerLine");
   QTest::addColumn<int>("expectedLineCount");
-  QTest::addColumn<QString>("expectedError");  // empty: no error box
+  QTest::addColumn<int>("expectedInterval");
+  QTest::addColumn<QString>("expectedError");  // empty: no error box, the dialog closes
 
+  // The interval follows the points per line: a twentieth, at least 10.
   QTest::newRow("typed sizes") << "300"
-                               << "30" << 300 << 30 << "";
+                               << "30"
+                               << "" << 300 << 30 << 15 << "";
   QTest::newRow("blanks around") << " 1000 "
-                                 << "200 " << 1000 << 200 << "";
+                                 << "200 "
+                                 << "" << 1000 << 200 << 50 << "";
+  QTest::newRow("many points") << "5000"
+                               << "40"
+                               << "" << 5000 << 40 << 250 << "";
+  QTest::newRow("few points") << "8"
+                              << "40"
+                              << "" << 8 << 40 << 8 << "";
+  QTest::newRow("interval typed") << "300"
+                                  << "30"
+                                  << "3" << 300 << 30 << 3 << "";
   // Not this dialog's to refuse: the opening command checks the grid sizes.
   QTest::newRow("sizes the grid refuses") << "0"
-                                          << "-5" << 0 << -5 << "";
+                                          << "-5"
+                                          << "0" << 0 << -5 << 0 << "";
+  // A refused text: nothing stored (the sizes in effect stay), the dialog open.
   QTest::newRow("letters first") << "abc"
-                                 << "30" << 200 << 40 << "'abc' is not a valid integer value";
+                                 << "30"
+                                 << "" << 200 << 40 << 5 << "'abc' is not a valid integer value";
   QTest::newRow("letters second") << "300"
-                                  << "x1" << 300 << 40 << "'x1' is not a valid integer value";
+                                  << "x1"
+                                  << "" << 200 << 40 << 5 << "'x1' is not a valid integer value";
   QTest::newRow("empty first") << ""
-                               << "30" << 200 << 40 << "'' is not a valid integer value";
+                               << "30"
+                               << "" << 200 << 40 << 5 << "'' is not a valid integer value";
   QTest::newRow("decimal second") << "300"
-                                  << "12.5" << 300 << 40 << "'12.5' is not a valid integer value";
+                                  << "12.5"
+                                  << "" << 200 << 40 << 5 << "'12.5' is not a valid integer value";
+  QTest::newRow("decimal interval")
+      << "300"
+      << "30"
+      << "2,5" << 200 << 40 << 5 << "'2,5' is not a valid integer value";
 }
 
 void SettingsDialogsTest::ModelSizeOk() {
   QFETCH(QString, isizeText);
   QFETCH(QString, jsizeText);
+  QFETCH(QString, intervalText);
   QFETCH(int, expectedPointsPerLine);
   QFETCH(int, expectedLineCount);
+  QFETCH(int, expectedInterval);
   QFETCH(QString, expectedError);
 
-  TProgramState state;  // PointsPerLine 200, LineCount 40
+  TProgramState state;  // PointsPerLine 200, LineCount 40, NodeInterval 5
   TModelSizeDlg dialog(state);
   dialog.open();
+  QCOMPARE(Find<QComboBox>(dialog, "NodeIntervalCombo")->currentText(), QString("5"));
   TypeInto(Find<QComboBox>(dialog, "PointsPerLineCombo"), isizeText);
   TypeInto(Find<QComboBox>(dialog, "LineCountCombo"), jsizeText);
+  if (!intervalText.isEmpty()) {
+    TypeInto(Find<QComboBox>(dialog, "NodeIntervalCombo"), intervalText);
+  }
   TMessageBoxCatcher boxes;
   Click(dialog, "OkButton");
 
   QCOMPARE(state.CustomSize.PointsPerLine, expectedPointsPerLine);
   QCOMPARE(state.CustomSize.LineCount, expectedLineCount);
-  // OK is the result even when a conversion failed.
-  QCOMPARE(dialog.result(), int(QDialog::Accepted));
-  QVERIFY(!dialog.isVisible());
+  QCOMPARE(state.CustomSize.NodeInterval, expectedInterval);
   if (expectedError.isEmpty()) {
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
     QVERIFY(boxes.Seen.isEmpty());
   } else {
+    QVERIFY(dialog.isVisible());
     QCOMPARE(boxes.Seen.size(), 1);
     QCOMPARE(boxes.Seen[0].Text, expectedError);
     QCOMPARE(boxes.Seen[0].Icon, QMessageBox::Critical);
@@ -487,6 +518,12 @@ void SettingsDialogsTest::PhysicalModelThomasPrecessionFollowsTheAberration() {
     QVERIFY(!label->text().contains('\n'));
   }
   QVERIFY(Find<QLabel>(dialog, "ThomasPrecessionText")->text().contains("exact"));
+  // Steady lines crowd sideways (the field of a moving charge is squeezed
+  // along its motion); only the emission of the nodes is bunched forward.
+  const QString aberrationText = Find<QLabel>(dialog, "LightAberrationText")->text();
+  QVERIFY(aberrationText.contains("lines crowd towards the plane across its motion"));
+  QVERIFY(aberrationText.contains("nodes bunched forward"));
+  QVERIFY(!aberrationText.contains("direction of motion"));
 
   QTest::keyClick(precession, Qt::Key_Space);
   Click(dialog, "OkButton");

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <clocale>
@@ -108,12 +110,12 @@ const std::vector<TOkCase> OkCases = {
       {"AngleCombo", "-15", [](TTrajectoryParams& p) { return &p.Bending.Angle; }, -15.0}}},
 };
 
-// A text that does not convert: the rows before it are stored, it and the rows
-// after it keep their values, and the dialog closes with Cancel.
+// A text that does not convert: nothing is stored, not even the rows before
+// it, and the dialog stays open with a message naming the field.
 struct TFailCase {
   const char* Name;
   int Dialog;
-  std::vector<TEntry> Stored;  // rows before the failing one
+  std::vector<TEntry> Stored;  // rows before the failing one, changed but not stored
   const char* FailingCombo;
   const char* FailingText;
   std::vector<Field> Kept;  // the failing row and those after it
@@ -156,11 +158,11 @@ const std::vector<TFailCase> FailCases = {
      "AngleCombo",
      "",
      {[](TTrajectoryParams& p) { return &p.Bending.Angle; }}},
-    {"dipole, decimal comma",
+    {"dipole, point and comma",
      Dipole,
      {{"VelocityCombo", "0.8", [](TTrajectoryParams& p) { return &p.Dipole.Velocity; }, 0.8}},
      "AmplitudeCombo",
-     "0,2",
+     "0,2.5",
      {[](TTrajectoryParams& p) { return &p.Dipole.Amplitude; }}},
     {"circle, only blanks",
      Circle,
@@ -183,8 +185,10 @@ class TrajectoryDialogsTest : public QObject {
   void everyShowingRefreshesTheTexts();
   void okStoresEveryRow_data();
   void okStoresEveryRow();
-  void failingTextCancelsAfterStoringEarlierRows_data();
-  void failingTextCancelsAfterStoringEarlierRows();
+  void failingTextStoresNothingAndStaysOpen_data();
+  void failingTextStoresNothingAndStaysOpen();
+  void commasAndPointsInEveryLocale_data();
+  void commasAndPointsInEveryLocale();
   void cancelChangesNothing_data();
   void cancelChangesNothing();
   void circleRefusesZeroRadius_data();
@@ -207,33 +211,36 @@ void TrajectoryDialogsTest::formDescription_data() {
                            "0.95", "0.98", "0.99", "0.995", "0.999"};
   QTest::newRow("line") << int(Line) << "Line Trajectory Setup" << QSize(484, 163)
                         << QStringList{"Particle Velocity/wave velocity",
-                                       "Start Position  x: ", "Stop Position x:"}
+                                       "Start Position x (model units)",
+                                       "Stop Position x (model units)"}
                         << QStringList{"VelocityCombo", "StartCombo", "StopCombo"}
                         << QList<QStringList>{ten,
                                               {"-1.0", "-0.8", "-0.5"},
                                               {"0.3", "0.5", "0.8", "1.0", "1.5", "2.0", ""}};
   QTest::newRow("circle") << int(Circle) << "Circle Trajectory Setup" << QSize(443, 160)
-                          << QStringList{"Particle Velocity/wave velocity", "Circle Radius"}
+                          << QStringList{"Particle Velocity/wave velocity",
+                                         "Circle Radius (model units)"}
                           << QStringList{"VelocityCombo", "RadiusCombo"}
                           << QList<QStringList>{ten,
                                                 {"0.01", "0.02", "0.05", "0.1", "0.2", "0.3", "0.4",
                                                  "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"}};
   QTest::newRow("dipole") << int(Dipole) << "Dipole Oscillation" << QSize(443, 156)
                           << QStringList{"Maximum Velocity/wave velocity",
-                                         "Oscillation Amplitude : 2A"}
+                                         "Oscillation Amplitude A, half the swing (model units)"}
                           << QStringList{"VelocityCombo", "AmplitudeCombo"}
                           << QList<QStringList>{ten, {"0.1", "0.2", "0.3", "0.4", "0.5"}};
   QTest::newRow("racetrack") << int(Racetrack) << "Racetrack" << QSize(354, 165)
-                             << QStringList{"Particle Velocity/wave velocity", "Bending Radius (m)",
-                                            "Straight Section (m)"}
+                             << QStringList{"Particle Velocity/wave velocity",
+                                            "Bending Radius (model units)",
+                                            "Straight Section (model units)"}
                              << QStringList{"VelocityCombo", "RadiusCombo", "StraightCombo"}
                              << QList<QStringList>{
                                     {"0.5", "0.6", "0.7", "0.8", "0.9", "0.95", "0.98", "0.99"},
                                     {"0.05", "0.1", "0.2", "0..3", ""},
                                     {"0.05", "0.1", "0.2", "0.3", ""}};
   QTest::newRow("bending") << int(Bending) << "Bending Magnet" << QSize(354, 165)
-                           << QStringList{"Particle Velocity/wave velocity", "Bending Radius (m)",
-                                          "Bending Angle (degree)"}
+                           << QStringList{"Particle Velocity/wave velocity",
+                                          "Bending Radius (model units)", "Bending Angle (degree)"}
                            << QStringList{"VelocityCombo", "RadiusCombo", "AngleCombo"}
                            << QList<QStringList>{
                                   ten,
@@ -376,26 +383,101 @@ void TrajectoryDialogsTest::okStoresEveryRow() {
   for (const TEntry& e : c.Entries) QCOMPARE(*e.Parameter(state.Presets), e.Expected);
 }
 
-void TrajectoryDialogsTest::failingTextCancelsAfterStoringEarlierRows_data() {
+void TrajectoryDialogsTest::failingTextStoresNothingAndStaysOpen_data() {
   QTest::addColumn<int>("index");
   for (size_t i = 0; i < FailCases.size(); ++i) QTest::newRow(FailCases[i].Name) << int(i);
 }
 
-void TrajectoryDialogsTest::failingTextCancelsAfterStoringEarlierRows() {
+void TrajectoryDialogsTest::failingTextStoresNothingAndStaysOpen() {
   QFETCH(int, index);
   const TFailCase& c = FailCases[static_cast<size_t>(index)];
   TProgramState state;
-  TProgramState before;  // the start-up values
+  const std::vector<double> before = Snapshot(state);
   auto dlg = Make(c.Dialog, state);
+  QStringList warnings;
+  static_cast<TTrajectorySetupDlg*>(dlg.get())->ShowWarning = [&](const QString& text) {
+    warnings << text;
+  };
   dlg->show();
   for (const TEntry& e : c.Stored) Enter(Combo(*dlg, e.Combo), e.Text);
   Enter(Combo(*dlg, c.FailingCombo), c.FailingText);
   QCOMPARE(Combo(*dlg, c.FailingCombo)->currentText(), QString(c.FailingText));
   Click(*dlg, "OkButton");
-  QCOMPARE(dlg->result(), int(QDialog::Rejected));
+  QVERIFY(dlg->isVisible());
+  QVERIFY(Snapshot(state) == before);
+  QCOMPARE(warnings.size(), 1);
+  const QString typed = QString(c.FailingText).trimmed();
+  QVERIFY2(warnings[0].contains("'" + typed + "' is not a number"), qPrintable(warnings[0]));
+  QVERIFY2(warnings[0].contains("Nothing has been changed"), qPrintable(warnings[0]));
+  // The message names the field by its caption.
+  const QLabel* label = nullptr;
+  for (QLabel* l : dlg->findChildren<QLabel*>()) {
+    if (l->buddy() == Combo(*dlg, c.FailingCombo)) label = l;
+  }
+  QVERIFY(label);
+  QVERIFY2(warnings[0].startsWith(label->text()), qPrintable(warnings[0]));
+  // Cancel then leaves everything as it was.
+  Click(*dlg, "CancelButton");
+  QVERIFY(Snapshot(state) == before);
+}
+
+// A decimal comma or a decimal point in every row, under the C library and
+// Qt locales of English, German, French and Spanish users: the same values
+// are stored, and the combos show them with a point.
+void TrajectoryDialogsTest::commasAndPointsInEveryLocale_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<int>("dialog");
+  QTest::addColumn<bool>("comma");
+  const char* const names[] = {"line", "circle", "dipole", "racetrack", "bending"};
+  for (const char* locale : {"C", "en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+    for (int dialog = Line; dialog <= Bending; ++dialog) {
+      for (bool comma : {false, true}) {
+        QTest::addRow("%s, %s, %s", locale, names[dialog], comma ? "comma" : "point")
+            << QString(locale) << dialog << comma;
+      }
+    }
+  }
+}
+
+void TrajectoryDialogsTest::commasAndPointsInEveryLocale() {
+  QFETCH(QString, locale);
+  QFETCH(int, dialog);
+  QFETCH(bool, comma);
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  const QLocale previousQt;
+  if (!std::setlocale(LC_ALL, locale.toLatin1().constData())) {
+    QSKIP(qPrintable("the locale " + locale + " is not installed"));
+  }
+  QLocale::setDefault(QLocale(locale.section('.', 0, 0)));
+  const auto restore = qScopeGuard([&] {
+    std::setlocale(LC_ALL, previous.c_str());
+    QLocale::setDefault(previousQt);
+  });
+
+  TProgramState state;
+  auto dlg = Make(dialog, state);
+  QStringList warnings;
+  static_cast<TTrajectorySetupDlg*>(dlg.get())->ShowWarning = [&](const QString& text) {
+    warnings << text;
+  };
+  dlg->show();
+  const QList<QComboBox*> combos = dlg->findChildren<QComboBox*>();
+  QVERIFY(combos.size() >= 2);
+  // Speeds below 1, sizes other than 0: 0.5, 0.25 and -0.375 in turn.
+  const char* const values[] = {"0.5", "0.25", "-0.375"};
+  const char* const shown[] = {"0.500", "0.250", "-0.375"};
+  for (int i = 0; i < combos.size(); ++i) {
+    QString text = values[i % 3];
+    if (comma) text.replace('.', ',');
+    Type(combos[i], text);
+  }
+  Click(*dlg, "OkButton");
+  QCOMPARE(warnings, QStringList());
+  QCOMPARE(dlg->result(), int(QDialog::Accepted));
   QVERIFY(!dlg->isVisible());
-  for (const TEntry& e : c.Stored) QCOMPARE(*e.Parameter(state.Presets), e.Expected);
-  for (Field f : c.Kept) QCOMPARE(*f(state.Presets), *f(before.Presets));
+  // Shown again from the stored values, with points.
+  dlg->show();
+  for (int i = 0; i < combos.size(); ++i) QCOMPARE(combos[i]->currentText(), QString(shown[i % 3]));
 }
 
 void TrajectoryDialogsTest::cancelChangesNothing_data() {
@@ -420,34 +502,49 @@ void TrajectoryDialogsTest::cancelChangesNothing() {
   QVERIFY(Snapshot(state) == before);
 }
 
-// A zero radius cancels, but velocity and radius are stored by then.
+// A zero radius has no path: refused with a message, nothing stored, the
+// dialog open.
 void TrajectoryDialogsTest::circleRefusesZeroRadius_data() {
   QTest::addColumn<QString>("velocity");
   QTest::addColumn<QString>("radius");
-  QTest::addColumn<int>("result");
+  QTest::addColumn<bool>("accepted");
 
   QTest::newRow("accepted") << "0.5"
-                            << "0.25" << int(QDialog::Accepted);
+                            << "0.25" << true;
   QTest::newRow("zero radius") << "0.7"
-                               << "0" << int(QDialog::Rejected);
+                               << "0" << false;
   QTest::newRow("zero radius, decimals") << "0.7"
-                                         << "0.000" << int(QDialog::Rejected);
+                                         << "0.000" << false;
+  QTest::newRow("zero radius, comma") << "0.7"
+                                      << "0,0" << false;
 }
 
 void TrajectoryDialogsTest::circleRefusesZeroRadius() {
   QFETCH(QString, velocity);
   QFETCH(QString, radius);
-  QFETCH(int, result);
+  QFETCH(bool, accepted);
 
   TProgramState state;
+  const TProgramState before;
   TCircleTrjDlg dlg(state);
+  QStringList warnings;
+  dlg.ShowWarning = [&](const QString& text) { warnings << text; };
   dlg.show();
   Enter(Combo(dlg, "VelocityCombo"), velocity);
   Enter(Combo(dlg, "RadiusCombo"), radius);
   Click(dlg, "OkButton");
-  QCOMPARE(dlg.result(), result);
-  QCOMPARE(state.Presets.Circle.Velocity, velocity.toDouble());
-  QCOMPARE(state.Presets.Circle.Radius, radius.toDouble());
+  QCOMPARE(dlg.isVisible(), !accepted);
+  if (accepted) {
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(state.Presets.Circle.Velocity, velocity.toDouble());
+    QCOMPARE(state.Presets.Circle.Radius, radius.toDouble());
+    QVERIFY(warnings.isEmpty());
+  } else {
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains("radius 0"), qPrintable(warnings[0]));
+    QCOMPARE(state.Presets.Circle.Velocity, before.Presets.Circle.Velocity);
+    QCOMPARE(state.Presets.Circle.Radius, before.Presets.Circle.Radius);
+  }
 }
 
 // The speed rule: a speed above 0.9999 of the wave speed, the fastest the
@@ -486,6 +583,9 @@ void TrajectoryDialogsTest::speedsAboveTheLimitAreRefused_data() {
                                   << "0.800";
   QTest::newRow("bending, 2") << int(Bending) << " 2 "
                               << "0.900";
+  // A decimal comma is read as a point, and the rule still holds.
+  QTest::newRow("circle, 0,99991") << int(Circle) << "0,99991"
+                                   << "0.900";
 }
 
 void TrajectoryDialogsTest::speedsAboveTheLimitAreRefused() {

@@ -3,7 +3,7 @@
 // The undulator parameter dialog, driven as a user drives it. Expected numbers
 // were worked out by hand from the undulator relations (E in eV, lengths in m,
 // Bu in T): gamma = 1/sqrt(1 - beta^2), E = (gamma - 1) 511000,
-// beta = sqrt(1 - 1/gamma^2), K = 93 Bu lambda_u,
+// beta = sqrt(1 - 1/gamma^2), K = 93.3729 Bu lambda_u,
 // lambda_rad = 0.5 lambda_u / gamma^2 (K^2 / 2 + 1), phi = K / gamma,
 // a = lambda_u / pi asinh(tan phi) (the height of the planar undulator's
 // orbit, crest to trough).
@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -164,13 +167,15 @@ class UndulatorDialogTest : public QObject {
   void okWithoutEditsStoresTheComboValues();
   void periodCountTakesEffectOnlyOnOk();
   void textsAndValuesPersistAfterCancel();
-  void unconvertibleTextWarnsAndKeepsLaterValues_data();
-  void unconvertibleTextWarnsAndKeepsLaterValues();
+  void unconvertibleTextWarnsAndStoresNothing_data();
+  void unconvertibleTextWarnsAndStoresNothing();
   void undefinedFormulaWarnsAndKeepsEarlierResults_data();
   void undefinedFormulaWarnsAndKeepsEarlierResults();
   void speedsAboveTheLimitAreRefused_data();
   void speedsAboveTheLimitAreRefused();
-  void okWarnsInABoxAndStillAccepts();
+  void okWarnsInABoxAndStaysOpen();
+  void helpOpensTheGuideAtTheUndulator();
+  void captionsNameTheQuantitiesAndTheirUnits();
 };
 
 void UndulatorDialogTest::diagramDecodesFromResources() {
@@ -266,12 +271,6 @@ void UndulatorDialogTest::formDescription() {
   for (QLabel* l : dlg.findChildren<QLabel*>()) {
     if (l->pixmap().isNull()) QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
   }
-
-  // Help does nothing: the dialog stays open and the state is untouched.
-  const std::vector<double> before = Snapshot(state);
-  QTest::mouseClick(help, Qt::LeftButton);
-  QVERIFY(dlg.isVisible());
-  QVERIFY(Snapshot(state) == before);
 }
 
 void UndulatorDialogTest::combosStartWithTheirItemsAndTexts_data() {
@@ -289,7 +288,7 @@ void UndulatorDialogTest::combosStartWithTheirItemsAndTexts_data() {
                           << "20";
   QTest::newRow("count") << "PeriodCountCombo" << QStringList{"1", "2", "5", "10"} << "5";
   QTest::newRow("K") << "KCombo" << field << "0.496529";
-  QTest::newRow("field") << "PeakFieldCombo" << field << "0.266951";
+  QTest::newRow("field") << "PeakFieldCombo" << field << "0.265885";
 }
 
 void UndulatorDialogTest::combosStartWithTheirItemsAndTexts() {
@@ -352,38 +351,41 @@ void UndulatorDialogTest::changeDerivesCoupledQuantities_data() {
                        660000.0,
                        0.2,
                        1.0,
-                       0.053763440860215055,
+                       0.05354872773577772,
                        0.02856401609928525,
                        0.43637916310845437,
                        0.028706905930524006}
       << all
-      << QStringList{"0.95", "0.66", "1", "0.537634", "2.29", "2.86E+04", "4.36E-01", "2.87E-02"};
-  QTest::newRow("type period 10 cm keeps the field")
-      << TAction{"type", "PeriodCombo", "10"}
-      << QList<double>{0.95,
-                       2.2915851272015653,
-                       660000.0,
-                       0.1,
-                       0.5022,
-                       0.054,
-                       0.010722002551441361,
-                       0.21914961571306582,
-                       0.00703226569691352}
-      << all << QStringList{"0.95", "0.66",     "0.502200", "0.54",
-                            "2.29", "1.07E+04", "2.19E-01", "7.03E-03"};
+      << QStringList{"0.95", "0.66", "1", "0.535487", "2.29", "2.86E+04", "4.36E-01", "2.87E-02"};
+  // A decimal comma gives the same period.
+  for (const char* period : {"10", "10,0"}) {
+    QTest::addRow("type period %s cm keeps the field", period)
+        << TAction{"type", "PeriodCombo", period}
+        << QList<double>{0.95,
+                         2.2915851272015653,
+                         660000.0,
+                         0.1,
+                         0.50421366,
+                         0.054,
+                         0.010731650404598685,
+                         0.22002833497865076,
+                         0.007060924379947597}
+        << all << QStringList{"0.95", "0.66",     "0.504214", "0.54",
+                              "2.29", "1.07E+04", "2.20E-01", "7.06E-03"};
+  }
   QTest::newRow("choose field 1 kG")
       << TAction{"choose", "PeakFieldCombo", "1"}
       << QList<double>{0.95,
                        2.2915851272015653,
                        660000.0,
                        0.2,
-                       1.86,
+                       1.867458,
                        0.1,
-                       0.05198270076521927,
-                       0.8116652433817253,
-                       0.05850674841735659}
+                       0.052247388094638296,
+                       0.8149197591801881,
+                       0.058808285597075335}
       << all
-      << QStringList{"0.95", "0.66", "1.860000", "1", "2.29", "5.20E+04", "8.12E-01", "5.85E-02"};
+      << QStringList{"0.95", "0.66", "1.867458", "1", "2.29", "5.22E+04", "8.15E-01", "5.88E-02"};
 }
 
 void UndulatorDialogTest::changeDerivesCoupledQuantities() {
@@ -423,7 +425,7 @@ void UndulatorDialogTest::okWithoutEditsStoresTheComboValues() {
   QCOMPARE(sim.PeriodLength, 0.2);
   QCOMPARE(sim.K, 0.496529);
   QCOMPARE(sim.PeriodCount, 5);
-  QCOMPARE(sim.PeakField, 0.0266951);
+  QCOMPARE(sim.PeakField, 0.0265885);
   QVERIFY(std::fabs(sim.K - startUp.K) < 1e-6);
   QVERIFY(std::fabs(sim.Energy - startUp.Energy) < 1.0);
   QCOMPARE(sim.Amplitude, 0.00991);
@@ -468,38 +470,36 @@ void UndulatorDialogTest::textsAndValuesPersistAfterCancel() {
   QCOMPARE(TextOf(dlg, "BetaCombo"), QString("0.941079"));
 }
 
-// A text that does not convert stops the handler at that combo: the combos
-// read before it are stored, nothing after it, nothing is derived, and the
-// warning names the field and the text.
-void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues_data() {
+// A text that does not convert stops the handler: nothing is stored, not
+// even the combos read before it, nothing is derived, and the warning names
+// the field and the text.
+void UndulatorDialogTest::unconvertibleTextWarnsAndStoresNothing_data() {
   QTest::addColumn<QList<TAction>>("actions");
-  QTest::addColumn<int>("storedCount");  // leading combos stored: beta, E, lambda_u, K, N, Bu
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("quoted");
 
-  QTest::newRow("letters in K") << QList<TAction>{{"type", "KCombo", "abc"}} << 3 << "K parameter"
+  QTest::newRow("letters in K") << QList<TAction>{{"type", "KCombo", "abc"}} << "K parameter"
                                 << "'abc' is not a valid floating point value";
   QTest::newRow("unit typed as energy")
-      << QList<TAction>{{"type", "EnergyCombo", "MeV"}} << 1 << "Electron energy E (MeV)"
+      << QList<TAction>{{"type", "EnergyCombo", "MeV"}} << "Electron kinetic energy E (MeV)"
       << "'MeV' is not a valid floating point value";
   QTest::newRow("fraction in N, then beta chosen")
-      << QList<TAction>{{"type", "PeriodCountCombo", "5.5"}, {"choose", "BetaCombo", "0.9"}} << 4
+      << QList<TAction>{{"type", "PeriodCountCombo", "5.5"}, {"choose", "BetaCombo", "0.9"}}
       << "Number of periods N"
       << "'5.5' is not a valid integer value";
-  QTest::newRow("comma in the field")
-      << QList<TAction>{{"type", "PeakFieldCombo", ",5"}} << 5 << "Peak magnetic field Bu (kG)"
-      << "',5' is not a valid floating point value";
-  QTest::newRow("emptied beta") << QList<TAction>{{"type", "BetaCombo", ""}} << 0
-                                << "Electron velocity"
+  // Typed key by key: every prefix is refused too, so nothing is stored.
+  QTest::newRow("two commas in the field")
+      << QList<TAction>{{"type", "PeakFieldCombo", ",,5"}} << "Peak magnetic field Bu (kG)"
+      << "',,5' is not a valid floating point value";
+  QTest::newRow("emptied beta") << QList<TAction>{{"type", "BetaCombo", ""}} << "Electron velocity"
                                 << "'' is not a valid floating point value";
   QTest::newRow("energy beyond doubles")
-      << QList<TAction>{{"paste", "EnergyCombo", "1e305"}} << 1 << "Electron energy E (MeV)"
+      << QList<TAction>{{"paste", "EnergyCombo", "1e305"}} << "Electron kinetic energy E (MeV)"
       << "'1e305' is too large";
 }
 
-void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues() {
+void UndulatorDialogTest::unconvertibleTextWarnsAndStoresNothing() {
   QFETCH(QList<TAction>, actions);
-  QFETCH(int, storedCount);
   QFETCH(QString, field);
   QFETCH(QString, quoted);
 
@@ -517,15 +517,14 @@ void UndulatorDialogTest::unconvertibleTextWarnsAndKeepsLaterValues() {
   QVERIFY2(dlg.Warnings.last().contains(quoted), qPrintable(dlg.Warnings.last()));
   QVERIFY(dlg.isVisible());
 
-  // What ReadAllCombos stores from each combo, in reading order.
+  // Nothing read is stored.
   const TUndulatorParams& sim = state.Presets.Undulator;
   const TUndulatorParams& old = sentinels.Presets.Undulator;
-  const double beta = TextOf(dlg, "BetaCombo").toDouble();
-  QCOMPARE(sim.Beta, storedCount > 0 ? beta : old.Beta);
-  QCOMPARE(sim.Energy, storedCount > 1 ? 660000.0 : old.Energy);
-  QCOMPARE(sim.PeriodLength, storedCount > 2 ? 0.2 : old.PeriodLength);
-  QCOMPARE(sim.K, storedCount > 3 ? 1.0 : old.K);
-  QCOMPARE(sim.PeriodCount, storedCount > 4 ? 5 : old.PeriodCount);
+  QCOMPARE(sim.Beta, old.Beta);
+  QCOMPARE(sim.Energy, old.Energy);
+  QCOMPARE(sim.PeriodLength, old.PeriodLength);
+  QCOMPARE(sim.K, old.K);
+  QCOMPARE(sim.PeriodCount, old.PeriodCount);
   QCOMPARE(sim.PeakField, old.PeakField);
   // Nothing derived, nothing shown.
   QCOMPARE(sim.Gamma, old.Gamma);
@@ -589,7 +588,7 @@ void UndulatorDialogTest::undefinedFormulaWarnsAndKeepsEarlierResults() {
   dlg.Warnings.clear();
   Perform(dlg, {"choose", "KCombo", "1"});
   QCOMPARE(dlg.Warnings, QStringList());
-  QCOMPARE(TextOf(dlg, "PeakFieldCombo"), QString("0.537634"));
+  QCOMPARE(TextOf(dlg, "PeakFieldCombo"), QString("0.535487"));
   // beta 0.5 wrote E back as "0.08" MeV, from which the period change takes
   // gamma: 80000 / 511000 + 1.
   QCOMPARE(LabelText(dlg, "LabelGamma"), QString("1.16"));
@@ -614,6 +613,11 @@ void UndulatorDialogTest::speedsAboveTheLimitAreRefused_data() {
   QTest::newRow("beta just above the limit")
       << QList<TAction>{{"paste", "BetaCombo", "0.99991"}}
       << "Electron velocity β: " + rule + " (got 0.99991)" << 0.95 << "0.950000";
+  QTest::newRow("beta just above the limit, decimal comma")
+      << QList<TAction>{{"paste", "BetaCombo", "0,99991"}}
+      << "Electron velocity β: " + rule + " (got 0,99991)" << 0.95 << "0.950000";
+  QTest::newRow("beta at the limit, decimal comma")
+      << QList<TAction>{{"paste", "BetaCombo", "0,9999"}} << "" << 0.9999 << "0,9999";
   QTest::newRow("beta below 0") << QList<TAction>{{"paste", "BetaCombo", "-0.5"}}
                                 << rule + " (got -0.5)" << 0.95 << "0.950000";
   QTest::newRow("beta 1 typed") << QList<TAction>{{"type", "BetaCombo", "1"}} << rule + " (got 1)"
@@ -630,7 +634,7 @@ void UndulatorDialogTest::speedsAboveTheLimitAreRefused_data() {
       << 0.9998999996685423 << "0.999900";
   QTest::newRow("energy just above the limit")
       << QList<TAction>{{"choose", "BetaCombo", "0.9"}, {"paste", "EnergyCombo", "35.7"}}
-      << "Electron energy E (MeV): " + rule + " (got 0.99990042452" << 0.9 << "0.9";
+      << "Electron kinetic energy E (MeV): " + rule + " (got 0.99990042452" << 0.9 << "0.9";
   QTest::newRow("energy whose beta rounds to 1")
       << QList<TAction>{{"choose", "BetaCombo", "0.9"}, {"paste", "EnergyCombo", "1e9"}}
       << "The energy must be at most 35.623 MeV; it stays 0.66." << 0.9 << "0.9";
@@ -677,19 +681,21 @@ void UndulatorDialogTest::speedsAboveTheLimitAreRefused() {
   QVERIFY(dlg.isVisible());
 
   // OK with a speed above the limit set behind the handlers' back: refused
-  // as well (OK closes after the warning, as after any refused text, and
-  // the path is built from the speed stored).
+  // as well, like any refused text: the dialog stays open and nothing is
+  // stored.
   dlg.Warnings.clear();
   Combo(dlg, "BetaCombo")->setEditText("0.99995");
   Click(dlg, "OkButton");
   QCOMPARE(dlg.Warnings.size(), 1);
   QVERIFY2(dlg.Warnings[0].contains("(got 0.99995)"), qPrintable(dlg.Warnings[0]));
+  QVERIFY(dlg.isVisible());
   QCOMPARE(state.Presets.Undulator.Beta, beta);
+  QVERIFY(Snapshot(state) == before);
 }
 
 // Through the real warning box: OK with a text that does not convert tells
-// the user, then closes with OK; the values read before it are stored.
-void UndulatorDialogTest::okWarnsInABoxAndStillAccepts() {
+// the user and leaves the dialog open; nothing is stored.
+void UndulatorDialogTest::okWarnsInABoxAndStaysOpen() {
   TProgramState state;
   SetWorkedExampleTexts(state.Presets.Undulator);
   TUndulatorSetupDlg dlg(state);
@@ -712,13 +718,73 @@ void UndulatorDialogTest::okWarnsInABoxAndStillAccepts() {
   closer.stop();
 
   QVERIFY2(shown.contains("'five' is not a valid integer value"), qPrintable(shown));
-  QCOMPARE(dlg.result(), int(QDialog::Accepted));
+  QVERIFY(dlg.isVisible());
   const TUndulatorParams& sim = state.Presets.Undulator;
-  QCOMPARE(sim.Beta, 0.9);
-  QCOMPARE(sim.Energy, 660000.0);  // "0.66", rewritten from beta 0.9
-  QCOMPARE(sim.K, 1.0);
+  QCOMPARE(sim.Beta, 0.25);
   QCOMPARE(sim.PeriodCount, 17);
   QCOMPARE(sim.PeakField, 0.75);
+
+  // Corrected with a decimal comma in two fields, OK stores every value.
+  Type(Combo(dlg, "PeriodCountCombo"), "4");
+  Type(Combo(dlg, "PeakFieldCombo"), "0,5");
+  Type(Combo(dlg, "EnergyCombo"), "1,5");
+  Click(dlg, "OkButton");
+  QCOMPARE(dlg.result(), int(QDialog::Accepted));
+  QVERIFY(!dlg.isVisible());
+  QCOMPARE(sim.PeriodCount, 4);
+  QCOMPARE(sim.PeakField, 0.05);  // tesla
+  QCOMPARE(sim.Energy, 1.5e6);    // eV
+}
+
+// Help opens the guide beside the modal dialog, at the undulator section.
+void UndulatorDialogTest::helpOpensTheGuideAtTheUndulator() {
+  TProgramState state;
+  TUndulatorSetupDlg dlg(state);
+  dlg.setModal(true);
+  dlg.show();
+  const std::vector<double> before = Snapshot(state);
+  QTest::mouseClick(dlg.findChild<QPushButton*>("HelpButton"), Qt::LeftButton);
+  auto* guide = dlg.findChild<QDialog*>("GuideDlg");
+  QVERIFY(guide);
+  QVERIFY(guide->isVisible());
+  auto* text = guide->findChild<QTextBrowser*>("GuideText");
+  QVERIFY(text);
+  QVERIFY(text->toPlainText().contains("The undulator calculator"));
+  QVERIFY(text->toPlainText().contains("K = 93.37"));
+  // Scrolled down to the section (near the end, so as far as the text
+  // goes): its heading is in view.
+  QVERIFY(text->verticalScrollBar()->value() > 0);
+  const QTextCursor heading = text->document()->find("The undulator calculator");
+  QVERIFY(!heading.isNull());
+  const int headingY = text->cursorRect(heading).top();
+  QVERIFY2(headingY >= -2 && headingY < text->viewport()->height() - 20,
+           qPrintable(QString::number(headingY)));
+  QVERIFY(dlg.isVisible());
+  QVERIFY(Snapshot(state) == before);
+}
+
+// The captions say what each quantity is and in which unit it is shown.
+void UndulatorDialogTest::captionsNameTheQuantitiesAndTheirUnits() {
+  TProgramState state;
+  TUndulatorSetupDlg dlg(state);
+  dlg.show();
+  QStringList captions;
+  for (QLabel* l : dlg.findChildren<QLabel*>()) {
+    if (l->pixmap().isNull()) captions << l->text();
+  }
+  for (const char* caption :
+       {"Electron Kinetic Energy : E (MeV)", "Lorentz Factor", "Undulator Period (cm)",
+        "Radiation Wavelength (\u00b5m)", "Number of Periods : N", "Maximum Orbit Angle (rad)",
+        "Wiggle Height, crest to trough (m)", "observer"}) {
+    QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
+  }
+  // The observer's caption stands above the eye in the diagram, whole.
+  auto* observer = dlg.findChild<QLabel*>("ObserverCaption");
+  QVERIFY(observer);
+  auto* diagram = dlg.findChild<QLabel*>("DiagramPanel");
+  QVERIFY(diagram->rect().contains(observer->geometry()));
+  QVERIFY(observer->geometry().center().x() > 440);
+  QVERIFY(observer->geometry().bottom() < 44);
 }
 
 QTEST_MAIN(UndulatorDialogTest)

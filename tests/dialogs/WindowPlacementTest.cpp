@@ -128,6 +128,31 @@ class WindowPlacementTest : public QObject {
     }
   }
 
+  // A path through the bottom left sends the view to the bottom right; one
+  // through the whole bottom sends it to the top left.
+  void theZoomedViewOpensBesideThePath() {
+    TProgramState state;
+    TZoomView view(state);
+    QCOMPARE(view.windowType(), Qt::Tool);
+    QVERIFY(!(view.windowFlags() & Qt::WindowStaysOnTopHint));
+    const QRect area = Available();
+    const QSize size(area.width() / 2, area.height() / 3);
+    std::vector<QPoint> path;
+    view.PathOnScreen = [&path] { return path; };
+    for (int x = area.left(); x < area.center().x(); x += 10)
+      path.emplace_back(x, area.bottom() - 20);
+    ShowAndSettle(view);
+    QCOMPARE(
+        view.frameGeometry(),
+        QRect(QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height()), size));
+    view.close();
+    for (int x = area.center().x(); x < area.right(); x += 10)
+      path.emplace_back(x, area.bottom() - 20);
+    ShowAndSettle(view);
+    QCOMPARE(view.frameGeometry(), QRect(area.topLeft(), size));
+    view.close();
+  }
+
   void thePatternWindowIsFlushWithTheRightEdge() {
     TProgramState state;
     TPatternWindow window(state);

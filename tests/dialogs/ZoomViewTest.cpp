@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <numbers>
 
 #include "TProgramState.h"
 #include "TZoomView.h"
@@ -41,18 +42,39 @@ class ZoomViewTest : public QObject {
       QToolButton* button;
       const char* label;
     };
-    // 16 x 1.414^2 stays below 32; one step in and out returns to 16.
-    const Step steps[] = {{form.ZoomInButton, "x 22.62"},
-                          {form.ZoomInButton, "x 31.99"},
-                          {form.ZoomOutButton, "x 22.62"},
+    // Two steps double the factor; one step in and out returns to 16.
+    const Step steps[] = {{form.ZoomInButton, "x 22.63"},
+                          {form.ZoomInButton, "x 32.00"},
+                          {form.ZoomOutButton, "x 22.63"},
                           {form.ZoomOutButton, "x 16.00"},
-                          {form.ZoomOutButton, "x 11.32"}};
+                          {form.ZoomOutButton, "x 11.31"}};
     for (const Step& s : steps) {
       QTest::mouseClick(s.button, Qt::LeftButton);
       QCOMPARE(form.ZoomFactorLabel->text(), QString(s.label));
       QCOMPARE(form.FieldChart->xAxis->range().upper, 1.0 / State.ZoomFactor);
     }
-    QVERIFY(std::fabs(State.ZoomFactor - 16.0 / 1.414) < 1e-12);
+    QVERIFY(std::fabs(State.ZoomFactor - 16.0 / std::numbers::sqrt2) < 1e-12);
+  }
+
+  // The corner that covers the fewest path points, bottom left first.
+  void theFreeCornerHidesTheLeastOfThePath() {
+    const QRect area(0, 0, 1000, 600);
+    const QSize frame(500, 200);
+    const QPoint bottomLeft(0, 400), bottomRight(500, 400), topLeft(0, 0), topRight(500, 0);
+    struct Case {
+      std::vector<QPoint> path;
+      QPoint corner;
+    };
+    const Case cases[] = {
+        {{}, bottomLeft},
+        {{{500, 300}}, bottomLeft},                       // the centre: in no corner
+        {{{100, 500}}, bottomRight},                      // in the bottom left
+        {{{100, 500}, {900, 500}}, topLeft},              // along the bottom
+        {{{100, 500}, {900, 500}, {100, 50}}, topRight},  // three corners taken
+        // Every corner crossed: the one crossed least.
+        {{{100, 500}, {110, 500}, {900, 500}, {100, 50}, {900, 50}, {910, 50}}, bottomRight},
+    };
+    for (const Case& c : cases) QCOMPARE(TZoomView::FreeCorner(area, frame, c.path), c.corner);
   }
 
   void labelsOfLargeFactors() {

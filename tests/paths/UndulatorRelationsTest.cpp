@@ -98,10 +98,10 @@ TEST(UndulatorRelations, KChangeGivesThePeakField) {
   TUndulatorParams S = DialogFields();
   const TUndulatorChange C = UndulatorKChanged(S);
   ASSERT_TRUE(C.Status) << C.Status.Message();
-  EXPECT_NEAR(S.PeakField, 1.0 / 93.0 / 0.2, 1e-15);  // tesla
+  EXPECT_NEAR(S.PeakField, 1.0 / 93.3729 / 0.2, 1e-15);  // tesla
   EXPECT_EQ(C.Changed, TUndulatorChange::PeakField);
-  EXPECT_NEAR(C.Value, 10.0 / 93.0 / 0.2, 1e-14);  // kG
-  EXPECT_EQ(FormatFixed(C.Value, 8, 6), "0.537634");
+  EXPECT_NEAR(C.Value, 10.0 / 93.3729 / 0.2, 1e-14);  // kG
+  EXPECT_EQ(FormatFixed(C.Value, 8, 6), "0.535487");
   EXPECT_EQ(S.PeriodLength, 0.2);
   EXPECT_EQ(S.K, 1.0);
 }
@@ -115,7 +115,7 @@ TEST(UndulatorRelations, PeriodAndFieldChangesGiveK) {
     const TUndulatorChange C =
         PeriodChanged ? UndulatorPeriodChanged(S) : UndulatorPeakFieldChanged(S);
     ASSERT_TRUE(C.Status) << C.Status.Message();
-    EXPECT_NEAR(S.K, 93.0 * 0.054 * 0.1, 1e-14);
+    EXPECT_NEAR(S.K, 93.3729 * 0.054 * 0.1, 1e-14);
     EXPECT_EQ(S.PeakField, 0.54 * 0.1);
     EXPECT_EQ(C.Changed, TUndulatorChange::K);
     EXPECT_EQ(C.Value, S.K);
@@ -257,7 +257,7 @@ const TUndefined Undefined[] = {
      {"radiation wavelength", "finite", "inf"},
      {&F::Gamma, &F::Energy},
      Orbit},
-    // K = 93 Bu lambda_u overflows: nothing is written.
+    // K = 93.3729 Bu lambda_u overflows: nothing is written.
     {"KOverflows",
      [](F& S) { S.PeakField = 1e307; },
      UndulatorPeakFieldChanged,

@@ -234,9 +234,8 @@ void DrawRadiation(QPainter& p) {
   p.setBrush(MarkColour);
   p.drawEllipse(QPointF(-3.0, 0.0), 3.0, 3.0);
   p.restore();
-  p.setPen(MarkColour);
-  p.setFont(UnitFont(11.0));
-  p.drawText(QRectF(eye.x() - 40.0, eye.y() - 26.0, 80.0, 14.0), Qt::AlignCenter, "observer");
+  // The word "observer" above the eye is written by the dialog, in the
+  // user's language, centred 19 px above the eye's centre.
 }
 
 bool SaveDiagram(const QString& folder) {
