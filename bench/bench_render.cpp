@@ -218,27 +218,10 @@ TScenario& Scenario(int32_t PointsPerLine, int32_t LineCount, int32_t BetaMilli 
   return s;
 }
 
+// Our tick+frame; the third argument is the circle's speed in thousandths of
+// the wave speed (at 0.99 the lines behind the charge turn by up to 3.5 rad a
+// tick and get nodes inside it).
 void BM_TickAndFrameOurs(benchmark::State& State) {
-  const auto isize = static_cast<int32_t>(State.range(0));
-  const auto jsize = static_cast<int32_t>(State.range(1));
-  TScenario& s = Scenario(isize, jsize);
-  TDisplayList list;
-  QImage image(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : State) {
-    Tick(s.Sim, s.Path, s.SimIndex, isize, jsize);
-    DrawOurs(s.Sim, s.Path, isize, jsize, list, image);
-    benchmark::DoNotOptimize(image.constBits());
-  }
-  size_t strokes = 0;
-  for (const TDrawLayer& layer : list.Layers) strokes += layer.Strokes.size();
-  State.counters["strokes"] = static_cast<double>(strokes);
-  State.counters["pixels_differing"] = static_cast<double>(s.PixelsDiffering);
-}
-
-// Our tick+frame of the default model's circle at the speed of the third
-// argument (thousandths of the wave speed): at 0.99 the lines behind the
-// charge turn by up to 3.5 rad a tick and get nodes inside it.
-void BM_TickAndFrameAtSpeed(benchmark::State& State) {
   const auto isize = static_cast<int32_t>(State.range(0));
   const auto jsize = static_cast<int32_t>(State.range(1));
   TScenario& s = Scenario(isize, jsize, static_cast<int32_t>(State.range(2)));
@@ -253,12 +236,13 @@ void BM_TickAndFrameAtSpeed(benchmark::State& State) {
   for (const TDrawLayer& layer : list.Layers) strokes += layer.Strokes.size();
   State.counters["strokes"] = static_cast<double>(strokes);
   State.counters["inner_nodes"] = static_cast<double>(s.Sim.SubNodeCount());
+  State.counters["pixels_differing"] = static_cast<double>(s.PixelsDiffering);
 }
 
 void BM_TickAndFrameLiteral(benchmark::State& State) {
   const auto isize = static_cast<int32_t>(State.range(0));
   const auto jsize = static_cast<int32_t>(State.range(1));
-  TScenario& s = Scenario(isize, jsize);
+  TScenario& s = Scenario(isize, jsize, static_cast<int32_t>(State.range(2)));
   QImage image(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : State) {
     Tick(s.Reference, s.Path, s.ReferenceIndex, isize, jsize);
@@ -334,15 +318,11 @@ BENCHMARK(BM_StrokeThreads)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Large preset and the largest model size.
+// Large preset and the largest model size at 0.9; the default model at 0.9
+// and 0.99 (ours only).
 BENCHMARK(BM_TickAndFrameOurs)
-    ->Args({400, 40})
-    ->Args({2000, 200})
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TickAndFrameAtSpeed)
+    ->Args({400, 40, 900})
+    ->Args({2000, 200, 900})
     ->Args({200, 40, 900})
     ->Args({200, 40, 990})
     ->Repetitions(9)
@@ -350,8 +330,8 @@ BENCHMARK(BM_TickAndFrameAtSpeed)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TickAndFrameLiteral)
-    ->Args({400, 40})
-    ->Args({2000, 200})
+    ->Args({400, 40, 900})
+    ->Args({2000, 200, 900})
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
@@ -375,8 +355,8 @@ void PrintRatios(const TMedianReporter& Reporter) {
                   one.Real / two->Real);
     }
   }
-  const TTimes* slow = Reporter.Find("BM_TickAndFrameAtSpeed", "200/40/900");
-  const TTimes* fast = Reporter.Find("BM_TickAndFrameAtSpeed", "200/40/990");
+  const TTimes* slow = Reporter.Find("BM_TickAndFrameOurs", "200/40/900");
+  const TTimes* fast = Reporter.Find("BM_TickAndFrameOurs", "200/40/990");
   if (slow != nullptr && fast != nullptr) {
     std::printf("tick+frame 200/40, circle at beta 0.99 / at beta 0.9 (medians, real): %.2f\n",
                 fast->Real / slow->Real);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "DriveAlong.h"
 #include "ExactField.h"
 #include "TFieldSimulation.h"
 
@@ -19,22 +20,9 @@ double Angle(TVector2D a, TVector2D b) {
   return std::atan2(std::fabs(a.X * b.Y - a.Y * b.X), a.X * b.X + a.Y * b.Y);
 }
 
-// The core with PointsPerLine points per line, driven tick by tick along
-// Motion: at tick k the charge is where Motion puts it at time k TimeStep,
-// with that velocity. Returns the time of the last tick.
 double Drive(TFieldSimulation& f, int PointsPerLine, const TTrajectory& Motion, int Ticks,
              bool Precession, TVector2D StartVel = {}) {
-  EXPECT_TRUE(f.AllocateGrid(PointsPerLine, Lines, 2.0).IsOk());
-  EXPECT_TRUE(f.Reset(PointsPerLine, Lines, 5, 2.0, Motion(0.0).Pos, StartVel, true, true).IsOk());
-  for (int k = 1; k <= Ticks; ++k) {
-    const TMotion m = Motion(k * f.TimeStep);
-    f.Pos = m.Pos;
-    f.Beta = VecLength(m.Beta);
-    if (f.Beta > 0.0) f.BetaDir = {m.Beta.X / f.Beta, m.Beta.Y / f.Beta};
-    f.ComputeEmitDirections(Lines, true, Precession);
-    f.Advance(PointsPerLine, Lines, 5, true);
-  }
-  return Ticks * f.TimeStep;
+  return DriveAlong(f, PointsPerLine, Lines, Motion, Ticks, Precession, StartVel);
 }
 
 // Chord errors of a charge on a circle of radius 0.2 after two line lengths

@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "DriveAlong.h"
 #include "ExactField.h"
 #include "TFieldSimulation.h"
 #include "TSubEmissionRing.h"
@@ -110,18 +111,9 @@ TEST(TickMotion, ADraggedChargeChangesItsVelocityEvenly) {
   }
 }
 
-// A charge driven along Motion tick by tick, as the driver drives it.
+// A charge driven along Motion tick by tick, arriving with its start velocity.
 void Drive(TFieldSimulation& f, int Points, int Lines, const TTrajectory& Motion, int Ticks) {
-  ASSERT_TRUE(f.AllocateGrid(Points, Lines, 2.0).IsOk());
-  ASSERT_TRUE(f.Reset(Points, Lines, 5, 2.0, Motion(0.0).Pos, Motion(0.0).Beta, true, true).IsOk());
-  for (int k = 1; k <= Ticks; ++k) {
-    const TMotion m = Motion(k * f.TimeStep);
-    f.Pos = m.Pos;
-    f.Beta = VecLength(m.Beta);
-    if (f.Beta > 0.0) f.BetaDir = {m.Beta.X / f.Beta, m.Beta.Y / f.Beta};
-    f.ComputeEmitDirections(Lines, true, true);
-    f.Advance(Points, Lines, 5, true);
-  }
+  DriveAlong(f, Points, Lines, Motion, Ticks, true, Motion(0.0).Beta);
 }
 
 TEST(InsideTick, SplitLinesTurnByAtMostTheBoundBetweenNodesAndOrdinaryMotionIsNotSplit) {
