@@ -164,6 +164,8 @@ void TFieldSimulation::ComputeEmitDirections(int32_t LineCount, bool LightAberra
 }
 
 TVector2D TFieldSimulation::FarEndPos(int32_t j) const {
+  // No grid allocated yet (a state before its first model size): no line.
+  if (Rows < 2) return TVector2D{};
   const TVector2D last = NodePos(Rows - 1, j);
   TVector2D before = NodePos(Rows - 2, j);
   if (const auto [first, end] = SubNodes(Rows - 1, j); first != end) {
@@ -184,6 +186,7 @@ TVector2D TFieldSimulation::FarEndPos(int32_t j) const {
 }
 
 TFieldNode TFieldSimulation::FarNode(int32_t j) const {
+  if (Rows < 2 || static_cast<size_t>(j) >= FarEnd.size()) return TFieldNode{};
   const TFieldNode& marks = FarEnd[static_cast<size_t>(j)];
   const TVector2D p = FarEndPos(j);
   const TVector2D last = NodePos(Rows - 1, j);

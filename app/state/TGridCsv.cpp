@@ -6,6 +6,8 @@
 
 void TGridCsv::Write(std::ostream& Out, const TFieldSimulation& Sim) {
   Out << Header << '\n';
+  // A state whose grid is not allocated yet has no nodes to write.
+  if (Sim.GridPointsPerLine() < 2) return;
   for (int32_t r = 0; r <= Sim.GridPointsPerLine(); ++r) {
     for (int32_t j = 0; j <= Sim.GridLineCount(); ++j) {
       const TFieldNode n = Sim.Node(r, j);
