@@ -104,7 +104,10 @@ dpkg-deb --field "$deb" Recommends | grep -q qt6-translations-l10n ||
 
 step "lintian, pedantic with information tags (errors and missing hardening fail)"
 lintian --pedantic -I --fail-on error --info "$deb" | tee "$work/lintian.txt"
-! grep -q 'hardening' "$work/lintian.txt" || fail "lintian reports missing hardening"
+# A hardening tag fails; the note that the fortify override went unused (a
+# build in which the compiler could check some call) does not.
+! grep -v 'unused-override' "$work/lintian.txt" | grep -q 'hardening' ||
+  fail "lintian reports missing hardening"
 
 step "install the package, run its program, remove it"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
