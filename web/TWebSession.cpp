@@ -11,6 +11,10 @@
 #include "TSetupFile.h"
 
 TWebSession::TWebSession() {
+  // The grid of the state's model size, as the window allocates it before its
+  // first reset; a reset of a grid not yet allocated is refused.
+  static_cast<void>(
+      Driver.ChangeModelSize(State.PointsPerLine, State.LineCount, State.NodeInterval));
   Driver.Reset();
 }
 
