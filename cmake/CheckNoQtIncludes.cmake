@@ -6,7 +6,7 @@ file(GLOB_RECURSE sources
   ${ROOT}/core/*.h ${ROOT}/core/*.cpp
   ${ROOT}/paths/*.h ${ROOT}/paths/*.cpp
   ${ROOT}/render/strokes/*.h ${ROOT}/render/strokes/*.cpp
-  ${ROOT}/app/state/*.h ${ROOT}/app/state/*.cpp
+  ${ROOT}/headless/*.h ${ROOT}/headless/*.cpp
   ${ROOT}/web/*.h ${ROOT}/web/*.cpp)
 set(offenders "")
 foreach(source IN LISTS sources)

@@ -39,7 +39,7 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "FileText.h"
+#include "headless/FileText.h"
 
 extern char** environ;
 

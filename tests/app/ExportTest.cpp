@@ -20,7 +20,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "FileSizeLimit.h"
 #include "GifTestSupport.h"
 #include "TColourScheme.h"
 #include "TCommandLine.h"
@@ -37,6 +36,7 @@
 #include "TestWindow.h"
 #include "VectorRegisters.h"
 #include "VideoTestSupport.h"
+#include "headless/FileSizeLimit.h"
 
 namespace {
 
