@@ -85,7 +85,7 @@ TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount,
   }
   // The grid means nothing until the next reset, and neither do the nodes
   // inside its ticks.
-  SubEmissions.Clear(Rows);
+  SubEmissions.Clear(Rows, Cols + 1);
 
   TimeStep = Length / PointsPerLine;
   InvTimeStep = 1.0 / TimeStep;
@@ -363,7 +363,7 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
   Pos = StartPos;
   PrevPos = TVector2D{Pos.X - stepX, Pos.Y - stepY};
   RowState = TChargeState{StartPos, EmittedVelocity, 0.0};
-  SubEmissions.Clear(Rows);
+  SubEmissions.Clear(Rows, Cols + 1);
   // A charge that arrived uniformly: the drag history says so too, and a
   // reset at rest leaves no motion from before it.
   RecentStepsX.fill(stepX);

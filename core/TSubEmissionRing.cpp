@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
-void TSubEmissionRing::Clear(int32_t Slots) {
+void TSubEmissionRing::Clear(int32_t Slots, int32_t Columns) {
   Buffer = {};
+  Starts = {};
+  ColumnCount = std::max(Columns, 0);
   Mask = 0;
   Tail = 0;
   Head = 0;
@@ -24,10 +26,20 @@ void TSubEmissionRing::BeginSlot(int32_t Slot) {
 
 void TSubEmissionRing::Add(const TSubEmission& Node) {
   if (OpenSlot < 0) return;
+  TRange& r = Ranges[static_cast<size_t>(OpenSlot)];
+  // Columns arrive in rising order within a slot; a node out of that order
+  // or of the grid could not be found again, so it is not kept.
+  if (Node.Column < r.LastColumn || Node.Column >= ColumnCount) return;
+  if (Starts.empty()) Starts.assign(Ranges.size() * static_cast<size_t>(ColumnCount), 0);
+  const size_t row = static_cast<size_t>(OpenSlot) * static_cast<size_t>(ColumnCount);
+  while (r.LastColumn < Node.Column) {
+    ++r.LastColumn;
+    Starts[row + static_cast<size_t>(r.LastColumn)] = static_cast<uint32_t>(Head - r.Begin);
+  }
   if (Head - Tail == Buffer.size()) Grow();
   Buffer[Head & Mask] = Node;
   ++Head;
-  Ranges[static_cast<size_t>(OpenSlot)].End = Head;
+  r.End = Head;
 }
 
 void TSubEmissionRing::Grow() {
@@ -40,27 +52,5 @@ void TSubEmissionRing::Grow() {
 }
 
 std::pair<uint64_t, uint64_t> TSubEmissionRing::ColumnRange(int32_t Slot, int32_t Column) const {
-  const TRange& r = Ranges[static_cast<size_t>(Slot)];
-  // Binary searches over the slot's nodes, which are ordered by column.
-  uint64_t lo = r.Begin;
-  uint64_t hi = r.End;
-  while (lo < hi) {
-    const uint64_t mid = lo + (hi - lo) / 2;
-    if (At(mid).Column < Column) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  const uint64_t first = lo;
-  hi = r.End;
-  while (lo < hi) {
-    const uint64_t mid = lo + (hi - lo) / 2;
-    if (At(mid).Column <= Column) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return {first, lo};
+  return {ColumnStart(Slot, Column), ColumnStart(Slot, Column + 1)};
 }

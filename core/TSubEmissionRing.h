@@ -29,10 +29,13 @@ struct TSubEmission {
 // nodes are the oldest kept: the storage is a FIFO of records addressed by
 // positions that only grow, over a power-of-two buffer that doubles when
 // full. A tick without such nodes costs one range per slot and nothing else.
+// Each slot also indexes where every column's nodes start, filled as they are
+// appended, so that a drawing pass finds a column's nodes without a search.
 class TSubEmissionRing {
  public:
-  // Empties the ring, releasing its buffer, for a grid of Slots ring slots.
-  void Clear(int32_t Slots);
+  // Empties the ring, releasing its buffers, for a grid of Slots ring slots
+  // and Columns columns (nodes of other columns are not kept).
+  void Clear(int32_t Slots, int32_t Columns);
 
   // Starts the nodes of Slot, whose row is about to be emitted: the slot's
   // previous nodes (those of the oldest row) are dropped first.
@@ -58,8 +61,17 @@ class TSubEmissionRing {
   struct TRange {
     uint64_t Begin = 0;
     uint64_t End = 0;
+    int32_t LastColumn = -1;  // the highest column whose start is indexed
   };
   void Grow();
+
+  // Position of the first node of Column or a later column in Slot.
+  uint64_t ColumnStart(int32_t Slot, int32_t Column) const {
+    const TRange& r = Ranges[static_cast<size_t>(Slot)];
+    if (Column > r.LastColumn) return r.End;
+    return r.Begin + Starts[static_cast<size_t>(Slot) * static_cast<size_t>(ColumnCount) +
+                            static_cast<size_t>(Column)];
+  }
 
   std::vector<TSubEmission> Buffer;  // size a power of two, or empty
   uint64_t Mask = 0;                 // Buffer.size() - 1
@@ -67,4 +79,9 @@ class TSubEmissionRing {
   uint64_t Head = 0;                 // position the next node takes
   int32_t OpenSlot = -1;             // the slot Add appends to
   std::vector<TRange> Ranges;        // one per ring slot
+  int32_t ColumnCount = 0;
+  // Per slot and column, the column's first node's position less the slot's
+  // Begin (a slot holds far fewer than 2^32 nodes); allocated with the first
+  // node, so that grids that never turn fast carry none of it.
+  std::vector<uint32_t> Starts;
 };

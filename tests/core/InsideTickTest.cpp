@@ -34,7 +34,7 @@ TEST(SubEmissionRing, KeepsEachSlotsNodesByColumnWhileSlotsAreReusedAndTheBuffer
   // buffer doubles while older slots still hold theirs).
   constexpr int32_t slots = 5;
   TSubEmissionRing ring;
-  ring.Clear(slots);
+  ring.Clear(slots, 100);
   std::vector<std::vector<TSubEmission>> expected(slots);
   int32_t slot = 0;
   for (int tick = 0; tick < 200; ++tick) {
@@ -65,7 +65,7 @@ TEST(SubEmissionRing, KeepsEachSlotsNodesByColumnWhileSlotsAreReusedAndTheBuffer
     }
     EXPECT_EQ(ring.Size(), kept) << "tick " << tick;
   }
-  ring.Clear(slots);
+  ring.Clear(slots, 100);
   EXPECT_EQ(ring.Size(), 0u);
   EXPECT_FALSE(ring.SlotHasAny(0));
 }
