@@ -23,27 +23,12 @@
 #include <cstring>
 
 #include "BenchSupport.h"
+#include "ResidentMemory.h"
 #include "TExportController.h"
 #include "TMainWindow.h"
 #include "TPatternWindow.h"
 #include "TScene.h"
 #include "TZoomView.h"
-
-namespace {
-
-long ResidentKiB() {
-  long kib = 0;
-  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-      if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1) break;
-    }
-    std::fclose(status);
-  }
-  return kib;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,7 +9,9 @@
 //
 // EMITRAX_SOAK_SECONDS sets the running time (default 60), EMITRAX_SOAK_SEED
 // the seed (default: from the clock). The seed and the number of cases are
-// printed; a failure names the seed, the case and its step.
+// printed; a failure names the seed, the case and its step. The resident
+// memory is printed once a minute (bench/soak_window bounds it; a test on a
+// shared machine does not).
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +29,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "ResidentMemory.h"
 #include "TMainWindow.h"
 #include "TZoomView.h"
 #include "TestWindow.h"
@@ -442,7 +445,14 @@ class WindowSoakTest : public QObject {
     long cases = 0;
     QString fault;
     QString step;
+    qint64 nextReportMs = 0;
     while (clock.elapsed() < seconds * 1000.0) {
+      if (clock.elapsed() >= nextReportMs) {
+        qInfo("window soak: %.0f s, %ld cases, resident %.1f MiB",
+              static_cast<double>(clock.elapsed()) / 1000.0, cases,
+              static_cast<double>(ResidentKiB()) / 1024.0);
+        nextReportMs += 60000;
+      }
       ++cases;
       step = Step();
       QCoreApplication::processEvents();  // the queued repaints draw the field
@@ -457,8 +467,9 @@ class WindowSoakTest : public QObject {
     }
     Stopping = true;
     const double elapsed = static_cast<double>(clock.elapsed()) / 1000.0;
-    qInfo("window soak: seed %llu, %ld cases, %ld dialog actions, %.1f s",
-          static_cast<unsigned long long>(seed), cases, DialogActions, elapsed);
+    qInfo("window soak: seed %llu, %ld cases, %ld dialog actions, %.1f s, resident %.1f MiB",
+          static_cast<unsigned long long>(seed), cases, DialogActions, elapsed,
+          static_cast<double>(ResidentKiB()) / 1024.0);
     QVERIFY2(
         fault.isEmpty(),
         qPrintable(QString("seed %1, case %2 (%3): %4").arg(seed).arg(cases).arg(step, fault)));
