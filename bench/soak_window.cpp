@@ -28,11 +28,13 @@
 #include "TMainWindow.h"
 #include "TPatternWindow.h"
 #include "TScene.h"
+#include "TVideoModule.h"
 #include "TZoomView.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  TVideoModule::SearchFirst(EMITRAX_VIDEO_MODULE_FOLDER);
   const double seconds = argc > 1 ? std::atof(argv[1]) : 600.0;
   const bool largest = argc > 2 && std::strcmp(argv[2], "largest") == 0;
   const bool exports = argc > 3 && std::strcmp(argv[3], "exports") == 0;
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   long ticks = 0;
   int exportsDone = 0;
   bool exportKept = false;
+  bool exportFailed = false;
   for (;;) {
     form.OnTick();
     QCoreApplication::processEvents();
@@ -95,7 +98,8 @@ int main(int argc, char** argv) {
                   result.Ok() ? "written" : qPrintable(result.Message), beforeExport / 1024.0,
                   afterExport / 1024.0);
       std::fflush(stdout);
-      exportKept |= !result.Ok() || afterExport > beforeExport * 1.2;
+      exportFailed |= !result.Ok();
+      exportKept |= afterExport > beforeExport * 1.2;
       program.Export.WidthPx = 0;
       program.Export.HeightPx = 0;
     }
@@ -111,6 +115,7 @@ int main(int argc, char** argv) {
   // the bound is the 10 % a lecture can afford.
   const bool grew = exports ? end > settled * 1.1 : end - settled > 2048;
   std::printf("%s\n", grew ? "GROWS" : "steady");
+  if (exportFailed) std::printf("AN EXPORT FAILED\n");
   if (exportKept) std::printf("AN EXPORT KEPT ITS MEMORY\n");
-  return grew || exportKept ? 1 : 0;
+  return grew || exportKept || exportFailed ? 1 : 0;
 }

@@ -477,5 +477,14 @@ class WindowSoakTest : public QObject {
   }
 };
 
+// Qt Test stops a test function after five minutes; a longer soak asked for
+// by EMITRAX_SOAK_SECONDS gets its time and two minutes more. Set before
+// main, where Qt Test's watchdog reads it.
+const bool SoakWatchdogSet = [] {
+  if (!qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) return false;
+  const double ms = (SecondsFromEnvironment() + 120.0) * 1000.0;
+  return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(static_cast<qint64>(ms)));
+}();
+
 QTEST_MAIN(WindowSoakTest)
 #include "WindowSoakTest.moc"
