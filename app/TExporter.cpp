@@ -16,10 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "FreedMemory.h"
 #include "ShownText.h"
 #include "TAtomicDevice.h"
 #include "TAtomicFile.h"
@@ -96,13 +93,8 @@ TExporter::TExporter(const TProgramState& State, QSize PlotSize)
 
 TExporter::~TExporter() {
   Plot.reset();
-#if defined(__GLIBC__)
-  // The export's frames, encoder buffers and its threads' heaps are freed by
-  // now, but the C library keeps freed memory for later unless asked: the
-  // window would hold the peak of its largest export for the rest of the
-  // lecture.
-  malloc_trim(0);
-#endif
+  // The export's frames, encoder buffers and its threads' heaps are freed by now.
+  ReturnFreedMemory();
 }
 
 QSize TExporter::PlotSize() const {

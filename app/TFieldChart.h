@@ -52,6 +52,9 @@ class TFieldChart : public TFramePlot {
   void SetMarker(TVector2D pos);
   TVector2D Marker() const;
 
+  // Frees the storage of the last frame (after a larger model).
+  void ReleaseFrameStorage() { Frame.Release(); }
+
   // Pixels of slack around the drawn disc within which a press still grabs
   // the particle: a small, moving target is easy to miss by a few pixels.
   static constexpr int GrabSlackPx = 6;

@@ -49,6 +49,10 @@ class TMainWindow : public QMainWindow {
   explicit TMainWindow(TProgramState& state, QWidget* parent = nullptr);
   ~TMainWindow() override;
 
+  // Reallocates the grid and resets; a refusal is shown and changes nothing.
+  // The frames of a larger model are freed.
+  bool ApplyModelSize(const TModelSize& size);
+
   // The start gate: the version dialog must be confirmed, otherwise the
   // window closes and false is returned. Then the zoomed view opens and mouse
   // mode is selected.
@@ -179,8 +183,6 @@ class TMainWindow : public QMainWindow {
   void PlaceChart();
   void TrajectoryCommand(QDialog* dialog, TTrajectoryKind kind, QAction* item);
   void ModelSizePreset(const TModelSize& size, QAction* item);
-  // Reallocates the grid and resets; a refusal is shown and changes nothing.
-  bool ApplyModelSize(const TModelSize& size);
   void ToggleLayer(QAction* item, bool& flag);
   void ShowMarker(TVector2D pos);
   void UpdatePattern();

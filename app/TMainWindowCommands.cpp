@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "EmitraxVersion.h"
+#include "FreedMemory.h"
 #include "TBendingDlg.h"
 #include "TCircleTrjDlg.h"
 #include "TDipoleOscSetupDlg.h"
@@ -104,6 +105,11 @@ bool TMainWindow::ApplyModelSize(const TModelSize& size) {
     return false;
   }
   OnReset();
+  // The frames of a larger model were sized for it: a lecture that goes back
+  // to a smaller one should not keep the larger one's memory.
+  FieldChart->ReleaseFrameStorage();
+  if (ZoomView != nullptr) ZoomView->ReleaseFrameStorage();
+  ReturnFreedMemory();
   return true;
 }
 

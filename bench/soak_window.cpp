@@ -4,7 +4,7 @@
 // resident memory, which must not grow once the first frames have allocated
 // what a frame needs.
 //
-//   soak_window [seconds=600] [default|largest] [exports]
+//   soak_window [seconds=600] [default|largest] [exports|sizes]
 //
 // "default" is the 200 x 40 model with the start-up layers; "largest" the
 // 2000 x 200 model with every layer on and the zoomed view and pattern window
@@ -13,7 +13,10 @@
 // With "exports", the window's Export Animation writes a 1920 x 1080 WebM of
 // 150 frames at a third and at two thirds of the run; exits 1 when the
 // memory after an export stays more than 20 % above what it was before, or
-// ends more than 10 % above the tenth of the run.
+// ends more than 10 % above the tenth of the run. With "sizes", a teacher
+// switches models: every sixth of the run alternates between the 2000 x 200
+// model and the scene's own; exits 1 when the memory back at the scene's own
+// model stays more than 10 % above what it was before the first switch.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 600.0;
   const bool largest = argc > 2 && std::strcmp(argv[2], "largest") == 0;
   const bool exports = argc > 3 && std::strcmp(argv[3], "exports") == 0;
+  const bool sizes = argc > 3 && std::strcmp(argv[3], "sizes") == 0;
   QTemporaryDir exportFolder;
 
   TProgramState program;
@@ -69,6 +73,11 @@ int main(int argc, char** argv) {
   int exportsDone = 0;
   bool exportKept = false;
   bool exportFailed = false;
+  int sizeSwitches = 0;
+  long beforeSwitches = 0;
+  long backAtOwnSize = 0;
+  const TModelSize ownSize{program.Field.GridPointsPerLine(), program.Field.GridLineCount(),
+                           program.NodeInterval};
   for (;;) {
     form.OnTick();
     QCoreApplication::processEvents();
@@ -83,6 +92,22 @@ int main(int argc, char** argv) {
       nextReport += 10.0;
     }
     if (elapsed >= seconds) break;
+    if (sizes && elapsed >= seconds * (sizeSwitches + 1) / 6.0) {
+      ++sizeSwitches;
+      const bool toLargest = sizeSwitches % 2 == 1;
+      if (sizeSwitches == 1) beforeSwitches = now;
+      const TModelSize size = toLargest ? TModelSize{2000, 200, 100} : ownSize;
+      if (!form.ApplyModelSize(size)) return 2;
+      for (int k = 0; k < 20; ++k) {
+        form.OnTick();
+        QCoreApplication::processEvents();
+      }
+      const long after = ResidentKiB();
+      if (!toLargest) backAtOwnSize = std::max(backAtOwnSize, after);
+      std::printf("switch %d to the %s model: resident %.1f MiB\n", sizeSwitches,
+                  toLargest ? "2000 x 200" : "scene's own", after / 1024.0);
+      std::fflush(stdout);
+    }
     if (exports && exportsDone < 2 && elapsed >= seconds * (exportsDone + 1) / 3.0) {
       ++exportsDone;
       program.Export.WidthPx = 1920;
@@ -115,7 +140,9 @@ int main(int argc, char** argv) {
   // the bound is the 10 % a lecture can afford.
   const bool grew = exports ? end > settled * 1.1 : end - settled > 2048;
   std::printf("%s\n", grew ? "GROWS" : "steady");
+  const bool sizeKept = sizes && backAtOwnSize > beforeSwitches * 1.1;
+  if (sizeKept) std::printf("THE LARGER MODEL'S MEMORY STAYED\n");
   if (exportFailed) std::printf("AN EXPORT FAILED\n");
   if (exportKept) std::printf("AN EXPORT KEPT ITS MEMORY\n");
-  return grew || exportKept || exportFailed ? 1 : 0;
+  return grew || exportKept || exportFailed || sizeKept ? 1 : 0;
 }

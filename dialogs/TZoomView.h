@@ -52,6 +52,8 @@ class TZoomView : public QWidget {
   void SetChartScale(double Z);
 
   void RequestRepaint();
+  // Frees the storage of the last frame (after a larger model).
+  void ReleaseFrameStorage() { Frame.Release(); }
 
   void LoadFromState();
   // The state's magnification, on the chart and its label.

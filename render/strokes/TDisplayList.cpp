@@ -12,6 +12,12 @@ void TDisplayList::Clear() {
   }
 }
 
+void TDisplayList::Release() {
+  const double share = FirstHalfShare;
+  *this = TDisplayList{};
+  FirstHalfShare = share;
+}
+
 TDrawLayer& TDisplayList::Begin(TLayerKind Kind, TRgb Pen, TRgb Brush) {
   if (Spare.empty()) {
     Layers.emplace_back();

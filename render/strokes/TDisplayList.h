@@ -35,6 +35,10 @@ class TDisplayList {
   // Empties the frame, keeping every layer's storage for the next one.
   void Clear();
 
+  // Empties the frame and frees all its storage: after a larger model or
+  // view, whose frames the next ones will not need again.
+  void Release();
+
   // Appends an empty layer (reusing a spare one and its capacity when there
   // is one) and returns it; valid until the next Begin() or Clear().
   TDrawLayer& Begin(TLayerKind Kind, TRgb Pen, TRgb Brush = TRgb{});
