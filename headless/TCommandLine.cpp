@@ -434,6 +434,7 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
   if (Has("--no-aberration")) State.LightAberration = false;
   if (Has("--no-thomas-precession")) State.ThomasPrecession = false;
   if (Has("--no-track-emission")) State.TrackEmissionPoint = false;
+  if (Has("--start")) State.StartOnPath = Text("--start") == TOptionTable::StartWord(true);
   if (Has("--no-field-lines")) State.Layers.ShowEFieldLines = false;
   if (Has("--wavefronts")) State.Layers.ShowWavefront = true;
   if (Has("--node-points")) State.Layers.ShowNodePoints = true;

@@ -787,6 +787,22 @@ je Feldlinie</translation>
         <source>A moving charge sends its nodes bunched forward; its field lines crowd towards the plane across its motion.</source>
         <translation>Eine bewegte Ladung sendet ihre Knoten nach vorn gedrängt aus; ihre Feldlinien drängen sich zur Ebene quer zu ihrer Bewegung.</translation>
     </message>
+    <message>
+        <source>from uniform motion</source>
+        <translation>aus gleichförmiger Bewegung</translation>
+    </message>
+    <message>
+        <source>already on the path</source>
+        <translation>schon auf der Bahn</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>On a circle, racetrack or dipole the charge can start as if it had always been on its path: no pulse from the start.</source>
+        <translation>Auf Kreis, Rennbahn oder Dipol kann die Ladung starten, als wäre sie immer schon auf ihrer Bahn gewesen: kein Puls vom Start.</translation>
+    </message>
 </context>
 <context>
     <name>TPlotResolutionDlg</name>

@@ -787,6 +787,22 @@ por línea de campo</translation>
         <source>A moving charge sends its nodes bunched forward; its field lines crowd towards the plane across its motion.</source>
         <translation>Una carga en movimiento emite sus nodos agrupados hacia delante; sus líneas de campo se agrupan hacia el plano perpendicular a su movimiento.</translation>
     </message>
+    <message>
+        <source>from uniform motion</source>
+        <translation>desde movimiento uniforme</translation>
+    </message>
+    <message>
+        <source>already on the path</source>
+        <translation>ya en la trayectoria</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>On a circle, racetrack or dipole the charge can start as if it had always been on its path: no pulse from the start.</source>
+        <translation>En un círculo, una pista de carreras o un dipolo la carga puede empezar como si siempre hubiera estado en su trayectoria: sin pulso de arranque.</translation>
+    </message>
 </context>
 <context>
     <name>TPlotResolutionDlg</name>

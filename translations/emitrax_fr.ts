@@ -787,6 +787,22 @@ par ligne de champ</translation>
         <source>A moving charge sends its nodes bunched forward; its field lines crowd towards the plane across its motion.</source>
         <translation>Une charge en mouvement émet ses nœuds resserrés vers l&apos;avant ; ses lignes de champ se resserrent vers le plan perpendiculaire à son mouvement.</translation>
     </message>
+    <message>
+        <source>from uniform motion</source>
+        <translation>depuis un mouvement uniforme</translation>
+    </message>
+    <message>
+        <source>already on the path</source>
+        <translation>déjà sur la trajectoire</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Départ :</translation>
+    </message>
+    <message>
+        <source>On a circle, racetrack or dipole the charge can start as if it had always been on its path: no pulse from the start.</source>
+        <translation>Sur un cercle, un hippodrome ou un dipôle, la charge peut partir comme si elle avait toujours été sur sa trajectoire : pas d’impulsion de départ.</translation>
+    </message>
 </context>
 <context>
     <name>TPlotResolutionDlg</name>

@@ -436,6 +436,35 @@ TEST(CommandLine, SchemeAndLineWidthReachTheStateOrAreRefusedWithWhatIsAccepted)
   }
 }
 
+// --start steady puts the circling charge on its path at once (it is
+// accelerated from the first frame); uniform, or no --start, as before.
+TEST(CommandLine, StartReachesTheResetOrIsRefusedWithWhatIsAccepted) {
+  struct Case {
+    std::vector<std::string> args;
+    bool onPath;
+    bool accelerated;
+  };
+  const Case cases[] = {
+      {{"--trajectory", "circle"}, false, false},
+      {{"--trajectory", "circle", "--start", "uniform"}, false, false},
+      {{"--trajectory", "circle", "--start=steady"}, true, true},
+      {{"--trajectory", "dipole", "--start", "steady"}, true, true},
+      // A path that does not repeat starts from uniform motion whatever is asked.
+      {{"--trajectory", "line", "--start", "steady"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    Applied a(c.args);
+    ASSERT_TRUE(a.status);
+    EXPECT_EQ(a.state.StartOnPath, c.onPath);
+    EXPECT_EQ(VecLength(a.driver.Acceleration()) > 0.0, c.accelerated);
+    EXPECT_EQ(a.state.PathIndex, 0);
+  }
+  const TCommandLine bad = Parse({"--start", "always"});
+  ASSERT_EQ(bad.Action(), TAction::Error);
+  EXPECT_EQ(bad.ErrorText(), "option --start: \"always\" is not known; expected uniform or steady");
+}
+
 TEST(CommandLine, OutputSettingsAndTheirDefaults) {
   const TCommandLine plain = Parse({"--image", "A.PNG"});
   EXPECT_EQ(plain.ImageFormat(), TCommandLine::TImageFormat::Png);
