@@ -303,6 +303,10 @@ std::string TCommandLine::CheckCombination() const {
       return std::string("option ") + option + " needs an output option: " + OutputList;
     }
   }
+  if (Has("--lecture") && exporting) {
+    return "option --lecture shows its set-ups in the window; it cannot be combined with an "
+           "output option";
+  }
   if (Has("--frame-count") && !Has("--animation") && !Has("--frames")) {
     return "option --frame-count needs --animation or --frames";
   }

@@ -80,6 +80,11 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "start from a set-up saved with File > Save Setup... (one of these options per line); "
        "an option given on the command line as well replaces the file's",
        nullptr},
+      {"--lecture", TKind::Folder, "FOLDER", NoRange, "", NoOwner,
+       "open the window on a lecture: the set-up files of FOLDER in the order of their names "
+       "(or those of a list file, one per line), the first shown at once; Page Down and Page "
+       "Up step through them",
+       nullptr},
 
       {"Model size", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--size", TKind::Word, "small|medium|large", NoRange, "", NoOwner,

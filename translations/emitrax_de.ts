@@ -630,6 +630,18 @@
         <source>Light</source>
         <translation>Hell</translation>
     </message>
+    <message>
+        <source>Open &amp;Lecture...</source>
+        <translation>&amp;Vorlesung öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Setup</source>
+        <translation>&amp;Nächste Einstellung</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Setup</source>
+        <translation>V&amp;orige Einstellung</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -693,6 +705,14 @@
     <message>
         <source>Dark</source>
         <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Open Lecture</source>
+        <translation>Vorlesung öffnen</translation>
+    </message>
+    <message>
+        <source>Set-ups of a lecture&apos;s folder, or a list of set-ups (*%1 *.txt);;All files (*)</source>
+        <translation>Einstellungen im Ordner einer Vorlesung oder eine Liste von Einstellungen (*%1 *.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

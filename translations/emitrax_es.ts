@@ -630,6 +630,18 @@
         <source>Light</source>
         <translation>Claro</translation>
     </message>
+    <message>
+        <source>Open &amp;Lecture...</source>
+        <translation>Abrir &amp;clase...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Setup</source>
+        <translation>Configuración &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Setup</source>
+        <translation>Configuración &amp;anterior</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -693,6 +705,14 @@
     <message>
         <source>Dark</source>
         <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Open Lecture</source>
+        <translation>Abrir clase</translation>
+    </message>
+    <message>
+        <source>Set-ups of a lecture&apos;s folder, or a list of set-ups (*%1 *.txt);;All files (*)</source>
+        <translation>Configuraciones de la carpeta de una clase, o una lista de configuraciones (*%1 *.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

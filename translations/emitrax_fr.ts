@@ -630,6 +630,18 @@
         <source>Light</source>
         <translation>Clair</translation>
     </message>
+    <message>
+        <source>Open &amp;Lecture...</source>
+        <translation>Ouvrir un &amp;cours...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Setup</source>
+        <translation>Configuration &amp;suivante</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Setup</source>
+        <translation>Configuration &amp;précédente</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -693,6 +705,14 @@
     <message>
         <source>Dark</source>
         <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Open Lecture</source>
+        <translation>Ouvrir un cours</translation>
+    </message>
+    <message>
+        <source>Set-ups of a lecture&apos;s folder, or a list of set-ups (*%1 *.txt);;All files (*)</source>
+        <translation>Configurations du dossier d’un cours, ou liste de configurations (*%1 *.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@ class MainWindowTest : public QObject {
       bool checkable, checked, enabled;
     };
     const Item items[] = {
+        {"OpenLectureAction", "Open &Lecture...", false, false, true},
+        // Enabled once a lecture is open.
+        {"NextSetupAction", "&Next Setup", false, false, false},
+        {"PreviousSetupAction", "P&revious Setup", false, false, false},
         {"PrinterSetupAction", "Printer Set Up..", false, false, true},
         {"PrintAction", "Print", false, false, true},
         {"ExitAction", "&Exit", false, false, true},
@@ -173,9 +177,10 @@ class MainWindowTest : public QObject {
     };
     // The keys of the lecture hall; every other item has none.
     const QMap<QString, QKeySequence> keys{
-        {"PrintAction", QKeySequence("Ctrl+P")},    {"ExitAction", QKeySequence("Ctrl+Q")},
-        {"ResetAction", QKeySequence("R")},         {"StepAction", QKeySequence("Right")},
-        {"ToggleRunAction", QKeySequence("Space")}, {"GuideAction", QKeySequence("F1")},
+        {"PrintAction", QKeySequence("Ctrl+P")},     {"ExitAction", QKeySequence("Ctrl+Q")},
+        {"ResetAction", QKeySequence("R")},          {"StepAction", QKeySequence("Right")},
+        {"ToggleRunAction", QKeySequence("Space")},  {"GuideAction", QKeySequence("F1")},
+        {"NextSetupAction", QKeySequence("PgDown")}, {"PreviousSetupAction", QKeySequence("PgUp")},
     };
     for (const Item& item : items) {
       auto* action = Form->findChild<QAction*>(item.name);

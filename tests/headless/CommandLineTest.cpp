@@ -15,6 +15,7 @@
 #include "TCommandLine.h"
 #include "TOptionTable.h"
 #include "TPresetPath.h"
+#include "TSetupFile.h"
 #include "UndulatorRelations.h"
 #include "ValueText.h"
 
@@ -638,6 +639,20 @@ TEST(CommandLine, NamesThatCannotBeWrittenAreRefusedUpFront) {
     EXPECT_NE(checked.Message().find(c.said), std::string::npos) << checked.Message();
   }
   EXPECT_TRUE(std::filesystem::is_symlink(temp.path / "loop.png"));
+}
+
+// --lecture opens the window on a lecture; it writes no output and takes
+// none, and a set-up file cannot name one.
+TEST(CommandLine, ALectureIsForTheWindowOnly) {
+  const TCommandLine window = Parse({"--lecture", "slides"});
+  ASSERT_EQ(window.Action(), TAction::Window) << window.ErrorText();
+  EXPECT_EQ(window.LectureFolder(), "slides");
+  EXPECT_EQ(Parse({}).LectureFolder(), "");
+  const TCommandLine both = Parse({"--lecture", "slides", "--image", "a.png"});
+  ASSERT_EQ(both.Action(), TAction::Error);
+  EXPECT_NE(both.ErrorText().find("--lecture"), std::string::npos) << both.ErrorText();
+  EXPECT_EQ(Parse({"--lecture", ""}).Action(), TAction::Error);
+  EXPECT_FALSE(TSetupFile::IsSetupOption("--lecture"));
 }
 
 }  // namespace
