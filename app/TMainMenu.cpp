@@ -34,6 +34,12 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
       Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Open Setup..."), "OpenSetupAction");
   SaveSetupAction =
       Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Save Setup..."), "SaveSetupAction");
+  OpenLectureAction =
+      Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "Open &Lecture..."), "OpenLectureAction");
+  NextSetupAction =
+      Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "&Next Setup"), "NextSetupAction");
+  PreviousSetupAction =
+      Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "P&revious Setup"), "PreviousSetupAction");
   FileMenu->addSeparator();
   PrinterSetupAction =
       Item(FileMenu, QT_TRANSLATE_NOOP("TMainMenu", "Printer Set Up.."), "PrinterSetupAction");
@@ -138,9 +144,12 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
   StepAction->setShortcut(QKeySequence(Qt::Key_Right));
   ToggleRunAction->setShortcut(QKeySequence(Qt::Key_Space));
   GuideAction->setShortcut(QKeySequence(Qt::Key_F1));
-  for (QAction* action :
-       {OpenSetupAction, SaveSetupAction, PrintAction, ExportImageAction, ExportAnimationAction,
-        ExitAction, ResetAction, StepAction, ToggleRunAction, GuideAction}) {
+  // What a presenter's remote sends.
+  NextSetupAction->setShortcut(QKeySequence(Qt::Key_PageDown));
+  PreviousSetupAction->setShortcut(QKeySequence(Qt::Key_PageUp));
+  for (QAction* action : {OpenSetupAction, SaveSetupAction, NextSetupAction, PreviousSetupAction,
+                          PrintAction, ExportImageAction, ExportAnimationAction, ExitAction,
+                          ResetAction, StepAction, ToggleRunAction, GuideAction}) {
     // Keys work wherever the focus is in the program's windows (the zoomed
     // view, the pattern, the guide too; a modal dialog still keeps them),
     // and the menus show them.

@@ -18,6 +18,9 @@ struct TMainMenu {
   QMenu* FileMenu;
   QAction* OpenSetupAction;
   QAction* SaveSetupAction;
+  QAction* OpenLectureAction;
+  QAction* NextSetupAction;      // of the lecture open, Page Down
+  QAction* PreviousSetupAction;  // Page Up
   QAction* PrinterSetupAction;
   QAction* PrintAction;
   QAction* ExportImageAction;

@@ -156,6 +156,10 @@ void TMainWindow::BindMenu() {
   Exporter = new TExportController(*this);
   connect(m.OpenSetupAction, &QAction::triggered, this, &TMainWindow::OnOpenSetup);
   connect(m.SaveSetupAction, &QAction::triggered, this, &TMainWindow::OnSaveSetup);
+  connect(m.OpenLectureAction, &QAction::triggered, this, &TMainWindow::OnOpenLecture);
+  // Without a lecture there is nothing to step through (TLecturePlayer).
+  m.NextSetupAction->setEnabled(false);
+  m.PreviousSetupAction->setEnabled(false);
   connect(m.ExportImageAction, &QAction::triggered, Exporter, &TExportController::OnExportImage);
   connect(m.ExportAnimationAction, &QAction::triggered, Exporter,
           &TExportController::OnExportAnimation);

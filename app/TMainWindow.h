@@ -36,6 +36,7 @@ class TPhysicalModelDlg;
 class TExportController;
 class TGuideDlg;
 class TStatusReadouts;
+class TLecturePlayer;
 
 // The main window: the plot, the run and pause buttons, the menu tree and the
 // animation tick. The simulation itself is TSimulationDriver's; this window
@@ -111,6 +112,10 @@ class TMainWindow : public QMainWindow {
   // trajectory and model-size checks, layer checks, wave speed, undulator
   // calculator, the zoomed view's magnification, the main plot's view.
   void ShowSetup();
+  // File > Open Lecture...: a set-up file of the lecture's folder, or a list
+  // file of set-ups; OpenLecture shows its first set-up (a refusal is shown).
+  void OnOpenLecture();
+  bool OpenLecture(const QString& Path);
   void OnPrint();
   void OnExit();
   void OnHelp();
@@ -145,6 +150,7 @@ class TMainWindow : public QMainWindow {
   QToolButton* PauseButton = nullptr;
   QToolButton* StepButton = nullptr;
   TStatusReadouts* Readouts = nullptr;  // the status bar's live values
+  TLecturePlayer* Lecture = nullptr;    // the lecture open, Page Down and Page Up
   TGuideDlg* Guide = nullptr;           // created when first asked for
   TFieldChart* FieldChart = nullptr;
   TTickPacer* TickPacer = nullptr;

@@ -148,7 +148,11 @@ void TMainWindow::OnPlotResolution() {
   PlotResolutionDlg->exec();
 }
 void TMainWindow::OnPhysicalModel() {
-  PhysicalModelDlg->exec();
+  const bool startOnPath = State.StartOnPath;
+  if (PhysicalModelDlg->exec() != QDialog::Accepted) return;
+  // The switches act from the next tick; a new start only at a reset, which
+  // comes at once where it shows (a path that repeats).
+  if (State.StartOnPath != startOnPath && Driver.PathRepeats()) OnReset();
 }
 void TMainWindow::OnWaveSpeed() {
   WaveSpeedWindow->exec();

@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 
 #include "ShownText.h"
 #include "TCommandLine.h"
 #include "TFieldChart.h"
+#include "TLecturePlayer.h"
 #include "TMainMenu.h"
 #include "TMainWindow.h"
 #include "TMenuRadioGroup.h"
@@ -42,6 +45,31 @@ void TMainWindow::OnOpenSetup() {
   const QString file =
       QFileDialog::getOpenFileName(this, tr("Open Setup"), QString(), SetupFilter());
   if (!file.isEmpty()) OpenSetup(file);
+}
+
+void TMainWindow::OnOpenLecture() {
+  // One dialog for both kinds: a set-up file opens its folder's lecture at
+  // that file, any other file is read as a list of set-ups.
+  const QString file = QFileDialog::getOpenFileName(
+      this, tr("Open Lecture"), QString(),
+      tr("Set-ups of a lecture's folder, or a list of set-ups (*%1 *.txt);;All files (*)")
+          .arg(TSetupFile::Extension));
+  if (!file.isEmpty()) OpenLecture(file);
+}
+
+bool TMainWindow::OpenLecture(const QString& Path) {
+  if (Lecture == nullptr) {
+    auto* indicator = new QLabel(this);
+    indicator->setObjectName("LectureIndicator");
+    statusBar()->addPermanentWidget(indicator);
+    Lecture = new TLecturePlayer([this](const QString& File) { return OpenSetup(File); },
+                                 Menu->NextSetupAction, Menu->PreviousSetupAction, indicator, this);
+  }
+  if (TStatus opened = Lecture->Open(Path); !opened) {
+    ShowError(QString::fromStdString(opened.Message()));
+    return false;
+  }
+  return true;
 }
 
 bool TMainWindow::SaveSetup(const QString& File) {

@@ -147,5 +147,8 @@ int main(int argc, char* argv[]) {
   if (line.HasOptions()) TCommandLineRun::ApplyToWindow(line, *form);
   // A file it cannot use is shown, and the window keeps the default set-up.
   if (document) form->OpenSetup(QString::fromLocal8Bit(document->c_str()));
+  if (const std::string lecture = line.LectureFolder(); !lecture.empty()) {
+    form->OpenLecture(QString::fromLocal8Bit(lecture.c_str()));
+  }
   return QApplication::exec();
 }

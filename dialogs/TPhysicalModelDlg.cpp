@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "TProgramState.h"
@@ -23,6 +24,10 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   ThomasPrecessionCheck->setObjectName("ThomasPrecessionCheck");
   TrackEmissionPointCheck = new QCheckBox(tr("Track Emission Point"), this);
   TrackEmissionPointCheck->setObjectName("TrackEmissionPointCheck");
+  StartUniformRadio = new QRadioButton(tr("from uniform motion"), this);
+  StartUniformRadio->setObjectName("StartUniformRadio");
+  StartOnPathRadio = new QRadioButton(tr("already on the path"), this);
+  StartOnPathRadio->setObjectName("StartOnPathRadio");
 
   OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
@@ -55,6 +60,18 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   addSwitch(TrackEmissionPointCheck, "TrackEmissionPointText",
             QT_TR_NOOP("Each row of nodes leaves from the charge; off, every line starts at the "
                        "origin."));
+  auto* start = new QHBoxLayout;
+  start->addWidget(new QLabel(tr("Start:"), this));
+  start->addWidget(StartUniformRadio);
+  start->addWidget(StartOnPathRadio);
+  start->addStretch();
+  layout->addLayout(start);
+  auto* startLine = new QLabel(tr("On a circle, racetrack or dipole the charge can start as if it "
+                                  "had always been on its path: no pulse from the start."),
+                               this);
+  startLine->setObjectName("StartText");
+  startLine->setContentsMargins(22, 0, 0, 4);
+  layout->addWidget(startLine);
   layout->addSpacing(8);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -79,6 +96,7 @@ void TPhysicalModelDlg::LoadFromState() {
   LightAberrationCheck->setChecked(State.LightAberration);
   ThomasPrecessionCheck->setChecked(State.ThomasPrecession);
   TrackEmissionPointCheck->setChecked(State.TrackEmissionPoint);
+  (State.StartOnPath ? StartOnPathRadio : StartUniformRadio)->setChecked(true);
   EnableThomasPrecession();
 }
 
@@ -86,6 +104,7 @@ void TPhysicalModelDlg::OnOk() {
   State.LightAberration = LightAberrationCheck->isChecked();
   State.ThomasPrecession = ThomasPrecessionCheck->isChecked();
   State.TrackEmissionPoint = TrackEmissionPointCheck->isChecked();
+  State.StartOnPath = StartOnPathRadio->isChecked();
   accept();
 }
 
@@ -94,4 +113,5 @@ void TPhysicalModelDlg::OnDefault() {
   LightAberrationCheck->setChecked(true);
   ThomasPrecessionCheck->setChecked(true);
   TrackEmissionPointCheck->setChecked(true);
+  StartUniformRadio->setChecked(true);
 }

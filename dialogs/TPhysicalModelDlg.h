@@ -6,13 +6,15 @@
 
 class QCheckBox;
 class QPushButton;
+class QRadioButton;
 struct TProgramState;
 
 // The physical model options read by the simulation on every tick: light
 // aberration of the emission directions, the Thomas precession of the rest
 // directions (acting only with aberration on), and emission at the particle
-// (rather than at the origin). Each box has a line saying what it does. OK
-// stores the three boxes; Cancel stores nothing.
+// (rather than at the origin). Each box has a line saying what it does. Below
+// them, where a reset on a path that repeats starts: from uniform motion or
+// already on the path. OK stores all four; Cancel stores nothing.
 class TPhysicalModelDlg : public QDialog {
   Q_OBJECT
 
@@ -33,6 +35,8 @@ class TPhysicalModelDlg : public QDialog {
   QCheckBox* LightAberrationCheck;
   QCheckBox* ThomasPrecessionCheck;
   QCheckBox* TrackEmissionPointCheck;
+  QRadioButton* StartUniformRadio;
+  QRadioButton* StartOnPathRadio;
   QPushButton* OkButton;
   QPushButton* DefaultButton;
   QPushButton* CancelButton;

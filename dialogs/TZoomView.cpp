@@ -126,7 +126,8 @@ QPoint TZoomView::FreeCorner(const QRect& area, QSize frame, const std::vector<Q
 
 void TZoomView::PlaceBesidePath() {
   // A third of the screen's available height and half its width, frame
-  // included, in the corner that hides the least of the path. move() places
+  // included (once shown, the size it had when hidden), in the corner that
+  // hides the least of the path. move() places
   // the frame; the client area is what is left inside the frame, whose
   // widths are known only once the window is on screen, so this runs again
   // right after each showing: the window has the same place and size at
@@ -134,11 +135,16 @@ void TZoomView::PlaceBesidePath() {
   const QRect area = TWindowPlacement::AvailableArea(this);
   if (area.isEmpty()) return;
   const QSize border = frameGeometry().size() - geometry().size();
-  const QSize frame(area.width() / 2, area.height() / 3);
+  const QSize client = KeptSize ? *KeptSize : QSize(area.width() / 2, area.height() / 3) - border;
   const QPoint corner =
-      FreeCorner(area, frame, PathOnScreen ? PathOnScreen() : std::vector<QPoint>());
-  resize(frame - border);
+      FreeCorner(area, client + border, PathOnScreen ? PathOnScreen() : std::vector<QPoint>());
+  resize(client);
   move(corner);
+}
+
+void TZoomView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) KeptSize = size();
 }
 
 void TZoomView::LoadFromState() {

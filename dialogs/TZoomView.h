@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "TColourScheme.h"
@@ -75,6 +76,7 @@ class TZoomView : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -90,4 +92,8 @@ class TZoomView : public QWidget {
   TDisplayList Frame;
   QImage RasterScratch;
   TColourScheme Colours = TColourScheme::Dark;
+  // The client size at the last hide: a reopened view keeps it (the user's
+  // own size too) instead of being sized anew, when its frame may be known
+  // and was not the first time.
+  std::optional<QSize> KeptSize;
 };

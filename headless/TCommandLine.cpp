@@ -303,6 +303,10 @@ std::string TCommandLine::CheckCombination() const {
       return std::string("option ") + option + " needs an output option: " + OutputList;
     }
   }
+  if (Has("--lecture") && exporting) {
+    return "option --lecture shows its set-ups in the window; it cannot be combined with an "
+           "output option";
+  }
   if (Has("--frame-count") && !Has("--animation") && !Has("--frames")) {
     return "option --frame-count needs --animation or --frames";
   }
@@ -434,6 +438,7 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
   if (Has("--no-aberration")) State.LightAberration = false;
   if (Has("--no-thomas-precession")) State.ThomasPrecession = false;
   if (Has("--no-track-emission")) State.TrackEmissionPoint = false;
+  if (Has("--start")) State.StartOnPath = Text("--start") == TOptionTable::StartWord(true);
   if (Has("--no-field-lines")) State.Layers.ShowEFieldLines = false;
   if (Has("--wavefronts")) State.Layers.ShowWavefront = true;
   if (Has("--node-points")) State.Layers.ShowNodePoints = true;

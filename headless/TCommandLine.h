@@ -90,6 +90,8 @@ class TCommandLine {
   // True when --points, --lines or --node-interval was given.
   bool SizeOverridden() const;
   std::optional<int32_t> Interval() const { return Integer("--interval"); }
+  // --lecture: the folder or list file of set-ups the window steps through.
+  std::string LectureFolder() const { return Text("--lecture"); }
 
   std::string ImageFile() const { return Text("--image"); }
   std::string AnimationFile() const { return Text("--animation"); }

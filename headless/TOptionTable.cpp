@@ -80,6 +80,11 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "start from a set-up saved with File > Save Setup... (one of these options per line); "
        "an option given on the command line as well replaces the file's",
        nullptr},
+      {"--lecture", TKind::Folder, "FOLDER", NoRange, "", NoOwner,
+       "open the window on a lecture: the set-up files of FOLDER in the order of their names "
+       "(or those of a list file, one per line), the first shown at once; Page Down and Page "
+       "Up step through them",
+       nullptr},
 
       {"Model size", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--size", TKind::Word, "small|medium|large", NoRange, "", NoOwner,
@@ -177,6 +182,11 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        nullptr},
       {"--no-track-emission", TKind::Switch, "", NoRange, "", NoOwner,
        "emit every node at the origin instead of at the charge", nullptr},
+      {"--start", TKind::Word, "uniform|steady", NoRange, "", NoOwner,
+       "the field a reset starts from: that of uniform motion, which the charge then leaves, "
+       "or, on a path that repeats (circle, racetrack, dipole), the steady field of a charge "
+       "that has always been on it",
+       [](const TProgramState& s) { return std::string(TOptionTable::StartWord(s.StartOnPath)); }},
 
       {"Layers", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--no-field-lines", TKind::Switch, "", NoRange, "", NoOwner,
@@ -399,6 +409,10 @@ std::optional<TZoomTracking> TOptionTable::TrackingOf(const std::string& Word) {
 
 const char* TOptionTable::TrajectoryWord(TTrajectoryKind Kind) {
   return TrajectoryWords[static_cast<size_t>(Kind)];
+}
+
+const char* TOptionTable::StartWord(bool OnPath) {
+  return OnPath ? "steady" : "uniform";
 }
 
 const char* TOptionTable::SchemeWord(TColourScheme Scheme) {

@@ -81,6 +81,9 @@ class TOptionTable {
   static const char* TrajectoryWord(TTrajectoryKind Kind);
   static std::optional<TTrajectoryKind> TrajectoryOf(const std::string& Word);
 
+  // The --start word: "steady" for a start already on the path, "uniform".
+  static const char* StartWord(bool OnPath);
+
   // The --scheme word of a colour scheme ("dark", "light") and back.
   static const char* SchemeWord(TColourScheme Scheme);
   static std::optional<TColourScheme> SchemeOf(const std::string& Word);

@@ -81,6 +81,10 @@ struct TProgramState {
   // line keeps a fixed rest direction, which is exact only for motion along
   // a straight line.
   bool ThomasPrecession = true;
+  // A reset on a path that repeats (circle, racetrack, dipole) fills the
+  // field as if the charge had always been on it, rather than with the field
+  // of uniform motion that it then leaves (TSimulationDriver::Reset).
+  bool StartOnPath = false;
   bool TrackEmissionPoint = true;  // emit at the particle (at the origin when off)
   int32_t PathIndex = 0;           // current entry of the path table
   int64_t ElapsedTicks = 0;        // ticks since the last reset

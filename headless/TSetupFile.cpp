@@ -36,6 +36,7 @@ constexpr const char* SetupOptions[] = {
     "--no-aberration",
     "--no-thomas-precession",
     "--no-track-emission",
+    "--start",
     "--no-field-lines",
     "--wavefronts",
     "--node-points",
@@ -104,6 +105,7 @@ std::string TSetupFile::Text(const TProgramState& State) {
   for (const auto& [differs, name] : switches) {
     if (differs) out << name << "\n";
   }
+  out << "--start " << TOptionTable::StartWord(State.StartOnPath) << "\n";
   // The views within the bounds a setup accepts, so that every saved file
   // opens again.
   const auto zoom = [](double Value) {
@@ -234,6 +236,7 @@ void StartFromDefaults(TProgramState& State, TTrajectoryKind Kind) {
   State.LightAberration = start.LightAberration;
   State.ThomasPrecession = start.ThomasPrecession;
   State.TrackEmissionPoint = start.TrackEmissionPoint;
+  State.StartOnPath = start.StartOnPath;
   State.Layers = start.Layers;
   State.MaxPiecePx = start.MaxPiecePx;
   State.View = start.View;

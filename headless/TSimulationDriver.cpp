@@ -140,11 +140,30 @@ TVector2D TSimulationDriver::StartVelocity() const {
   }
 }
 
+bool TSimulationDriver::PathRepeats() const {
+  switch (State.TrajectoryKind) {
+    case TTrajectoryKind::Dipole:
+    case TTrajectoryKind::Circle:
+    case TTrajectoryKind::Racetrack:
+      return HasPlayableEntry(State.Trajectory.Path);
+    default:
+      return false;  // open paths and the mouse have no motion to repeat
+  }
+}
+
+bool TSimulationDriver::StartsOnPath() const {
+  return State.StartOnPath && PathRepeats();
+}
+
 TVector2D TSimulationDriver::Reset() {
   State.PathIndex = 0;
   MovedSinceReset = false;
   State.ElapsedTicks = 0;
   const TVector2D start = StartPosition();
+  if (StartsOnPath()) {
+    StartSteady();
+    return start;
+  }
   // The sizes in the state always match the grid (they are only changed
   // together with it, by ChangeModelSize), so the reset cannot be refused.
   const TStatus reset = State.Field.Reset(State.PointsPerLine, State.LineCount, State.NodeInterval,
@@ -153,6 +172,37 @@ TVector2D TSimulationDriver::Reset() {
   assert(reset.IsOk());
   (void)reset;
   return start;
+}
+
+void TSimulationDriver::StartSteady() {
+  // The loop has Period entries (entry 0 follows the last playable one). The
+  // oldest row of the grid was emitted PointsPerLine - 1 ticks ago, at the
+  // entry that many steps back round the loop; the field is reset there (to
+  // the field of uniform motion at that entry's velocity, which only the far
+  // end keeps) and the path is played forward from it, each tick emitting
+  // its row, until the charge is back at entry 0 now.
+  const int32_t period = State.Trajectory.Path.StepCount - 1;
+  const int32_t history = State.PointsPerLine - 1;  // ticks; rows 0..PointsPerLine - 1
+  const int32_t first = ((-history % period) + period) % period;
+  const TPathStep& e = State.Trajectory.Path.Steps[static_cast<size_t>(first)];
+  const TStatus reset = State.Field.Reset(State.PointsPerLine, State.LineCount, State.NodeInterval,
+                                          TProgramState::FieldLineLength, TVector2D{e.X, e.Y},
+                                          TVector2D{e.Speed * e.DirX, e.Speed * e.DirY},
+                                          State.LightAberration, State.TrackEmissionPoint);
+  assert(reset.IsOk());
+  (void)reset;
+  // The reset's field is that of the entry's own velocity: CopyPathEntry
+  // gives Beta and BetaDir exactly as the tick's playback does.
+  CopyPathEntry(first);
+  State.PathIndex = first;
+  for (int32_t k = 0; k < history; ++k) {
+    MoveParticle(std::nullopt);
+    EmitRow();
+  }
+  // The charge has been on the path all along: it is accelerated now.
+  State.PathIndex = 0;
+  State.ElapsedTicks = 0;
+  MovedSinceReset = true;
 }
 
 TStatus TSimulationDriver::SelectTrajectory(TTrajectoryKind kind) {

@@ -51,7 +51,22 @@ class TSimulationDriver {
 
   // The reset command: PathIndex 0 and the field of the start state. Returns
   // the start position, for the particle marker.
+  //
+  // With StartOnPath on a path that repeats (StartsOnPath), the start state
+  // is the steady one: the field of a charge that has always circled the
+  // path. Its history is the path run back by a line length (PointsPerLine
+  // ticks) and emitted forward again, tick by tick, through the same emission
+  // as the animation (aberration, Thomas precession, nodes inside fast
+  // ticks), so that every row is what a run along the path emits; only the
+  // oldest row starts from uniform motion, and it is the far end's. The
+  // charge is then at entry 0, moving, and already accelerated.
   TVector2D Reset();
+
+  // Whether the current trajectory is a closed path that loops (circle,
+  // racetrack, dipole) with a table to play, and whether a reset now starts
+  // the charge already on it (StartOnPath as well).
+  bool PathRepeats() const;
+  bool StartsOnPath() const;
 
   // Builds the path of a preset kind from the parameters in the
   // state and selects the mode; the caller resets next. A refused path
@@ -82,6 +97,8 @@ class TSimulationDriver {
   // Velocity the tick plays at path index k, by the mode's playback rule.
   TVector2D PlayedVelocity(int32_t k) const;
   void DragStep(TVector2D cursor);
+  // The steady start of Reset, on a path for which StartsOnPath holds.
+  void StartSteady();
 
   TProgramState& State;
   TVector2D MouseAcceleration;   // change of the mouse velocity over the last tick, per unit time

@@ -630,6 +630,18 @@
         <source>Light</source>
         <translation>Hell</translation>
     </message>
+    <message>
+        <source>Open &amp;Lecture...</source>
+        <translation>&amp;Vorlesung öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Setup</source>
+        <translation>&amp;Nächste Einstellung</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Setup</source>
+        <translation>V&amp;orige Einstellung</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -693,6 +705,14 @@
     <message>
         <source>Dark</source>
         <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Open Lecture</source>
+        <translation>Vorlesung öffnen</translation>
+    </message>
+    <message>
+        <source>Set-ups of a lecture&apos;s folder, or a list of set-ups (*%1 *.txt);;All files (*)</source>
+        <translation>Einstellungen im Ordner einer Vorlesung oder eine Liste von Einstellungen (*%1 *.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -786,6 +806,22 @@ je Feldlinie</translation>
     <message>
         <source>A moving charge sends its nodes bunched forward; its field lines crowd towards the plane across its motion.</source>
         <translation>Eine bewegte Ladung sendet ihre Knoten nach vorn gedrängt aus; ihre Feldlinien drängen sich zur Ebene quer zu ihrer Bewegung.</translation>
+    </message>
+    <message>
+        <source>from uniform motion</source>
+        <translation>aus gleichförmiger Bewegung</translation>
+    </message>
+    <message>
+        <source>already on the path</source>
+        <translation>schon auf der Bahn</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>On a circle, racetrack or dipole the charge can start as if it had always been on its path: no pulse from the start.</source>
+        <translation>Auf Kreis, Rennbahn oder Dipol kann die Ladung starten, als wäre sie immer schon auf ihrer Bahn gewesen: kein Puls vom Start.</translation>
     </message>
 </context>
 <context>

@@ -630,6 +630,18 @@
         <source>Light</source>
         <translation>Claro</translation>
     </message>
+    <message>
+        <source>Open &amp;Lecture...</source>
+        <translation>Abrir &amp;clase...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Setup</source>
+        <translation>Configuración &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Setup</source>
+        <translation>Configuración &amp;anterior</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -693,6 +705,14 @@
     <message>
         <source>Dark</source>
         <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Open Lecture</source>
+        <translation>Abrir clase</translation>
+    </message>
+    <message>
+        <source>Set-ups of a lecture&apos;s folder, or a list of set-ups (*%1 *.txt);;All files (*)</source>
+        <translation>Configuraciones de la carpeta de una clase, o una lista de configuraciones (*%1 *.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -786,6 +806,22 @@ por línea de campo</translation>
     <message>
         <source>A moving charge sends its nodes bunched forward; its field lines crowd towards the plane across its motion.</source>
         <translation>Una carga en movimiento emite sus nodos agrupados hacia delante; sus líneas de campo se agrupan hacia el plano perpendicular a su movimiento.</translation>
+    </message>
+    <message>
+        <source>from uniform motion</source>
+        <translation>desde movimiento uniforme</translation>
+    </message>
+    <message>
+        <source>already on the path</source>
+        <translation>ya en la trayectoria</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>On a circle, racetrack or dipole the charge can start as if it had always been on its path: no pulse from the start.</source>
+        <translation>En un círculo, una pista de carreras o un dipolo la carga puede empezar como si siempre hubiera estado en su trayectoria: sin pulso de arranque.</translation>
     </message>
 </context>
 <context>

@@ -630,6 +630,18 @@
         <source>Light</source>
         <translation>Clair</translation>
     </message>
+    <message>
+        <source>Open &amp;Lecture...</source>
+        <translation>Ouvrir un &amp;cours...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Setup</source>
+        <translation>Configuration &amp;suivante</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Setup</source>
+        <translation>Configuration &amp;précédente</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -693,6 +705,14 @@
     <message>
         <source>Dark</source>
         <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Open Lecture</source>
+        <translation>Ouvrir un cours</translation>
+    </message>
+    <message>
+        <source>Set-ups of a lecture&apos;s folder, or a list of set-ups (*%1 *.txt);;All files (*)</source>
+        <translation>Configurations du dossier d’un cours, ou liste de configurations (*%1 *.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -786,6 +806,22 @@ par ligne de champ</translation>
     <message>
         <source>A moving charge sends its nodes bunched forward; its field lines crowd towards the plane across its motion.</source>
         <translation>Une charge en mouvement émet ses nœuds resserrés vers l&apos;avant ; ses lignes de champ se resserrent vers le plan perpendiculaire à son mouvement.</translation>
+    </message>
+    <message>
+        <source>from uniform motion</source>
+        <translation>depuis un mouvement uniforme</translation>
+    </message>
+    <message>
+        <source>already on the path</source>
+        <translation>déjà sur la trajectoire</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Départ :</translation>
+    </message>
+    <message>
+        <source>On a circle, racetrack or dipole the charge can start as if it had always been on its path: no pulse from the start.</source>
+        <translation>Sur un cercle, un hippodrome ou un dipôle, la charge peut partir comme si elle avait toujours été sur sa trajectoire : pas d’impulsion de départ.</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,9 @@ constexpr TSchemeColours SchemeColours(TColourScheme Scheme) {
       .Wavefront = {255, 100, 150},
       .NodePoint = {255, 255, 255},
       .Trajectory = {230, 230, 0},
+      // Red on black, 6:1 (WCAG contrast; the blue it replaces had 2.4:1).
       .DiscPen = {255, 0, 0},
-      .DiscBrush = {0, 0, 255},
+      .DiscBrush = {255, 60, 60},
       .MarkerPen = {255, 0, 0},
       .MarkerBrush = {255, 0, 128},
       .Axis = {0, 0, 255},

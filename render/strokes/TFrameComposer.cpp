@@ -37,12 +37,6 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   if (Switches.ShowEFieldLines) {
     fieldLines = Out.Layers.size();
     Out.Begin(TLayerKind::Strokes, colours.FieldLine);
-    TDrawLayer& disc = Out.Begin(TLayerKind::Disc, colours.DiscPen, colours.DiscBrush);
-    // Node (0, 0) is the newest emission: at the particle when the emission
-    // point is tracked, at the origin when it is not.
-    if (TStrokeBuilder::GridMatches(Sim, PointsPerLine, LineCount)) {
-      disc.Points.push_back(builder.Pixel(Sim.NodePos(0, 0)));
-    }
   }
   if (Switches.ShowWavefront) {
     wavefronts = Out.Layers.size();
@@ -69,6 +63,16 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   }
   if (Switches.ShowTrajectory) {
     builder.AddTrajectory(Path, Out.Begin(TLayerKind::Polyline, colours.Trajectory).Points);
+  }
+  // The charge last, over the wavefronts and its own path, as in the zoomed
+  // view: where it is must never be hidden.
+  if (Switches.ShowEFieldLines) {
+    TDrawLayer& disc = Out.Begin(TLayerKind::Disc, colours.DiscPen, colours.DiscBrush);
+    // Node (0, 0) is the newest emission: at the particle when the emission
+    // point is tracked, at the origin when it is not.
+    if (TStrokeBuilder::GridMatches(Sim, PointsPerLine, LineCount)) {
+      disc.Points.push_back(builder.Pixel(Sim.NodePos(0, 0)));
+    }
   }
 }
 

@@ -32,12 +32,12 @@ class TFrameComposer {
   using TLook = TFrameLook;
 
   // The main chart (Frame.Origin normally (0, 0)). Each switched-on layer gets
-  // its own entry, in this order: field lines, then the charge disc at the
-  // pixel of node (0, 0), both with ShowEFieldLines; wavefronts; node points;
-  // the trajectory, in the colours of Look.Scheme. A layer that is on but has nothing to draw is
-  // still there, empty, so the layers depend on the switches alone. The stroke layers are built on
-  // two threads when TwoThreads says so, by default when the grid is large enough to gain
-  // (TStrokeBuilder::UsesTwoThreads); the list is the same either way.
+  // its own entry, in this order: field lines; wavefronts; node points; the
+  // trajectory; then, with the field lines, the charge disc at the pixel of
+  // node (0, 0), over everything else; in the colours of Look.Scheme. A layer that is on but has
+  // nothing to draw is still there, empty, so the layers depend on the switches alone. The stroke
+  // layers are built on two threads when TwoThreads says so, by default when the grid is large
+  // enough to gain (TStrokeBuilder::UsesTwoThreads); the list is the same either way.
   static void ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path,
                                int32_t PointsPerLine, int32_t LineCount, const TPlotFrame& Frame,
                                TLayerSwitches Switches, TDisplayList& Out, TLook Look = {},

@@ -135,14 +135,14 @@ class CommandLineRunTest : public QObject {
     }
     QVERIFY2(black > png.width() * png.height() * 3 / 4, "mostly black background");
     QVERIFY2(fieldLine > 500, "field lines drawn");
-    // The disc's blue fill on the particle; x spans -1..+1, y keeps the scale.
+    // The disc's red fill on the particle; x spans -1..+1, y keeps the scale.
     const TVector2D pos = reference.State.Field.Pos;
     const double halfHeight = 240.0 / 400.0;
     const QPoint particle(
         static_cast<int>(std::lround((pos.X + 1.0) / 2.0 * 400.0)),
         static_cast<int>(std::lround((halfHeight - pos.Y) / (2 * halfHeight) * 240.0)));
-    QVERIFY(NearColour(png, particle, 2, qRgb(0, 0, 255)));
-    QVERIFY(!NearColour(png, QPoint(400 - particle.x(), particle.y()), 2, qRgb(0, 0, 255)));
+    QVERIFY(NearColour(png, particle, 2, qRgb(255, 60, 60)));
+    QVERIFY(!NearColour(png, QPoint(400 - particle.x(), particle.y()), 2, qRgb(255, 60, 60)));
 
     QFile grid(Path("g.csv"));
     QVERIFY(grid.open(QIODevice::ReadOnly | QIODevice::Text));

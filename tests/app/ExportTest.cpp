@@ -823,7 +823,7 @@ class ExportTest : public QObject {
     QImage first(24, 10, QImage::Format_RGB32);
     first.fill(Qt::black);
     for (int x = 0; x < 24; ++x) first.setPixel(x, 4, qRgb(0, 200, 255));
-    first.setPixel(3, 3, qRgb(20, 20, 250));  // near the disc's blue
+    first.setPixel(3, 3, qRgb(250, 62, 58));  // near the disc's red
     QImage second = first;
     second.setPixel(5, 5, qRgb(230, 230, 0));
     QBuffer buffer;
@@ -851,7 +851,7 @@ class ExportTest : public QObject {
     QCOMPARE(gif.Delay(1), 7);
     QVERIFY(gif.LoopsForever());
     QImage expected = second;
-    expected.setPixel(3, 3, qRgb(0, 0, 255));
+    expected.setPixel(3, 3, qRgb(255, 60, 60));  // the disc's red, a colour of the palette
     QCOMPARE(gif.Frame(1), expected);
   }
 };

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
 #include "TGuideDlg.h"
+#include "TMainMenu.h"
 #include "TReadout.h"
 #include "TestWindow.h"
 
@@ -23,6 +25,13 @@ class LectureTest : public QObject {
   TTestWindow Window;
   TMainWindow* Form = nullptr;
   TProgramState* State = nullptr;
+
+  // Writes Text as the file Name of Folder.
+  static void Put(const QTemporaryDir& Folder, const char* Name, const char* Text) {
+    QFile file(Folder.filePath(Name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Text);
+  }
 
   void Open(TTestWindow& window) {
     QVERIFY(window.Open(QSize(900, 700)));
@@ -265,6 +274,82 @@ class LectureTest : public QObject {
     QVERIFY(!text.contains("lines too, bunched forward"));
     QVERIFY(!text.contains("field lines bunched"));
     guide->close();
+  }
+
+  // A lecture folder of three set-ups, the middle one refused: Page Down
+  // steps through them in name order from any window, the indicator says
+  // where the lecture stands, the refused one is reported by file and line
+  // and passed over, Page Up goes back.
+  void aLectureStepsWithPageDownAndPageUp() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto put = [&folder](const char* name, const char* text) { Put(folder, name, text); };
+    put("10 dipole.emitrax", "--trajectory dipole\n--wavefronts\n");
+    put("2 bad.emitrax", "--trajectory circle\n--circle-radius far\n");
+    put("1 circle.emitrax", "--trajectory circle\n--circle-radius 0.3\n--start steady\n");
+    put("notes.txt", "not a set-up");
+    const auto indicator = [this] { return Form->findChild<QLabel*>("LectureIndicator"); };
+    QVERIFY(!Form->Menu->NextSetupAction->isEnabled());
+
+    QVERIFY(Form->OpenLecture(folder.path()));
+    QVERIFY(indicator()->isVisible());
+    QCOMPARE(indicator()->text(), QString("1 / 3"));
+    QCOMPARE(State->TrajectoryKind, TTrajectoryKind::Circle);
+    QCOMPARE(State->Presets.Circle.Radius, 0.3);
+    QVERIFY(State->StartOnPath);
+    QVERIFY(!Form->Menu->PreviousSetupAction->isEnabled());
+
+    Form->activateWindow();
+    QTest::keyClick(Form, Qt::Key_PageDown);
+    QCOMPARE(indicator()->text(), QString("2 / 3"));
+    QCOMPARE(Window.Errors.size(), 1);
+    QVERIFY(Window.Errors[0].contains("2 bad.emitrax"));
+    QVERIFY(Window.Errors[0].contains("line 2"));
+    QCOMPARE(State->Presets.Circle.Radius, 0.3);  // the refused set-up changed nothing
+
+    // From the zoomed view as well: the keys are the program's.
+    Form->Menu->ZoomViewAction->trigger();
+    QWidget* zoom = Form->findChild<QWidget*>("ZoomView");
+    zoom->activateWindow();
+    QApplication::setActiveWindow(zoom);
+    QTRY_COMPARE(QApplication::activeWindow(), zoom);
+    QTest::keyClick(zoom, Qt::Key_PageDown);
+    QCOMPARE(indicator()->text(), QString("3 / 3"));
+    QCOMPARE(State->TrajectoryKind, TTrajectoryKind::Dipole);
+    QVERIFY(State->Layers.ShowWavefront);
+    QVERIFY(!State->StartOnPath);  // left out: the start-up's
+    QVERIFY(!Form->Menu->NextSetupAction->isEnabled());
+    QTest::keyClick(zoom, Qt::Key_PageDown);  // at the end it stays
+    QCOMPARE(indicator()->text(), QString("3 / 3"));
+
+    QTest::keyClick(zoom, Qt::Key_PageUp);
+    QTest::keyClick(zoom, Qt::Key_PageUp);
+    QCOMPARE(indicator()->text(), QString("1 / 3"));
+    QCOMPARE(State->TrajectoryKind, TTrajectoryKind::Circle);
+    QCOMPARE(Window.Errors.size(), 2);  // the bad one again on the way back
+  }
+
+  // A list file gives its own order; what holds no lecture is refused by
+  // name, and the lecture open before stays.
+  void aListFileAndRefusals() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto put = [&folder](const char* name, const char* text) { Put(folder, name, text); };
+    put("b.emitrax", "--trajectory circle\n");
+    put("a.emitrax", "--trajectory dipole\n");
+    put("order.txt", "# Monday\nb.emitrax\na.emitrax\n");
+    QVERIFY(Form->OpenLecture(folder.filePath("order.txt")));
+    QCOMPARE(State->TrajectoryKind, TTrajectoryKind::Circle);
+    Form->Menu->NextSetupAction->trigger();
+    QCOMPARE(State->TrajectoryKind, TTrajectoryKind::Dipole);
+
+    QDir(folder.path()).mkdir("empty");
+    QVERIFY(!Form->OpenLecture(folder.filePath("empty")));
+    QCOMPARE(Window.Errors.size(), 1);
+    QVERIFY(Window.Errors[0].contains("empty"));
+    QVERIFY(Window.Errors[0].contains("holds no set-up files"));
+    QCOMPARE(Form->findChild<QLabel*>("LectureIndicator")->text(), QString("2 / 2"));
+    QVERIFY(Form->Menu->PreviousSetupAction->isEnabled());
   }
 };
 

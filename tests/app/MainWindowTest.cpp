@@ -135,6 +135,10 @@ class MainWindowTest : public QObject {
       bool checkable, checked, enabled;
     };
     const Item items[] = {
+        {"OpenLectureAction", "Open &Lecture...", false, false, true},
+        // Enabled once a lecture is open.
+        {"NextSetupAction", "&Next Setup", false, false, false},
+        {"PreviousSetupAction", "P&revious Setup", false, false, false},
         {"PrinterSetupAction", "Printer Set Up..", false, false, true},
         {"PrintAction", "Print", false, false, true},
         {"ExitAction", "&Exit", false, false, true},
@@ -173,9 +177,10 @@ class MainWindowTest : public QObject {
     };
     // The keys of the lecture hall; every other item has none.
     const QMap<QString, QKeySequence> keys{
-        {"PrintAction", QKeySequence("Ctrl+P")},    {"ExitAction", QKeySequence("Ctrl+Q")},
-        {"ResetAction", QKeySequence("R")},         {"StepAction", QKeySequence("Right")},
-        {"ToggleRunAction", QKeySequence("Space")}, {"GuideAction", QKeySequence("F1")},
+        {"PrintAction", QKeySequence("Ctrl+P")},     {"ExitAction", QKeySequence("Ctrl+Q")},
+        {"ResetAction", QKeySequence("R")},          {"StepAction", QKeySequence("Right")},
+        {"ToggleRunAction", QKeySequence("Space")},  {"GuideAction", QKeySequence("F1")},
+        {"NextSetupAction", QKeySequence("PgDown")}, {"PreviousSetupAction", QKeySequence("PgUp")},
     };
     for (const Item& item : items) {
       auto* action = Form->findChild<QAction*>(item.name);
@@ -514,7 +519,7 @@ class MainWindowTest : public QObject {
     const QImage picture = ChartPicture();
     const QPointF centre = Form->FieldChart->ModelToPixel(TVector2D{});
     QCOMPARE(Pixel(picture, {2, 2}), QColor(Qt::black));
-    QCOMPARE(Pixel(picture, centre), QColor(0, 0, 255));  // the charge disc
+    QCOMPARE(Pixel(picture, centre), QColor(255, 60, 60));  // the charge disc, red
     // Field line 0 runs along +x from the charge.
     for (double x : {0.1, 0.4, 0.8}) {
       QCOMPARE(Pixel(picture, Form->FieldChart->ModelToPixel(TVector2D{x, 0.0})),
@@ -646,7 +651,7 @@ class MainWindowTest : public QObject {
     const QImage picture = zoom->FieldChart->grab().toImage();
     const QPointF centre(zoom->FieldChart->xAxis->coordToPixel(0.0),
                          zoom->FieldChart->yAxis->coordToPixel(0.0));
-    QCOMPARE(Pixel(picture, centre), QColor(0, 0, 255));
+    QCOMPARE(Pixel(picture, centre), QColor(255, 60, 60));
   }
 
   // A press within the drawn disc plus a few pixels of slack grabs the

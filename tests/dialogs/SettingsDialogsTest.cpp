@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 #include <memory>
 
@@ -115,6 +116,7 @@ class SettingsDialogsTest : public QObject {
   void PhysicalModelOkStoresAndReopens();
   void PhysicalModelDefaultIsOnScreenOnly();
   void PhysicalModelThomasPrecessionFollowsTheAberration();
+  void PhysicalModelStartIsStoredByOkOnly();
 };
 
 void SettingsDialogsTest::ModelSizeShowsCurrentSizes() {
@@ -501,6 +503,34 @@ void SettingsDialogsTest::PhysicalModelDefaultIsOnScreenOnly() {
 // The third switch: on by default, stored by OK, usable only while the
 // aberration is on (it turns the aberrated directions), and each switch says
 // in one line what it does.
+// Where a reset starts: from uniform motion at start-up, already on the path
+// once chosen; OK stores it, Default shows uniform motion, Cancel keeps it.
+void SettingsDialogsTest::PhysicalModelStartIsStoredByOkOnly() {
+  TProgramState state;
+  QVERIFY(!state.StartOnPath);
+  TPhysicalModelDlg dialog(state);
+  dialog.open();
+  auto* uniform = Find<QRadioButton>(dialog, "StartUniformRadio");
+  auto* onPath = Find<QRadioButton>(dialog, "StartOnPathRadio");
+  QCOMPARE(onPath->text(), QString("already on the path"));
+  QVERIFY(uniform->isChecked());
+  onPath->click();
+  Click(dialog, "CancelButton");
+  QVERIFY(!state.StartOnPath);
+  dialog.open();
+  QVERIFY(uniform->isChecked());
+  onPath->click();
+  Click(dialog, "OkButton");
+  QVERIFY(state.StartOnPath);
+  dialog.open();
+  QVERIFY(onPath->isChecked());
+  Click(dialog, "DefaultButton");
+  QVERIFY(uniform->isChecked());
+  QVERIFY(state.StartOnPath);
+  Click(dialog, "OkButton");
+  QVERIFY(!state.StartOnPath);
+}
+
 void SettingsDialogsTest::PhysicalModelThomasPrecessionFollowsTheAberration() {
   TProgramState state;
   QVERIFY(state.ThomasPrecession);

@@ -83,6 +83,31 @@ class ZoomViewTest : public QObject {
     QCOMPARE(TZoomView::ZoomLabel(0.5), QString("x 0.50"));
   }
 
+  // A reopened view comes back with the size it had, whether it was given
+  // by the program or by the user; the free corner is chosen again.
+  void aReopenedViewKeepsItsSize() {
+    TZoomView form(State);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(10);  // the placement made once the frame is known
+    const QSize first = form.size();
+    for (int k = 0; k < 2; ++k) {
+      form.hide();
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
+      QTest::qWait(10);
+      QCOMPARE(form.size(), first);
+    }
+    form.resize(first.width() - 60, first.height() + 40);
+    form.hide();
+    form.show();
+    QTest::qWait(10);
+    QCOMPARE(form.size(), QSize(first.width() - 60, first.height() + 40));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(form.frameGeometry().left(), screen.left());
+    QCOMPARE(form.frameGeometry().bottom(), screen.bottom());
+  }
+
   // After any resize one model unit has the same length on both axes.
   void resizingKeepsEqualScales() {
     TZoomView form(State);

@@ -15,6 +15,7 @@
 #include "TCommandLine.h"
 #include "TOptionTable.h"
 #include "TPresetPath.h"
+#include "TSetupFile.h"
 #include "UndulatorRelations.h"
 #include "ValueText.h"
 
@@ -436,6 +437,35 @@ TEST(CommandLine, SchemeAndLineWidthReachTheStateOrAreRefusedWithWhatIsAccepted)
   }
 }
 
+// --start steady puts the circling charge on its path at once (it is
+// accelerated from the first frame); uniform, or no --start, as before.
+TEST(CommandLine, StartReachesTheResetOrIsRefusedWithWhatIsAccepted) {
+  struct Case {
+    std::vector<std::string> args;
+    bool onPath;
+    bool accelerated;
+  };
+  const Case cases[] = {
+      {{"--trajectory", "circle"}, false, false},
+      {{"--trajectory", "circle", "--start", "uniform"}, false, false},
+      {{"--trajectory", "circle", "--start=steady"}, true, true},
+      {{"--trajectory", "dipole", "--start", "steady"}, true, true},
+      // A path that does not repeat starts from uniform motion whatever is asked.
+      {{"--trajectory", "line", "--start", "steady"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    Applied a(c.args);
+    ASSERT_TRUE(a.status);
+    EXPECT_EQ(a.state.StartOnPath, c.onPath);
+    EXPECT_EQ(VecLength(a.driver.Acceleration()) > 0.0, c.accelerated);
+    EXPECT_EQ(a.state.PathIndex, 0);
+  }
+  const TCommandLine bad = Parse({"--start", "always"});
+  ASSERT_EQ(bad.Action(), TAction::Error);
+  EXPECT_EQ(bad.ErrorText(), "option --start: \"always\" is not known; expected uniform or steady");
+}
+
 TEST(CommandLine, OutputSettingsAndTheirDefaults) {
   const TCommandLine plain = Parse({"--image", "A.PNG"});
   EXPECT_EQ(plain.ImageFormat(), TCommandLine::TImageFormat::Png);
@@ -609,6 +639,20 @@ TEST(CommandLine, NamesThatCannotBeWrittenAreRefusedUpFront) {
     EXPECT_NE(checked.Message().find(c.said), std::string::npos) << checked.Message();
   }
   EXPECT_TRUE(std::filesystem::is_symlink(temp.path / "loop.png"));
+}
+
+// --lecture opens the window on a lecture; it writes no output and takes
+// none, and a set-up file cannot name one.
+TEST(CommandLine, ALectureIsForTheWindowOnly) {
+  const TCommandLine window = Parse({"--lecture", "slides"});
+  ASSERT_EQ(window.Action(), TAction::Window) << window.ErrorText();
+  EXPECT_EQ(window.LectureFolder(), "slides");
+  EXPECT_EQ(Parse({}).LectureFolder(), "");
+  const TCommandLine both = Parse({"--lecture", "slides", "--image", "a.png"});
+  ASSERT_EQ(both.Action(), TAction::Error);
+  EXPECT_NE(both.ErrorText().find("--lecture"), std::string::npos) << both.ErrorText();
+  EXPECT_EQ(Parse({"--lecture", ""}).Action(), TAction::Error);
+  EXPECT_FALSE(TSetupFile::IsSetupOption("--lecture"));
 }
 
 }  // namespace

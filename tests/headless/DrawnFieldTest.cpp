@@ -52,7 +52,8 @@ struct TScenario {
   int Ticks;
   double MedianBoundDeg;  // of the length-weighted direction error
   double P95BoundDeg;
-  double LargestBoundDeg;  // of any piece in the view
+  double LargestBoundDeg;    // of any piece in the view
+  bool StartOnPath = false;  // the reset starts the charge already on its path
 };
 
 struct TDrawnPiece {
@@ -74,6 +75,7 @@ std::vector<TDrawnPiece> DrawScenario(const TScenario& s, TProgramState& state, 
       OrbitAmplitude(MaxOrbitAngle(2.0, gamma), state.Presets.Undulator.PeriodLength);
   EXPECT_TRUE(driver.ChangeModelSize(s.PointsPerLine, 40, 10).IsOk());
   EXPECT_TRUE(driver.SelectTrajectory(s.Kind).IsOk());
+  state.StartOnPath = s.StartOnPath;
   driver.Reset();
   for (int k = 0; k < s.Ticks; ++k) {
     EXPECT_FALSE(driver.Tick().Restarted) << s.Name << " restarted at tick " << k;
@@ -272,6 +274,9 @@ const TScenario Scenarios[] = {
     {"circle_0_999_large", TTrajectoryKind::Circle, 0.999, 400, 837, 0.1, 0.5, 180.1},
     {"bending_0_999", TTrajectoryKind::Bending, 0.999, 200, 260, 0.1, 0.5, 180.1},
     {"undulator_K2_0_99", TTrajectoryKind::Undulator, 0.99, 200, 180, 0.1, 0.5, 180.1},
+    // Started on the path: the first frame, held to the bounds of the runs.
+    {"steady_circle_0_9", TTrajectoryKind::Circle, 0.9, 200, 0, 0.2, 1.0, 5.0, true},
+    {"steady_circle_0_99", TTrajectoryKind::Circle, 0.99, 200, 0, 0.1, 0.5, 180.1, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(NearTheWaveSpeed, DrawnField, ::testing::ValuesIn(Scenarios),

@@ -27,7 +27,7 @@ struct TSetupFields {
   int32_t Points, Lines, Interval;
   TTrajectoryKind Kind;
   TTrajectoryParams Presets;
-  bool Aberration, Precession, Track, FieldLines, Wavefronts, NodePoints;
+  bool Aberration, Precession, Track, StartOnPath, FieldLines, Wavefronts, NodePoints;
   int32_t Resolution, TimerInterval;
   TPlotView View;
   double ZoomFactor;
@@ -45,6 +45,7 @@ TSetupFields Fields(const TProgramState& s) {
           s.LightAberration,
           s.ThomasPrecession,
           s.TrackEmissionPoint,
+          s.StartOnPath,
           s.Layers.ShowEFieldLines,
           s.Layers.ShowWavefront,
           s.Layers.ShowNodePoints,
@@ -81,6 +82,7 @@ void ExpectSame(const TSetupFields& a, const TSetupFields& b) {
   EXPECT_EQ(a.Aberration, b.Aberration);
   EXPECT_EQ(a.Precession, b.Precession);
   EXPECT_EQ(a.Track, b.Track);
+  EXPECT_EQ(a.StartOnPath, b.StartOnPath);
   EXPECT_EQ(a.FieldLines, b.FieldLines);
   EXPECT_EQ(a.Wavefronts, b.Wavefronts);
   EXPECT_EQ(a.NodePoints, b.NodePoints);
@@ -144,6 +146,8 @@ TEST(SetupFile, OpensToTheStateItWasSavedFrom) {
                              "7",
                              "--no-aberration",
                              "--no-track-emission",
+                             "--start",
+                             "steady",
                              "--no-field-lines",
                              "--wavefronts",
                              "--node-points",
@@ -189,7 +193,7 @@ TEST(SetupFile, LeftOutMeansTheStartUpValueExceptTheModelSize) {
   TProgram program;
   ASSERT_TRUE(
       program.Open("--points 120\n--lines 10\n--wavefronts\n--no-aberration\n"
-                   "--trajectory circle\n--circle-radius 0.2\n--zoom-factor 4\n"));
+                   "--trajectory circle\n--circle-radius 0.2\n--zoom-factor 4\n--start steady\n"));
   // A file that says only the trajectory: every switch and view back at
   // the start-up's, the circle's other parameter too; the grid stays.
   ASSERT_TRUE(program.Open("# a comment\n\n  --trajectory=circle  \n--circle-velocity 0.5\n"));
@@ -198,6 +202,7 @@ TEST(SetupFile, LeftOutMeansTheStartUpValueExceptTheModelSize) {
   EXPECT_EQ(program.State.LineCount, 10);
   EXPECT_EQ(program.State.Layers.ShowWavefront, start.Layers.ShowWavefront);
   EXPECT_EQ(program.State.LightAberration, start.LightAberration);
+  EXPECT_EQ(program.State.StartOnPath, start.StartOnPath);
   EXPECT_EQ(program.State.ZoomFactor, start.ZoomFactor);
   EXPECT_EQ(program.State.Presets.Circle.Radius, start.Presets.Circle.Radius);
   EXPECT_EQ(program.State.Presets.Circle.Velocity, 0.5);

@@ -63,8 +63,9 @@ TEST(FrameComposer, MainFrameLayersFollowTheSwitchesInAfterDrawOrder) {
       {{false, true, false, false}, {Wavefronts}},
       {{false, false, true, false}, {NodePoints}},
       {{false, false, false, true}, {Trajectory}},
-      {{true, false, true, true}, {FieldLines, Disc, NodePoints, Trajectory}},
-      {{true, true, true, true}, {FieldLines, Disc, Wavefronts, NodePoints, Trajectory}},
+      // The charge last, over its path and the wavefronts.
+      {{true, false, true, true}, {FieldLines, NodePoints, Trajectory, Disc}},
+      {{true, true, true, true}, {FieldLines, Wavefronts, NodePoints, Trajectory, Disc}},
   };
   TDisplayList list;
   for (const SwitchCase& c : cases) {
@@ -107,7 +108,7 @@ TEST(FrameComposer, ZoomFrameTranslatesEveryPointByTheOrigin) {
   ASSERT_EQ(reference.Layers.size(), 3u);
   EXPECT_FALSE(zoomed.Layers[0].Strokes.empty());
   EXPECT_EQ(zoomed.Layers[0].Strokes, reference.Layers[0].Strokes);
-  EXPECT_EQ(zoomed.Layers[1].Strokes, reference.Layers[2].Strokes);
+  EXPECT_EQ(zoomed.Layers[1].Strokes, reference.Layers[1].Strokes);
   EXPECT_EQ(zoomed.Layers[2].Points, (std::vector<TPixelPoint>{{100, 100}}));
 }
 
@@ -152,7 +153,7 @@ TEST(FrameComposer, SizesThatDoNotMatchTheGridLeaveTheLayersEmpty) {
   TDisplayList list;
   TFrameComposer::ComposeMainFrame(sim, TPath{}, 7, 4, SimpleFrame(10),
                                    TLayerSwitches{true, true, true, false}, list);
-  EXPECT_EQ(Looks(list), (std::vector<LayerLook>{FieldLines, Disc, Wavefronts, NodePoints}));
+  EXPECT_EQ(Looks(list), (std::vector<LayerLook>{FieldLines, Wavefronts, NodePoints, Disc}));
   for (const TDrawLayer& layer : list.Layers) {
     EXPECT_TRUE(layer.Strokes.empty());
     EXPECT_TRUE(layer.Points.empty());
@@ -257,7 +258,7 @@ TEST(FrameComposer, ZoomFrameIsTheSameAboveTheTwoThreadSize) {
   ASSERT_EQ(zoom.Layers.size(), 3u);
   ASSERT_EQ(main.Layers.size(), 3u);
   EXPECT_EQ(zoom.Layers[0].Strokes, main.Layers[0].Strokes);  // field lines
-  EXPECT_EQ(zoom.Layers[1].Strokes, main.Layers[2].Strokes);  // wavefronts
+  EXPECT_EQ(zoom.Layers[1].Strokes, main.Layers[1].Strokes);  // wavefronts
   EXPECT_FALSE(zoom.Layers[1].Strokes.empty());
 }
 
@@ -274,17 +275,17 @@ TEST(FrameComposer, PicturesGetTheSchemesColoursAndWavefrontsInLineOrder) {
                                    TFrameLook{TColourScheme::Light, true});
   const TSchemeColours light = SchemeColours(TColourScheme::Light);
   const std::vector<LayerLook> expected{{TLayerKind::Strokes, light.FieldLine},
-                                        {TLayerKind::Disc, light.DiscPen},
                                         {TLayerKind::Strokes, light.Wavefront},
                                         {TLayerKind::Squares, light.NodePoint},
-                                        {TLayerKind::Polyline, light.Trajectory}};
+                                        {TLayerKind::Polyline, light.Trajectory},
+                                        {TLayerKind::Disc, light.DiscPen}};
   ASSERT_EQ(Looks(picture), expected);
-  EXPECT_EQ(picture.Layers[1].Brush, light.DiscBrush);
+  EXPECT_EQ(picture.Layers[4].Brush, light.DiscBrush);
 
   // The same strokes; field lines even in the same order.
   EXPECT_EQ(picture.Layers[0].Strokes, screen.Layers[0].Strokes);
-  std::vector<TStroke> byColumn = screen.Layers[2].Strokes;
-  std::vector<TStroke> byRow = picture.Layers[2].Strokes;
+  std::vector<TStroke> byColumn = screen.Layers[1].Strokes;
+  std::vector<TStroke> byRow = picture.Layers[1].Strokes;
   ASSERT_FALSE(byRow.empty());
   EXPECT_NE(byRow, byColumn);  // the order does change
   const auto order = [](const TStroke& a, const TStroke& b) {
@@ -299,7 +300,7 @@ TEST(FrameComposer, PicturesGetTheSchemesColoursAndWavefrontsInLineOrder) {
   // (all columns of a row are marked together).
   int32_t marked = 0;
   for (int32_t row = 1; row < points; ++row) marked += sim.IsNodePoint(row, 0) ? 1 : 0;
-  const std::vector<TStroke>& fronts = picture.Layers[2].Strokes;
+  const std::vector<TStroke>& fronts = picture.Layers[1].Strokes;
   int32_t starts = 1;
   for (size_t k = 1; k < fronts.size(); ++k) {
     const bool continues = std::abs(fronts[k].X1 - fronts[k - 1].X2) <= 1 &&
@@ -494,3 +495,30 @@ TEST(FrameComposer, FramesStartWithCleanUpperVectorHalves) {
 }
 
 }  // namespace
+
+namespace {
+
+// WCAG relative luminance of an sRGB colour, and the contrast of two.
+double Luminance(TRgb C) {
+  const auto lin = [](uint8_t V) {
+    const double s = V / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(C.R) + 0.7152 * lin(C.G) + 0.0722 * lin(C.B);
+}
+double Contrast(TRgb A, TRgb B) {
+  const double a = Luminance(A), b = Luminance(B);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+}  // namespace
+
+// The guide calls the charge red: on the dark scheme its fill is a red that
+// stands out on black as text must (4.5:1), not the blue of 2.4:1 it was.
+TEST(FrameComposer, TheDarkChargeIsARedThatStandsOutOnBlack) {
+  const TRgb fill = Dark.DiscBrush;
+  EXPECT_GE(Contrast(fill, Dark.Background), 4.5);
+  EXPECT_GT(fill.R, 2 * fill.G);
+  EXPECT_GT(fill.R, 2 * fill.B);
+  EXPECT_LT(Contrast(TRgb{0, 0, 255}, Dark.Background), 4.5);  // the measure tells them apart
+}

@@ -105,7 +105,8 @@ class QtFieldPainterTest : public QObject {
     list.Begin(TLayerKind::Polyline, Dark.Trajectory).Points = {{5, 35}, {15, 35}};
     const QImage image = Painted(list, 48, 40);
     QCOMPARE(image.pixelColor(10, 3), QColor(0, 200, 255));
-    QCOMPARE(image.pixelColor(20, 20), QColor(0, 0, 255));
+    QCOMPARE(image.pixelColor(20, 20),
+             QColor(Dark.DiscBrush.R, Dark.DiscBrush.G, Dark.DiscBrush.B));
     QCOMPARE(image.pixelColor(25, 20), QColor(255, 0, 0));
     QCOMPARE(image.pixelColor(39, 9), QColor(255, 255, 255));
     QCOMPARE(image.pixelColor(40, 10), QColor(255, 255, 255));

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The start on the path: a reset on a path that repeats fills the field as
+// if the charge had always been on it. Its rows must be those a run along the
+// path emits, and its lines must follow the exact retarded field of the
+// steady motion from the first frame on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "PathMotion.h"
+#include "TSimulationDriver.h"
+
+namespace {
+
+struct TProgram {
+  TProgramState State;
+  TSimulationDriver Driver{State};
+
+  TProgram(TTrajectoryKind Kind, bool StartOnPath, bool Precession, int PointsPerLine = 200) {
+    State.StartOnPath = StartOnPath;
+    State.ThomasPrecession = Precession;
+    EXPECT_TRUE(Driver.ChangeModelSize(PointsPerLine, 40, 5).IsOk());
+    if (Kind != TTrajectoryKind::Mouse) {
+      EXPECT_TRUE(Driver.SelectTrajectory(Kind).IsOk());
+    }
+    Driver.Reset();
+  }
+
+  // Entries in one loop of the path.
+  int Period() const { return State.Trajectory.Path.StepCount - 1; }
+
+  TTrajectory Motion() const {
+    return PathMotion(State.Trajectory.Path, State.Field.TimeStep,
+                      State.TrajectoryKind == TTrajectoryKind::Dipole);
+  }
+};
+
+constexpr TTrajectoryKind Repeating[] = {TTrajectoryKind::Circle, TTrajectoryKind::Racetrack,
+                                         TTrajectoryKind::Dipole};
+
+// Against a run from the start in uniform motion that has gone round whole
+// loops, at least a line length, so that every row it holds was emitted on
+// the path: both stand at entry 0 with the same rows. With the Thomas
+// precession off every node is the same, nodes inside ticks included; with
+// it on, the steady start counts the Thomas angle from now, so the lines
+// are emitted at other rest angles, but from the same places.
+TEST(SteadyStart, HoldsTheRowsARunAlongThePathEmits) {
+  for (const TTrajectoryKind kind : Repeating) {
+    for (const bool precession : {false, true}) {
+      SCOPED_TRACE(std::string(TrajectoryKindName(kind)) + (precession ? " precessing" : ""));
+      const TProgram steady(kind, true, precession);
+      TProgram run(kind, false, precession);
+      const int loops = (run.State.PointsPerLine + run.Period() - 1) / run.Period();
+      for (int k = 0; k < loops * run.Period(); ++k) run.Driver.Tick();
+      ASSERT_EQ(run.State.PathIndex, 0);
+      EXPECT_EQ(steady.State.PathIndex, 0);
+      EXPECT_EQ(steady.State.ElapsedTicks, 0);
+
+      const TFieldSimulation& a = steady.State.Field;
+      const TFieldSimulation& b = run.State.Field;
+      EXPECT_EQ(a.Pos.X, b.Pos.X);
+      EXPECT_EQ(a.Pos.Y, b.Pos.Y);
+      EXPECT_EQ(a.Beta, b.Beta);
+      EXPECT_EQ(VecLength(steady.Driver.Acceleration()), VecLength(run.Driver.Acceleration()));
+      double place = 0.0, direction = 0.0;
+      for (int r = 0; r < 200; ++r) {
+        const TVector2D pa = a.EmissionPoint(r), pb = b.EmissionPoint(r);
+        place = std::max(place, std::hypot(pa.X - pb.X, pa.Y - pb.Y));
+        if (precession) continue;
+        for (int j = 0; j <= 40; ++j) {
+          const TFieldNode p = a.Node(r, j), q = b.Node(r, j);
+          direction = std::max({direction, std::fabs(p.DX - q.DX), std::fabs(p.DY - q.DY),
+                                std::fabs(p.Angle - q.Angle)});
+          if (r == 0) continue;
+          const auto [pf, pe] = a.SubNodes(r, j);
+          const auto [qf, qe] = b.SubNodes(r, j);
+          ASSERT_EQ(pe - pf, qe - qf) << "row " << r << " line " << j;
+          for (uint64_t k = 0; k < pe - pf; ++k) {
+            const TFieldNode s = a.SubNode(r, pf + k), t = b.SubNode(r, qf + k);
+            place = std::max(place, std::hypot(s.X - t.X, s.Y - t.Y));
+          }
+        }
+      }
+      // Rounding only: the oldest row was emitted by the reset, whose
+      // direction of motion is the velocity divided by its length.
+      EXPECT_LT(place, 1e-12);
+      EXPECT_LT(direction, 1e-12);
+      EXPECT_EQ(a.SubNodeCount() > 0, b.SubNodeCount() > 0);
+    }
+  }
+}
+
+struct TCase {
+  TTrajectoryKind Kind;
+  double Beta;
+};
+
+TAngleStats Errors(const TProgram& P, double T, bool AsJoined) {
+  const int rows = P.State.PointsPerLine;
+  return StatsOf(AsJoined ? LineChordAngles(P.State.Field, P.Motion(), T, rows, 100.0)
+                          : ChordAngles(P.State.Field, P.Motion(), T, rows, 100.0));
+}
+
+// The first frame of the steady start against the exact field of the
+// steady motion, beside a run that has gone round for two line lengths and
+// beside the first frame of the start in uniform motion (the static field
+// of a charge at rest, far off the exact one of a circling charge).
+TEST(SteadyStart, FollowsTheExactFieldFromTheFirstFrame) {
+  for (const TCase c :
+       {TCase{TTrajectoryKind::Circle, 0.8}, TCase{TTrajectoryKind::Circle, 0.99},
+        TCase{TTrajectoryKind::Dipole, 0.9}, TCase{TTrajectoryKind::Racetrack, 0.8}}) {
+    const std::string name = std::string(TrajectoryKindName(c.Kind)) + " " + std::to_string(c.Beta);
+    SCOPED_TRACE(name);
+    const auto program = [&c](bool StartOnPath) {
+      // Built at rest, then put on the path at the case's speed.
+      auto p = std::make_unique<TProgram>(TTrajectoryKind::Mouse, StartOnPath, true);
+      p->State.Presets.Circle.Velocity = c.Beta;
+      p->State.Presets.Dipole.Velocity = c.Beta;
+      p->State.Presets.Racetrack.Velocity = c.Beta;
+      EXPECT_TRUE(p->Driver.SelectTrajectory(c.Kind).IsOk());
+      p->Driver.Reset();
+      return p;
+    };
+    const auto steady = program(true);
+    const auto uniform = program(false);
+    const auto run = program(false);
+    const int ticks = 2 * run->State.PointsPerLine + 17;
+    for (int k = 0; k < ticks; ++k) run->Driver.Tick();
+    const double dt = run->State.Field.TimeStep;
+
+    for (const bool joined : {false, true}) {
+      const TAngleStats first = Errors(*steady, 0.0, joined);
+      const TAngleStats later = Errors(*run, ticks * dt, joined);
+      const TAngleStats fromUniform = Errors(*uniform, 0.0, joined);
+      std::printf(
+          "steady %-16s %s: first frame median %.4f p95 %.3f mean %.4f deg; run of %d ticks "
+          "%.4f / %.3f / %.4f; uniform start %.2f / %.2f / %.2f\n",
+          name.c_str(), joined ? "joined" : "chords", first.MedianDeg, first.P95Deg, first.MeanDeg,
+          ticks, later.MedianDeg, later.P95Deg, later.MeanDeg, fromUniform.MedianDeg,
+          fromUniform.P95Deg, fromUniform.MeanDeg);
+      ASSERT_GT(first.Count, 5000);
+      // As good as the long run (the same law on the same motion, from
+      // another phase of the loop), and far better than the uniform start.
+      EXPECT_LT(first.MedianDeg, 1.25 * later.MedianDeg + 0.01);
+      EXPECT_LT(first.P95Deg, 1.25 * later.P95Deg + 0.05);
+      EXPECT_LT(first.MeanDeg, 1.25 * later.MeanDeg + 0.05);
+      EXPECT_GT(fromUniform.MedianDeg, 10.0 * first.MedianDeg + 1.0);
+    }
+  }
+}
+
+// Paths that do not repeat, and the mouse, start from uniform motion even
+// when the start on the path is asked for: nothing to repeat.
+TEST(SteadyStart, OpenPathsStartFromUniformMotion) {
+  for (const TTrajectoryKind kind : {TTrajectoryKind::Mouse, TTrajectoryKind::Line,
+                                     TTrajectoryKind::Undulator, TTrajectoryKind::Bending}) {
+    SCOPED_TRACE(TrajectoryKindName(kind));
+    const TProgram asked(kind, true, true);
+    const TProgram plain(kind, false, true);
+    EXPECT_FALSE(asked.Driver.StartsOnPath());
+    for (int r = 0; r < 200; r += 7) {
+      EXPECT_EQ(asked.State.Field.NodePos(r, 3).X, plain.State.Field.NodePos(r, 3).X);
+      EXPECT_EQ(asked.State.Field.NodePos(r, 3).Y, plain.State.Field.NodePos(r, 3).Y);
+    }
+    EXPECT_EQ(VecLength(asked.Driver.Acceleration()), 0.0);
+  }
+}
+
+}  // namespace
