@@ -33,6 +33,7 @@ class TRaceTrackSetupDlg;
 class TPlotResolutionDlg;
 class TBendingDlg;
 class TPhysicalModelDlg;
+class TScaleUnitDlg;
 class TExportController;
 class TGuideDlg;
 class TStatusReadouts;
@@ -85,7 +86,9 @@ class TMainWindow : public QMainWindow {
   void OnPlotResolution();
   void OnPhysicalModel();
   void OnWaveSpeed();
-  void OnScaleUnit() {}
+  // Setup > Scale Unit: the length of one model unit; the readouts and the
+  // undulator calculator follow it.
+  void OnScaleUnit();
 
   void OnToggleWavefronts();
   void OnToggleFieldLines();
@@ -163,6 +166,7 @@ class TMainWindow : public QMainWindow {
   TPlotResolutionDlg* PlotResolutionDlg = nullptr;
   TBendingDlg* BendingDlg = nullptr;
   TPhysicalModelDlg* PhysicalModelDlg = nullptr;
+  TScaleUnitDlg* ScaleUnitDlg = nullptr;
   TExportController* Exporter = nullptr;
 
   // Ticks run and frames drawn since start-up; the pacing tests compare them.

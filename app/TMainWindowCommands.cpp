@@ -22,7 +22,9 @@
 #include "TPhysicalModelDlg.h"
 #include "TPlotResolutionDlg.h"
 #include "TRaceTrackSetupDlg.h"
+#include "TScaleUnitDlg.h"
 #include "TStatusReadouts.h"
+#include "TUndulatorChange.h"
 #include "TUndulatorSetupDlg.h"
 #include "TVersionDlg.h"
 #include "TWaveSpeedWindow.h"
@@ -39,6 +41,7 @@ void TMainWindow::CreateRemainingDialogs() {
   PlotResolutionDlg = new TPlotResolutionDlg(State, this);
   BendingDlg = new TBendingDlg(State, this);
   PhysicalModelDlg = new TPhysicalModelDlg(State, this);
+  ScaleUnitDlg = new TScaleUnitDlg(State, this);
 }
 
 // --- Trajectories --------------------------------------------------------------
@@ -146,6 +149,18 @@ void TMainWindow::OnPhysicalModel() {
 }
 void TMainWindow::OnWaveSpeed() {
   WaveSpeedWindow->exec();
+}
+
+void TMainWindow::OnScaleUnit() {
+  if (ScaleUnitDlg->exec() != QDialog::Accepted) return;
+  // The undulator keeps its wiggle in model units (the path does not
+  // change); its field and radiation wavelength are those of the new metres.
+  TUndulatorParams und = State.Presets.Undulator;
+  if (UndulatorAmplitudeGiven(und, State.ScaleUnit.MetresPerUnit).Status) {
+    State.Presets.Undulator = und;
+  }
+  UndulatorSetupDlg->ShowParameters();
+  Readouts->Show();
 }
 
 // --- View ------------------------------------------------------------------------

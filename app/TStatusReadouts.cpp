@@ -68,6 +68,7 @@ TStatusReadouts::TStatusReadouts(const TProgramState& state, const TFieldChart& 
       Chart(chart),
       Speed(Readout(bar, "SpeedReadout")),
       Time(Readout(bar, "TimeReadout")),
+      TimeSi(Readout(bar, "TimeSiReadout")),
       Model(Readout(bar, "ModelReadout")),
       Zoom(Readout(bar, "ZoomReadout")) {
   bar.installEventFilter(this);
@@ -84,7 +85,7 @@ void TStatusReadouts::FitToBar() {
   constexpr int SpacingPx = 4;  // between neighbouring permanent widgets
   int room = Bar.width() - ReservedPx;
   bool fits = true;
-  for (QLabel* label : {Speed, Time, Model, Zoom}) {
+  for (QLabel* label : {Speed, Time, TimeSi, Model, Zoom}) {
     const int need = label->minimumWidth() + SpacingPx;
     fits = fits && need <= room;
     if (fits) room -= need;
@@ -103,6 +104,9 @@ void TStatusReadouts::Show() {
   ShowText(Time, tr("t %1 ticks = %2 light crossings")
                      .arg(State.ElapsedTicks)
                      .arg(Q(TReadout::Crossings(State))));
+  ShowText(
+      TimeSi,
+      tr("t %1 at 1 unit = %2").arg(Q(TReadout::TimeSi(State)), Q(TReadout::UnitLength(State))));
   ShowText(Model, tr("%1, model %2 x %3")
                       .arg(KindName(State.TrajectoryKind))
                       .arg(State.PointsPerLine)

@@ -10,6 +10,7 @@
 #include "TModelSize.h"
 #include "TPathGeneration.h"
 #include "TPlotView.h"
+#include "TScaleUnit.h"
 #include "TTrajectoryKind.h"
 #include "TTrajectoryParams.h"
 #include "TZoomTracking.h"
@@ -93,6 +94,9 @@ struct TProgramState {
   TColourScheme ColourScheme = TColourScheme::Dark;
   TColourScheme PrintScheme = TColourScheme::Light;
   TExportSettings Export;
+  // The length of one model unit (Setup > Scale Unit): the readouts' SI
+  // values and the undulator calculator's metres follow it.
+  TScaleUnit ScaleUnit;
 };
 
 // The layers the main chart draws: the user's switches, and the trajectory

@@ -46,6 +46,7 @@ constexpr const char* SetupOptions[] = {
     "--zoom-factor",
     "--zoom-tracking",
     "--scheme",
+    "--scale-unit",
     "--interval",
 };
 
@@ -116,8 +117,9 @@ std::string TSetupFile::Text(const TProgramState& State) {
       << "\n--plot-x " << centre(State.View.CentreX) << "\n--plot-y " << centre(State.View.CentreY)
       << "\n--zoom-factor " << zoom(State.ZoomFactor) << "\n--zoom-tracking "
       << TOptionTable::TrackingWord(State.ZoomTracking) << "\n--scheme "
-      << TOptionTable::SchemeWord(State.ColourScheme) << "\n--interval " << State.Run.TimerInterval
-      << "\n";
+      << TOptionTable::SchemeWord(State.ColourScheme) << "\n--scale-unit "
+      << TScaleUnit::ExactText(State.ScaleUnit.MetresPerUnit) << "\n--interval "
+      << State.Run.TimerInterval << "\n";
   return out.str();
 }
 
@@ -240,6 +242,7 @@ void StartFromDefaults(TProgramState& State, TTrajectoryKind Kind) {
   State.ZoomFactor = start.ZoomFactor;
   State.ZoomTracking = start.ZoomTracking;
   State.ColourScheme = start.ColourScheme;
+  State.ScaleUnit = start.ScaleUnit;
   for (const TOptionTable::TOption& option : TOptionTable::Options()) {
     if (!option.Owner || *option.Owner != Kind) continue;
     if (option.RealParam != nullptr) *option.RealParam(State) = option.RealValue(start);

@@ -18,6 +18,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
 
 #include "EmitraxVersion.h"
 #include "TDesktopIdentity.h"
@@ -197,13 +199,32 @@ class MainWindowTest : public QObject {
 
   void commandsWithoutAFunctionChangeNothing() {
     const double beta = State->Field.Beta;
-    for (QAction* a : {Form->Menu->PrinterSetupAction, Form->Menu->FieldMonitorAction,
-                       Form->Menu->ScaleUnitAction}) {
+    for (QAction* a : {Form->Menu->PrinterSetupAction, Form->Menu->FieldMonitorAction}) {
       a->trigger();
       QVERIFY(!QApplication::activeModalWidget());
     }
     QCOMPARE(State->Field.Beta, beta);
     QVERIFY(Form->TickPacer->IsEnabled());
+  }
+
+  // Setup > Scale Unit: a length typed with a comma reaches the state, the
+  // status bar's time in seconds and the undulator calculator, whose field
+  // for the same wiggle follows the period's metres.
+  void theScaleUnitReachesTheReadoutsAndTheUndulator() {
+    Form->OnPause();
+    const double field = State->Presets.Undulator.PeakField;
+    FillNextDialog([](QDialog* dialog) {
+      dialog->findChild<QLineEdit*>("LengthEdit")->setText("2,5");
+      SetCombo(dialog, "UnitCombo", "cm");
+    });
+    Form->Menu->ScaleUnitAction->trigger();
+    QCOMPARE(State->ScaleUnit.MetresPerUnit, 0.025);
+    QVERIFY(Form->statusBar()->findChild<QLabel*>("TimeSiReadout")->text().endsWith("= 25 mm"));
+    QVERIFY(std::abs(State->Presets.Undulator.PeakField / field - 40.0) < 1e-9);
+    // Cancelled: nothing changes.
+    AnswerNextDialog(false);
+    Form->Menu->ScaleUnitAction->trigger();
+    QCOMPARE(State->ScaleUnit.MetresPerUnit, 0.025);
   }
 
   void runPauseAndResetKeepTheButtonsInStep() {
