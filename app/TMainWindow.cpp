@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -190,6 +191,7 @@ void TMainWindow::BindMenu() {
   SoundGroup->Check(m.SoundStopAction);
 
   connect(m.ScaleUnitAction, &QAction::triggered, this, &TMainWindow::OnScaleUnit);
+  connect(m.PrinterSetupAction, &QAction::triggered, this, &TMainWindow::OnPrinterSetup);
   connect(m.PlotResolutionAction, &QAction::triggered, this, &TMainWindow::OnPlotResolution);
   connect(m.PhysicalModelAction, &QAction::triggered, this, &TMainWindow::OnPhysicalModel);
   connect(m.WaveSpeedAction, &QAction::triggered, this, &TMainWindow::OnWaveSpeed);

@@ -110,6 +110,10 @@ class TMainWindow : public QMainWindow {
   // trajectory and model-size checks, layer checks, wave speed, undulator
   // calculator, the zoomed view's magnification, the main plot's view.
   void ShowSetup();
+  // File > Printer Set Up..: the page setup dialog (paper, orientation,
+  // margins) on the printer kept for the session; once confirmed, every
+  // print takes that page as it is.
+  void OnPrinterSetup();
   void OnPrint();
   void OnExit();
   void OnHelp();
@@ -129,6 +133,12 @@ class TMainWindow : public QMainWindow {
   static constexpr double PrintLineWidthMm = 0.3;
   // The orientation that gives a chart of `chart` pixels the larger picture.
   static QPageLayout::Orientation PrintOrientation(QSize chart);
+  // The printer of the session, ready for a print: its page is the one set
+  // up in Printer Set Up, or, until the user set one up, the printer's
+  // default page turned the way the chart is (PrintOrientation).
+  QPrinter& PagePrinter();
+  // True once the user confirmed Printer Set Up.
+  bool PageSetUp() const { return PageSetByUser; }
 
   // Reports a refused command to the user; tests replace it.
   std::function<void(const QString&)> ShowError;
@@ -190,4 +200,8 @@ class TMainWindow : public QMainWindow {
   void UpdatePattern();
   // The charge's path (sampled) and its position, in global screen pixels.
   std::vector<QPoint> PathOnScreen() const;
+
+  // Kept from print to print, as a session's printer settings are.
+  std::unique_ptr<QPrinter> Printer;
+  bool PageSetByUser = false;
 };

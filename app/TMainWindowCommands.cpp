@@ -4,6 +4,7 @@
 // view, printing and help.
 #include <QFontMetricsF>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -221,13 +222,24 @@ void TMainWindow::OnPrint() {
   ask.exec();
   if (ask.clickedButton() != light && ask.clickedButton() != dark) return;
   State.PrintScheme = ask.clickedButton() == light ? TColourScheme::Light : TColourScheme::Dark;
-  QPrinter printer(QPrinter::HighResolution);
-  // The page turned the way the picture is; the dialog's page settings can
-  // still change it.
-  printer.setPageOrientation(PrintOrientation(FieldChart->size()));
+  // The print dialog's own page settings can still change the page.
+  QPrinter& printer = PagePrinter();
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintChart(printer);
+}
+
+QPrinter& TMainWindow::PagePrinter() {
+  if (!Printer) Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  // Until the user sets up a page, the page is turned the way the picture
+  // is, which gives the larger picture.
+  if (!PageSetByUser) Printer->setPageOrientation(PrintOrientation(FieldChart->size()));
+  return *Printer;
+}
+
+void TMainWindow::OnPrinterSetup() {
+  QPageSetupDialog dialog(&PagePrinter(), this);
+  if (dialog.exec() == QDialog::Accepted) PageSetByUser = true;
 }
 
 QPageLayout::Orientation TMainWindow::PrintOrientation(QSize chart) {

@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -199,7 +200,7 @@ class MainWindowTest : public QObject {
 
   void commandsWithoutAFunctionChangeNothing() {
     const double beta = State->Field.Beta;
-    for (QAction* a : {Form->Menu->PrinterSetupAction, Form->Menu->FieldMonitorAction}) {
+    for (QAction* a : {Form->Menu->FieldMonitorAction}) {
       a->trigger();
       QVERIFY(!QApplication::activeModalWidget());
     }
@@ -562,6 +563,59 @@ class MainWindowTest : public QObject {
     QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "),
              1);
     QVERIFY(data.size() > 5000);  // the strokes, not an empty page
+  }
+
+  // File > Printer Set Up..: the page the user sets up (paper, orientation,
+  // margins) is the page of every print from then on, even where the
+  // picture would suit the other orientation; before it, the page turns the
+  // way the picture is.
+  void printerSetUpGivesThePageOfEveryPrint() {
+    Form->OnPause();
+    Form->resize(900, 620);
+    QCoreApplication::processEvents();
+    QVERIFY(Form->FieldChart->width() > Form->FieldChart->height());
+    QPrinter& printer = Form->PagePrinter();
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QVERIFY(!Form->PageSetUp());
+
+    // What the user picks in the dialog, which opens on the printer's page
+    // and writes back what it shows when confirmed.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                                      QMarginsF(25, 30, 25, 30), QPageLayout::Millimeter));
+    AnswerNextDialog(true);
+    Form->Menu->PrinterSetupAction->trigger();
+    QVERIFY(Form->PageSetUp());
+
+    QPrinter& used = Form->PagePrinter();
+    QCOMPARE(&used, &printer);  // one printer for the session
+    QCOMPARE(used.pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(used.pageLayout().pageSize().id(), QPageSize::A5);
+    const QMarginsF margins = used.pageLayout().margins(QPageLayout::Millimeter);
+    QVERIFY2(std::abs(margins.left() - 25) < 0.5 && std::abs(margins.top() - 30) < 0.5,
+             qPrintable(QString("%1 %2").arg(margins.left()).arg(margins.top())));
+
+    // The PDF's page is A5 upright: 148 x 210 mm, 419.5 x 595.3 points.
+    QTemporaryDir dir;
+    used.setOutputFileName(dir.filePath("setup.pdf"));
+    Form->PrintChart(used);
+    QFile pdf(dir.filePath("setup.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray data = pdf.readAll();
+    const QRegularExpressionMatch box =
+        QRegularExpression("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")
+            .match(QString::fromLatin1(data));
+    QVERIFY(box.hasMatch());
+    QVERIFY2(std::abs(box.captured(1).toDouble() - 419.5) < 1.0 &&
+                 std::abs(box.captured(2).toDouble() - 595.3) < 1.0,
+             qPrintable(box.captured(0)));
+
+    // The picture of a print keeps inside the margins: the printable area
+    // is the page less them, in the user's orientation.
+    const QRect area = used.pageLayout().paintRectPixels(used.resolution());
+    const double mm = used.resolution() / 25.4;
+    QVERIFY(std::abs(area.width() - (148 - 50) * mm) < 2 * mm);
+    QVERIFY(std::abs(area.height() - (210 - 60) * mm) < 2 * mm);
   }
 
   // Only the scheme the screen shows is offered "as on screen".
