@@ -93,6 +93,9 @@ class TMainWindow : public QMainWindow {
   void OnToggleWavefronts();
   void OnToggleFieldLines();
   void OnToggleNodePoints();
+  // View > Presentation: wider lines and a larger charge in both plots,
+  // larger status text, for a projector; off again, the 1-pixel fast path.
+  void OnTogglePresentation();
   // View > Colour Scheme: the charts and every export take Scheme.
   void OnColourScheme(TColourScheme Scheme);
   void OnShowZoomView();

@@ -183,6 +183,15 @@ void TMainWindow::OnToggleNodePoints() {
   ToggleLayer(Menu->NodePointsAction, State.Layers.ShowNodePoints);
 }
 
+void TMainWindow::OnTogglePresentation() {
+  State.Presentation = !Menu->PresentationAction->isChecked();
+  Menu->PresentationAction->setChecked(State.Presentation);
+  Readouts->SetLarge(State.Presentation);
+  // Both charts take the new width at their next replot; the zoomed view
+  // follows the main chart.
+  FieldChart->Repaint();
+}
+
 void TMainWindow::OnColourScheme(TColourScheme Scheme) {
   SchemeGroup->Check(Menu->SchemeItem(Scheme));
   State.ColourScheme = Scheme;

@@ -93,6 +93,26 @@ void TStatusReadouts::FitToBar() {
   }
 }
 
+void TStatusReadouts::SetLarge(bool Large) {
+  QFont font = Bar.font();
+  if (Large) {
+    if (font.pixelSize() > 0) {
+      font.setPixelSize(static_cast<int>(font.pixelSize() * LargeTextScale + 0.5));
+    } else {
+      font.setPointSizeF(font.pointSizeF() * LargeTextScale);
+    }
+  }
+  for (QLabel* label : {Speed, Time, TimeSi, Model, Zoom}) {
+    if (label->font() == font) continue;
+    label->setFont(font);
+    // Fitted again to the new text size: the width only grows otherwise.
+    label->setMinimumSize(0, 0);
+    label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    label->setFixedSize(label->sizeHint());
+  }
+  FitToBar();
+}
+
 QString TStatusReadouts::Caption() const {
   return Model->text() + QStringLiteral("     ") + Speed->text() + QStringLiteral("     ") +
          Time->text();

@@ -22,6 +22,10 @@ class TStatusReadouts : public QObject {
   TStatusReadouts(const TProgramState& state, const TFieldChart& chart, QStatusBar& bar);
 
   void Show();
+  // Larger text for a projector (the presentation mode), or the bar's own
+  // size again.
+  void SetLarge(bool Large);
+  static constexpr double LargeTextScale = 1.6;
   // The readouts as one line for a print's caption: trajectory and model,
   // speed, time.
   QString Caption() const;

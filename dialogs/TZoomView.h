@@ -82,10 +82,13 @@ class TZoomView : public QWidget {
   void Zoom(double step);
   // Background and marker in Scheme's colours; the field follows in PaintField.
   void ApplyScheme(TColourScheme Scheme);
+  // The width of the view's screen lines (TFrameComposer::ScreenLineWidthPx).
+  int32_t ScreenLineWidth() const;
 
   TProgramState& State;
   TFieldLayerable* FieldLayer;
   TDisplayList Frame;
   QImage RasterScratch;
   TColourScheme Colours = TColourScheme::Dark;
+  int32_t LineWidthPx = 1;  // of the screen's lines when the scheme was applied
 };

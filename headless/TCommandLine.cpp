@@ -447,6 +447,7 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
   if (Has("--no-field-lines")) State.Layers.ShowEFieldLines = false;
   if (Has("--wavefronts")) State.Layers.ShowWavefront = true;
   if (Has("--node-points")) State.Layers.ShowNodePoints = true;
+  if (Has("--presentation")) State.Presentation = true;
   State.MaxPiecePx = Integer("--resolution").value_or(State.MaxPiecePx);
   State.View.Zoom = Real("--plot-zoom").value_or(State.View.Zoom);
   State.View.CentreX = Real("--plot-x").value_or(State.View.CentreX);

@@ -183,6 +183,11 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "hide the field lines and the charge disc", nullptr},
       {"--wavefronts", TKind::Switch, "", NoRange, "", NoOwner, "draw the wavefronts", nullptr},
       {"--node-points", TKind::Switch, "", NoRange, "", NoOwner, "draw the node points", nullptr},
+      {"--presentation", TKind::Switch, "", NoRange, "", NoOwner,
+       "the window's presentation mode for a projector: lines of 2 pixels (3 on a plot 1600 "
+       "pixels wide or more), a larger charge and larger status text, in the main plot and "
+       "the zoomed view; pictures keep --line-width",
+       nullptr},
       {"--resolution",
        TKind::Integer,
        "PX",

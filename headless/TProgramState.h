@@ -74,7 +74,10 @@ struct TProgramState {
   TTrajectoryKind TrajectoryKind = TTrajectoryKind::Mouse;
   TDragState Drag;
   TRunState Run;
-  TLayerSwitches Layers;                   // the user's switches; see ShownLayers
+  TLayerSwitches Layers;  // the user's switches; see ShownLayers
+  // View > Presentation: wider lines, a larger marker and larger status
+  // text on screen, for a projector (TFrameComposer::ScreenLineWidthPx).
+  bool Presentation = false;
   int32_t MaxPiecePx = MaxPiecePxDefault;  // pixels; longest straight drawing piece
   bool LightAberration = true;             // aberrate the emission of a moving charge
   // Turn the rest directions by the Thomas angle (acts only with aberration

@@ -39,6 +39,7 @@ constexpr const char* SetupOptions[] = {
     "--no-field-lines",
     "--wavefronts",
     "--node-points",
+    "--presentation",
     "--resolution",
     "--plot-zoom",
     "--plot-x",
@@ -101,6 +102,7 @@ std::string TSetupFile::Text(const TProgramState& State) {
       {State.Layers.ShowEFieldLines != start.Layers.ShowEFieldLines, "--no-field-lines"},
       {State.Layers.ShowWavefront != start.Layers.ShowWavefront, "--wavefronts"},
       {State.Layers.ShowNodePoints != start.Layers.ShowNodePoints, "--node-points"},
+      {State.Presentation != start.Presentation, "--presentation"},
   };
   for (const auto& [differs, name] : switches) {
     if (differs) out << name << "\n";
@@ -237,6 +239,7 @@ void StartFromDefaults(TProgramState& State, TTrajectoryKind Kind) {
   State.ThomasPrecession = start.ThomasPrecession;
   State.TrackEmissionPoint = start.TrackEmissionPoint;
   State.Layers = start.Layers;
+  State.Presentation = start.Presentation;
   State.MaxPiecePx = start.MaxPiecePx;
   State.View = start.View;
   State.ZoomFactor = start.ZoomFactor;

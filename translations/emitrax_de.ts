@@ -638,6 +638,18 @@
         <source>Light</source>
         <translation>Hell</translation>
     </message>
+    <message>
+        <source>Plot Velocity and Acceleration</source>
+        <translation>Geschwindigkeit und Beschleunigung zeichnen</translation>
+    </message>
+    <message>
+        <source>Plot Scale Bar</source>
+        <translation>Maßstabsbalken zeichnen</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Präsentation</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>

@@ -638,6 +638,18 @@
         <source>Light</source>
         <translation>Claro</translation>
     </message>
+    <message>
+        <source>Plot Velocity and Acceleration</source>
+        <translation>Dibujar velocidad y aceleración</translation>
+    </message>
+    <message>
+        <source>Plot Scale Bar</source>
+        <translation>Dibujar barra de escala</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>

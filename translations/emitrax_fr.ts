@@ -638,6 +638,18 @@
         <source>Light</source>
         <translation>Clair</translation>
     </message>
+    <message>
+        <source>Plot Velocity and Acceleration</source>
+        <translation>Tracer la vitesse et l&apos;accélération</translation>
+    </message>
+    <message>
+        <source>Plot Scale Bar</source>
+        <translation>Tracer la barre d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>

@@ -71,6 +71,23 @@ bool HasColour(const QImage& image, QColor colour) {
   return false;
 }
 
+// Pixels within Tolerance of Colour in every channel (smoothed lines blend).
+int CountNear(const QImage& image, QColor colour, int tolerance, QRect area = QRect()) {
+  const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      n += std::abs(c.red() - colour.red()) <= tolerance &&
+                   std::abs(c.green() - colour.green()) <= tolerance &&
+                   std::abs(c.blue() - colour.blue()) <= tolerance
+               ? 1
+               : 0;
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -161,6 +178,9 @@ class MainWindowTest : public QObject {
         {"WavefrontsAction", "Plot Wavefront", true, false, true},
         {"FieldLinesAction", "Plot Electric Field Lines", true, true, true},
         {"NodePointsAction", "Plot Node Points", true, false, true},
+        {"MotionArrowsAction", "Plot Velocity and Acceleration", true, false, true},
+        {"ScaleBarAction", "Plot Scale Bar", true, false, true},
+        {"PresentationAction", "Presentation", true, false, true},
         {"ZoomViewAction", "Show Zoomed View", false, false, true},
         {"PowerPatternAction", "Show Power Pattern", false, false, true},
         {"FieldMonitorAction", "Field Monitor", false, false, true},
@@ -545,6 +565,62 @@ class MainWindowTest : public QObject {
     QVERIFY(!HasColour(picture, QColor(255, 100, 150)));
     Form->Menu->WavefrontsAction->trigger();
     QVERIFY(HasColour(ChartPicture(), QColor(255, 100, 150)));
+  }
+
+  // View > Presentation: the field line along +x is 2 pixels thick (the
+  // chart is narrower than full HD), the charge disc twice as wide, the
+  // status text larger; off again, the one-pixel lines and the bar's text.
+  void presentationWidensLinesDiscAndStatusText() {
+    Form->OnPause();
+    const auto thickness = [this] {
+      const QImage picture = ChartPicture();
+      const QPoint p = Form->FieldChart->ModelToPixel(TVector2D{0.5, 0.0}).toPoint();
+      int n = 0;
+      for (int y = p.y() - 6; y <= p.y() + 6; ++y) {
+        n += picture.pixelColor(p.x(), y) == QColor(0, 200, 255) ? 1 : 0;
+      }
+      return n;
+    };
+    QCOMPARE(thickness(), 1);
+    auto* time = Form->statusBar()->findChild<QLabel*>("TimeReadout");
+    const int textHeight = time->height();
+    Form->Menu->PresentationAction->trigger();
+    QVERIFY(State->Presentation);
+    QVERIFY(Form->Menu->PresentationAction->isChecked());
+    QCOMPARE(thickness(), 2);
+    QVERIFY2(time->height() > textHeight, qPrintable(QString::number(time->height())));
+    const QPointF centre = Form->FieldChart->ModelToPixel(TVector2D{});
+    QCOMPARE(Pixel(ChartPicture(), centre + QPointF(7, 0)), QColor(0, 0, 255));
+    Form->Menu->PresentationAction->trigger();
+    QVERIFY(!State->Presentation);
+    QCOMPARE(thickness(), 1);
+    QCOMPARE(time->height(), textHeight);
+  }
+
+  // View > Field Plot's arrows and scale bar, on screen and in the pictures
+  // that exports and prints draw (the chart's vector path).
+  void motionArrowsAndTheScaleBarShowOnScreenAndInPictures() {
+    Form->OnPause();
+    AnswerNextDialog(true);
+    Form->Menu->CircleAction->trigger();
+    for (int t = 0; t < 10; ++t) Form->OnTick();
+    const QColor acceleration(230, 159, 0);
+    const QColor text(200, 200, 200);
+    QCOMPARE(CountNear(ChartPicture(), acceleration, 0), 0);
+    Form->Menu->MotionArrowsAction->trigger();
+    Form->Menu->ScaleBarAction->trigger();
+    QVERIFY(State->Layers.ShowMotionArrows && State->Layers.ShowScaleBar);
+    QVERIFY(Form->Menu->MotionArrowsAction->isChecked());
+    const QImage screen = ChartPicture();
+    QVERIFY(CountNear(screen, acceleration, 0) > 20);
+    QVERIFY(CountNear(screen, QColor(255, 255, 255), 0) > 20);  // the velocity
+    // The bar: one unit (half the chart's width) near the bottom left.
+    const QRect corner(0, screen.height() - 40, screen.width() / 2 + 40, 40);
+    QVERIFY2(CountNear(screen, text, 0, corner) >= screen.width() / 2,
+             qPrintable(QString::number(CountNear(screen, text, 0, corner))));
+    const QImage picture = Form->FieldChart->toPixmap(screen.width(), screen.height()).toImage();
+    QVERIFY(CountNear(picture, acceleration, 40) > 20);
+    QVERIFY(CountNear(picture, text, 40, corner) >= screen.width() / 2);
   }
 
   // Printing to a PDF file gives one page with the plot on it.
