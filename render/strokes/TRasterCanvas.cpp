@@ -133,7 +133,9 @@ void TRasterCanvas::DrawWideLines(const TStroke* Lines, size_t Count, uint32_t C
   TStroke moved[Chunk];
   for (size_t start = 0; start < Count; start += Chunk) {
     const size_t n = std::min(Chunk, Count - start);
+    DrawLines(Lines + start, n, Colour);  // offset 0, in place
     for (int32_t offset = first; offset <= last; ++offset) {
+      if (offset == 0) continue;
       for (size_t i = 0; i < n; ++i) {
         TStroke s = Lines[start + i];
         const int32_t dx = s.X2 - s.X1;

@@ -4,6 +4,7 @@
 // drag with real mouse events, the tick's pace and the picture on the chart.
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -654,13 +655,44 @@ class MainWindowTest : public QObject {
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
     QVERIFY(!Form->PageSetUp());
 
-    // What the user picks in the dialog, which opens on the printer's page
-    // and writes back what it shows when confirmed.
+    // The user picks A5 upright with margins of 25 and 30 mm in the dialog,
+    // which opens on the page a print would take and writes back what it
+    // shows when confirmed.
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
-                                      QMarginsF(25, 30, 25, 30), QPageLayout::Millimeter));
-    AnswerNextDialog(true);
+    QStringList missing;
+    QTimer::singleShot(0, [&missing] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      const auto find = [&](const char* name) {
+        QWidget* w = dialog->findChild<QWidget*>(name);
+        if (w == nullptr) missing << name;
+        return w;
+      };
+      if (auto* size = qobject_cast<QComboBox*>(find("pageSizeCombo"))) {
+        // "A5", not "A5 Extra"; the dialog lists the sizes by name.
+        const QRegularExpression a5("^A5(\\s*\\(|$)");
+        for (int i = 0; i < size->count(); ++i) {
+          if (a5.match(size->itemText(i)).hasMatch()) {
+            size->setCurrentIndex(i);
+            break;
+          }
+        }
+      }
+      if (auto* upright = qobject_cast<QAbstractButton*>(find("portrait"))) upright->click();
+      if (auto* unit = qobject_cast<QComboBox*>(find("unitCombo"))) {
+        for (int i = 0; i < unit->count(); ++i) {
+          if (unit->itemText(i).contains("(mm)")) unit->setCurrentIndex(i);
+        }
+      }
+      for (const auto& [name, mm] :
+           {std::pair{"leftMargin", 25.0}, std::pair{"rightMargin", 25.0},
+            std::pair{"topMargin", 30.0}, std::pair{"bottomMargin", 30.0}}) {
+        if (auto* box = qobject_cast<QDoubleSpinBox*>(find(name))) box->setValue(mm);
+      }
+      dialog->accept();
+    });
     Form->Menu->PrinterSetupAction->trigger();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     QVERIFY(Form->PageSetUp());
 
     QPrinter& used = Form->PagePrinter();
