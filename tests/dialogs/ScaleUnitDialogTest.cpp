@@ -9,17 +9,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "FindChild.h"
 #include "TProgramState.h"
 #include "TScaleUnitDlg.h"
 
 namespace {
-
-template <typename T>
-T* Find(QWidget& dialog, const char* name) {
-  T* child = dialog.findChild<T*>(name);
-  if (child == nullptr) qFatal("no child named %s", name);
-  return child;
-}
 
 void Type(QDialog& dialog, const QString& text, const QString& unit) {
   auto* edit = Find<QLineEdit>(dialog, "LengthEdit");

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
