@@ -24,7 +24,9 @@ TFieldChart::TFieldChart(const TProgramState& state, QWidget* parent)
   ParticleMarker->addData(0.0, 0.0);
   ApplyScheme(State.ColourScheme);
   BeforeFrame = [this] {
-    if (State.ColourScheme != Colours) ApplyScheme(State.ColourScheme);
+    if (State.ColourScheme != Colours || ScreenLineWidth() != LineWidthPx) {
+      ApplyScheme(State.ColourScheme);
+    }
   };
 
   // The field is drawn on a layer of its own above everything the chart
@@ -54,15 +56,20 @@ TPlotView TFieldChart::View() const {
   return TPlotView{x.center(), y.center(), 2.0 / x.size()};
 }
 
+int32_t TFieldChart::ScreenLineWidth() const {
+  return TFrameComposer::ScreenLineWidthPx(State.Presentation, width());
+}
+
 void TFieldChart::ApplyScheme(TColourScheme Scheme) {
   Colours = Scheme;
+  LineWidthPx = ScreenLineWidth();
   SetChartBackground(*this, Scheme);
   const TSchemeColours colours = SchemeColours(Scheme);
   const QColor pen = ToQColor(colours.MarkerPen);
   ParticleMarker->setPen(QPen(pen));
   ParticleMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(pen),
                                                   QBrush(ToQColor(colours.MarkerBrush)),
-                                                  2 * MarkerHalfSize));
+                                                  2 * MarkerHalfSize * LineWidthPx));
 }
 
 void TFieldChart::SetMarker(TVector2D pos) {
@@ -78,7 +85,7 @@ TVector2D TFieldChart::Marker() const {
 
 int TFieldChart::HitTest(int X, int Y) const {
   const QPointF p = ModelToPixel(Marker());
-  const double grab = MarkerHalfSize + GrabSlackPx;  // pixels from the centre
+  const double grab = MarkerHalfSize * LineWidthPx + GrabSlackPx;  // pixels from the centre
   return std::hypot(X - p.x(), Y - p.y()) <= grab ? 0 : -1;
 }
 
@@ -173,10 +180,16 @@ void TFieldChart::PaintField(QPainter& painter, bool fastRaster) {
   // the chart still colours its edge, so a picture keeps the strokes that
   // near.
   const TPictureStyle style{true, paper ? PaperLineWidthPx : State.Export.LineWidthPx};
-  if (!fastRaster) frame.OverhangPx = TQtFieldPainter::PictureOverhangPx(painter, style);
+  // The screen's lines are wider in the presentation mode; a wide line
+  // just outside the chart still colours its edge.
+  const int32_t screenWidth = fastRaster ? LineWidthPx : 1;
+  frame.OverhangPx =
+      fastRaster ? screenWidth - 1 : TQtFieldPainter::PictureOverhangPx(painter, style);
+  TFrameComposer::TLook look{Colours, !fastRaster, screenWidth};
+  look.Overlay.MetresPerUnit = State.ScaleUnit.MetresPerUnit;
+  if (Motion && layers.ShowMotionArrows) Motion(look.Overlay.Velocity, look.Overlay.Acceleration);
   TFrameComposer::ComposeMainFrame(State.Field, State.Trajectory.Path, State.PointsPerLine,
-                                   State.LineCount, frame, layers, Frame,
-                                   TFrameComposer::TLook{Colours, !fastRaster});
+                                   State.LineCount, frame, layers, Frame, look);
   if (fastRaster) {
     TQtFieldPainter::Paint(Frame, painter, true, RasterScratch);
   } else {

@@ -29,7 +29,8 @@ struct TProgramState;
 class TFieldChart : public TFramePlot {
   Q_OBJECT
  public:
-  // Marker: a red circle of 14 pixels with a pink fill.
+  // Marker: a red circle of 14 pixels with a pink fill (as many times wider
+  // as the lines in the presentation mode).
   static constexpr int MarkerHalfSize = 7;
 
   // The chart draws the field of `state` after every repaint, on screen,
@@ -39,6 +40,11 @@ class TFieldChart : public TFramePlot {
   // Called after the field is drawn, on every repaint (the main window asks
   // the zoomed view to follow).
   std::function<void()> AfterDraw;
+
+  // The charge's motion for the arrows over the field (View > Field Plot);
+  // without it the arrows have nothing to show. The scale bar's metres come
+  // from the state.
+  std::function<void(TVector2D& Velocity, TVector2D& Acceleration)> Motion;
 
   // x from -1 to +1, y from -aspect to +aspect. Both ends of an axis are set
   // together, so no intermediate range can be refused.
@@ -60,7 +66,8 @@ class TFieldChart : public TFramePlot {
   static constexpr int GrabSlackPx = 6;
 
   // Index of the point of ParticleMarker at pixel (X, Y): 0 for the marker
-  // (within MarkerHalfSize + GrabSlackPx pixels of its centre), -1 elsewhere.
+  // (within MarkerHalfSize, times the line width, + GrabSlackPx pixels of
+  // its centre), -1 elsewhere.
   int HitTest(int X, int Y) const;
 
   // The model point nearest to `model` inside the frame the chart shows now.
@@ -78,6 +85,10 @@ class TFieldChart : public TFramePlot {
   // to the state's.
   void ApplyScheme(TColourScheme Scheme);
   TColourScheme Scheme() const { return Colours; }
+  // The width of the screen's lines now: 1, or 2 or 3 in the presentation
+  // mode (TFrameComposer::ScreenLineWidthPx); the marker and the disc grow
+  // with it.
+  int32_t ScreenLineWidth() const;
 
   // For paper: pictures drawn from now on get lines `lineWidthPx` device
   // pixels wide and curves cut into pieces of at most `maxPiecePx` chart
@@ -108,6 +119,7 @@ class TFieldChart : public TFramePlot {
   TDisplayList Frame;    // reused from repaint to repaint
   QImage RasterScratch;  // the field layer's on-screen image, reused
   TColourScheme Colours = TColourScheme::Dark;
+  int32_t LineWidthPx = 1;        // of the screen's lines when the scheme was applied
   double PaperLineWidthPx = 0.0;  // 0: the exports' width
   int32_t PaperMaxPiecePx = 0;    // 0: the plot resolution
 

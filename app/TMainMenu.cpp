@@ -104,6 +104,11 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
            "FieldLinesAction");
   NodePointsAction =
       Item(FieldPlotMenu, QT_TRANSLATE_NOOP("TMainMenu", "Plot Node Points"), "NodePointsAction");
+  MotionArrowsAction =
+      Item(FieldPlotMenu, QT_TRANSLATE_NOOP("TMainMenu", "Plot Velocity and Acceleration"),
+           "MotionArrowsAction");
+  ScaleBarAction =
+      Item(FieldPlotMenu, QT_TRANSLATE_NOOP("TMainMenu", "Plot Scale Bar"), "ScaleBarAction");
   ColourSchemeMenu =
       Submenu(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Colour Scheme"), "ColourSchemeMenu");
   ViewMenu->addMenu(ColourSchemeMenu);
@@ -111,6 +116,8 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
       Item(ColourSchemeMenu, QT_TRANSLATE_NOOP("TMainMenu", "Dark"), "DarkSchemeAction");
   LightSchemeAction =
       Item(ColourSchemeMenu, QT_TRANSLATE_NOOP("TMainMenu", "Light"), "LightSchemeAction");
+  PresentationAction =
+      Item(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Presentation"), "PresentationAction");
   ZoomViewAction =
       Item(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Show Zoomed View"), "ZoomViewAction");
   PowerPatternAction =

@@ -55,9 +55,12 @@ struct TMainMenu {
   QAction* WavefrontsAction;
   QAction* FieldLinesAction;
   QAction* NodePointsAction;
-  QMenu* ColourSchemeMenu;  // radio items: black background, or white for projectors
+  QAction* MotionArrowsAction;  // the charge's velocity and acceleration as arrows
+  QAction* ScaleBarAction;      // a bar of one model unit, in metres
+  QMenu* ColourSchemeMenu;      // radio items: black background, or white for projectors
   QAction* DarkSchemeAction;
   QAction* LightSchemeAction;
+  QAction* PresentationAction;  // check item: wide lines and large text for a projector
   QAction* ZoomViewAction;
   QAction* PowerPatternAction;
   QAction* FieldMonitorAction;

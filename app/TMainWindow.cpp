@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -84,6 +85,7 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
   FieldChart = new TFieldChart(State, centralWidget());
   FieldChart->setObjectName("FieldChart");
   Readouts = new TStatusReadouts(State, *FieldChart, *statusBar());
+  Readouts->SetLarge(State.Presentation);
 
   // The animation timer runs from creation; its first tick comes after the
   // 10 ms it was designed with, later ones after TimerInterval.
@@ -107,6 +109,10 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
   PlaceChart();
 
   connect(FieldChart, &TFieldChart::MarkerPressed, this, &TMainWindow::OnChartPressed);
+  FieldChart->Motion = [this](TVector2D& Velocity, TVector2D& Acceleration) {
+    Velocity = Driver.Velocity();
+    Acceleration = Driver.Acceleration();
+  };
   connect(FieldChart, &TFieldChart::MouseReleased, this, &TMainWindow::OnChartReleased);
   connect(FieldChart, &TFieldChart::Zoomed, this, &TMainWindow::OnChartZoomed);
   FieldChart->AfterDraw = [this] { PaintField(); };
@@ -194,6 +200,7 @@ void TMainWindow::BindMenu() {
   SoundGroup->Check(m.SoundStopAction);
 
   connect(m.ScaleUnitAction, &QAction::triggered, this, &TMainWindow::OnScaleUnit);
+  connect(m.PrinterSetupAction, &QAction::triggered, this, &TMainWindow::OnPrinterSetup);
   connect(m.PlotResolutionAction, &QAction::triggered, this, &TMainWindow::OnPlotResolution);
   connect(m.PhysicalModelAction, &QAction::triggered, this, &TMainWindow::OnPhysicalModel);
   connect(m.WaveSpeedAction, &QAction::triggered, this, &TMainWindow::OnWaveSpeed);
@@ -204,6 +211,15 @@ void TMainWindow::BindMenu() {
   m.FieldLinesAction->setChecked(State.Layers.ShowEFieldLines);
   m.WavefrontsAction->setChecked(State.Layers.ShowWavefront);
   m.NodePointsAction->setChecked(State.Layers.ShowNodePoints);
+  TMenuRadioGroup::BindCheckItem(m.MotionArrowsAction, [this] {
+    ToggleLayer(Menu->MotionArrowsAction, State.Layers.ShowMotionArrows);
+  });
+  TMenuRadioGroup::BindCheckItem(
+      m.ScaleBarAction, [this] { ToggleLayer(Menu->ScaleBarAction, State.Layers.ShowScaleBar); });
+  m.MotionArrowsAction->setChecked(State.Layers.ShowMotionArrows);
+  m.ScaleBarAction->setChecked(State.Layers.ShowScaleBar);
+  TMenuRadioGroup::BindCheckItem(m.PresentationAction, [this] { OnTogglePresentation(); });
+  m.PresentationAction->setChecked(State.Presentation);
   connect(m.ZoomViewAction, &QAction::triggered, this, &TMainWindow::OnShowZoomView);
   connect(m.PowerPatternAction, &QAction::triggered, this, &TMainWindow::OnShowPowerPattern);
 

@@ -33,6 +33,7 @@ class TRaceTrackSetupDlg;
 class TPlotResolutionDlg;
 class TBendingDlg;
 class TPhysicalModelDlg;
+class TScaleUnitDlg;
 class TExportController;
 class TGuideDlg;
 class TStatusReadouts;
@@ -90,11 +91,16 @@ class TMainWindow : public QMainWindow {
   void OnPlotResolution();
   void OnPhysicalModel();
   void OnWaveSpeed();
-  void OnScaleUnit() {}
+  // Setup > Scale Unit: the length of one model unit; the readouts and the
+  // undulator calculator follow it.
+  void OnScaleUnit();
 
   void OnToggleWavefronts();
   void OnToggleFieldLines();
   void OnToggleNodePoints();
+  // View > Presentation: wider lines and a larger charge in both plots,
+  // larger status text, for a projector; off again, the 1-pixel fast path.
+  void OnTogglePresentation();
   // View > Colour Scheme: the charts and every export take Scheme.
   void OnColourScheme(TColourScheme Scheme);
   void OnShowZoomView();
@@ -116,6 +122,10 @@ class TMainWindow : public QMainWindow {
   // file of set-ups; OpenLecture shows its first set-up (a refusal is shown).
   void OnOpenLecture();
   bool OpenLecture(const QString& Path);
+  // File > Printer Set Up..: the page setup dialog (paper, orientation,
+  // margins) on the printer kept for the session; once confirmed, every
+  // print takes that page as it is.
+  void OnPrinterSetup();
   void OnPrint();
   void OnExit();
   void OnHelp();
@@ -135,6 +145,12 @@ class TMainWindow : public QMainWindow {
   static constexpr double PrintLineWidthMm = 0.3;
   // The orientation that gives a chart of `chart` pixels the larger picture.
   static QPageLayout::Orientation PrintOrientation(QSize chart);
+  // The printer of the session, ready for a print: its page is the one set
+  // up in Printer Set Up, or, until the user set one up, the printer's
+  // default page turned the way the chart is (PrintOrientation).
+  QPrinter& PagePrinter();
+  // True once the user confirmed Printer Set Up.
+  bool PageSetUp() const { return PageSetByUser; }
 
   // Reports a refused command to the user; tests replace it.
   std::function<void(const QString&)> ShowError;
@@ -173,6 +189,7 @@ class TMainWindow : public QMainWindow {
   TPlotResolutionDlg* PlotResolutionDlg = nullptr;
   TBendingDlg* BendingDlg = nullptr;
   TPhysicalModelDlg* PhysicalModelDlg = nullptr;
+  TScaleUnitDlg* ScaleUnitDlg = nullptr;
   TExportController* Exporter = nullptr;
 
   // Ticks run and frames drawn since start-up; the pacing tests compare them.
@@ -194,4 +211,8 @@ class TMainWindow : public QMainWindow {
   void UpdatePattern();
   // The charge's path (sampled) and its position, in global screen pixels.
   std::vector<QPoint> PathOnScreen() const;
+
+  // Kept from print to print, as a session's printer settings are.
+  std::unique_ptr<QPrinter> Printer;
+  bool PageSetByUser = false;
 };

@@ -4,6 +4,7 @@
 // view, printing and help.
 #include <QFontMetricsF>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -23,7 +24,9 @@
 #include "TPhysicalModelDlg.h"
 #include "TPlotResolutionDlg.h"
 #include "TRaceTrackSetupDlg.h"
+#include "TScaleUnitDlg.h"
 #include "TStatusReadouts.h"
+#include "TUndulatorChange.h"
 #include "TUndulatorSetupDlg.h"
 #include "TVersionDlg.h"
 #include "TWaveSpeedWindow.h"
@@ -40,6 +43,7 @@ void TMainWindow::CreateRemainingDialogs() {
   PlotResolutionDlg = new TPlotResolutionDlg(State, this);
   BendingDlg = new TBendingDlg(State, this);
   PhysicalModelDlg = new TPhysicalModelDlg(State, this);
+  ScaleUnitDlg = new TScaleUnitDlg(State, this);
 }
 
 // --- Trajectories --------------------------------------------------------------
@@ -158,6 +162,18 @@ void TMainWindow::OnWaveSpeed() {
   WaveSpeedWindow->exec();
 }
 
+void TMainWindow::OnScaleUnit() {
+  if (ScaleUnitDlg->exec() != QDialog::Accepted) return;
+  // The undulator keeps its wiggle in model units (the path does not
+  // change); its field and radiation wavelength are those of the new metres.
+  TUndulatorParams und = State.Presets.Undulator;
+  if (UndulatorAmplitudeGiven(und, State.ScaleUnit.MetresPerUnit).Status) {
+    State.Presets.Undulator = und;
+  }
+  UndulatorSetupDlg->ShowParameters();
+  Readouts->Show();
+}
+
 // --- View ------------------------------------------------------------------------
 
 void TMainWindow::ToggleLayer(QAction* item, bool& flag) {
@@ -175,6 +191,15 @@ void TMainWindow::OnToggleFieldLines() {
 }
 void TMainWindow::OnToggleNodePoints() {
   ToggleLayer(Menu->NodePointsAction, State.Layers.ShowNodePoints);
+}
+
+void TMainWindow::OnTogglePresentation() {
+  State.Presentation = !Menu->PresentationAction->isChecked();
+  Menu->PresentationAction->setChecked(State.Presentation);
+  Readouts->SetLarge(State.Presentation);
+  // Both charts take the new width at their next replot; the zoomed view
+  // follows the main chart.
+  FieldChart->Repaint();
 }
 
 void TMainWindow::OnColourScheme(TColourScheme Scheme) {
@@ -216,13 +241,24 @@ void TMainWindow::OnPrint() {
   ask.exec();
   if (ask.clickedButton() != light && ask.clickedButton() != dark) return;
   State.PrintScheme = ask.clickedButton() == light ? TColourScheme::Light : TColourScheme::Dark;
-  QPrinter printer(QPrinter::HighResolution);
-  // The page turned the way the picture is; the dialog's page settings can
-  // still change it.
-  printer.setPageOrientation(PrintOrientation(FieldChart->size()));
+  // The print dialog's own page settings can still change the page.
+  QPrinter& printer = PagePrinter();
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintChart(printer);
+}
+
+QPrinter& TMainWindow::PagePrinter() {
+  if (!Printer) Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  // Until the user sets up a page, the page is turned the way the picture
+  // is, which gives the larger picture.
+  if (!PageSetByUser) Printer->setPageOrientation(PrintOrientation(FieldChart->size()));
+  return *Printer;
+}
+
+void TMainWindow::OnPrinterSetup() {
+  QPageSetupDialog dialog(&PagePrinter(), this);
+  if (dialog.exec() == QDialog::Accepted) PageSetByUser = true;
 }
 
 QPageLayout::Orientation TMainWindow::PrintOrientation(QSize chart) {

@@ -118,6 +118,10 @@ void TMainWindow::ShowSetup() {
   Menu->FieldLinesAction->setChecked(State.Layers.ShowEFieldLines);
   Menu->WavefrontsAction->setChecked(State.Layers.ShowWavefront);
   Menu->NodePointsAction->setChecked(State.Layers.ShowNodePoints);
+  Menu->PresentationAction->setChecked(State.Presentation);
+  Menu->MotionArrowsAction->setChecked(State.Layers.ShowMotionArrows);
+  Menu->ScaleBarAction->setChecked(State.Layers.ShowScaleBar);
+  Readouts->SetLarge(State.Presentation);
   WaveSpeedWindow->ShowInterval(State.Run.TimerInterval);
   UndulatorSetupDlg->ShowParameters();
   ZoomView->ShowZoomFactor();

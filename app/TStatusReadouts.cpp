@@ -68,6 +68,7 @@ TStatusReadouts::TStatusReadouts(const TProgramState& state, const TFieldChart& 
       Chart(chart),
       Speed(Readout(bar, "SpeedReadout")),
       Time(Readout(bar, "TimeReadout")),
+      TimeSi(Readout(bar, "TimeSiReadout")),
       Model(Readout(bar, "ModelReadout")),
       Zoom(Readout(bar, "ZoomReadout")) {
   bar.installEventFilter(this);
@@ -84,12 +85,32 @@ void TStatusReadouts::FitToBar() {
   constexpr int SpacingPx = 4;  // between neighbouring permanent widgets
   int room = Bar.width() - ReservedPx;
   bool fits = true;
-  for (QLabel* label : {Speed, Time, Model, Zoom}) {
+  for (QLabel* label : {Speed, Time, TimeSi, Model, Zoom}) {
     const int need = label->minimumWidth() + SpacingPx;
     fits = fits && need <= room;
     if (fits) room -= need;
     if (label->isVisibleTo(&Bar) != fits) label->setVisible(fits);
   }
+}
+
+void TStatusReadouts::SetLarge(bool Large) {
+  QFont font = Bar.font();
+  if (Large) {
+    if (font.pixelSize() > 0) {
+      font.setPixelSize(static_cast<int>(font.pixelSize() * LargeTextScale + 0.5));
+    } else {
+      font.setPointSizeF(font.pointSizeF() * LargeTextScale);
+    }
+  }
+  for (QLabel* label : {Speed, Time, TimeSi, Model, Zoom}) {
+    if (label->font() == font) continue;
+    label->setFont(font);
+    // Fitted again to the new text size: the width only grows otherwise.
+    label->setMinimumSize(0, 0);
+    label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    label->setFixedSize(label->sizeHint());
+  }
+  FitToBar();
 }
 
 QString TStatusReadouts::Caption() const {
@@ -103,6 +124,9 @@ void TStatusReadouts::Show() {
   ShowText(Time, tr("t %1 ticks = %2 light crossings")
                      .arg(State.ElapsedTicks)
                      .arg(Q(TReadout::Crossings(State))));
+  ShowText(
+      TimeSi,
+      tr("t %1 at 1 unit = %2").arg(Q(TReadout::TimeSi(State)), Q(TReadout::UnitLength(State))));
   ShowText(Model, tr("%1, model %2 x %3")
                       .arg(KindName(State.TrajectoryKind))
                       .arg(State.PointsPerLine)

@@ -11,7 +11,8 @@ class TFieldChart;
 struct TProgramState;
 
 // The status bar's live readouts: beta and gamma of the charge, the time
-// since the reset in ticks and light-crossing units, the trajectory and model
+// since the reset in ticks and light-crossing units (and in seconds at the
+// scale unit's length of one model unit), the trajectory and model
 // size, and the plot's magnification. Show() writes them from values the tick
 // already has; the window calls it once per tick or reset, so it never costs
 // more than a few label texts per frame.
@@ -21,6 +22,10 @@ class TStatusReadouts : public QObject {
   TStatusReadouts(const TProgramState& state, const TFieldChart& chart, QStatusBar& bar);
 
   void Show();
+  // Larger text for a projector (the presentation mode), or the bar's own
+  // size again.
+  void SetLarge(bool Large);
+  static constexpr double LargeTextScale = 1.6;
   // The readouts as one line for a print's caption: trajectory and model,
   // speed, time.
   QString Caption() const;
@@ -40,6 +45,7 @@ class TStatusReadouts : public QObject {
   const TFieldChart& Chart;
   QLabel* Speed;
   QLabel* Time;
+  QLabel* TimeSi;
   QLabel* Model;
   QLabel* Zoom;
 };

@@ -10,7 +10,9 @@
 //   lines on) and at 2000 x 200 with every layer on and the zoomed view and
 //   pattern window shown, with Thomas precession on (as the program starts)
 //   and off; and the default model's circle at beta 0.99, whose fast-turning
-//   lines get nodes inside the tick.
+//   lines get nodes inside the tick; and the default model in the
+//   presentation mode (3-pixel lines on the 1920-pixel chart), against the
+//   1-pixel tick of the same run.
 // - Tick+frame: the same model's driver tick plus the main frame composed and
 //   rasterized into a 1920 x 1080 image without any window: what bench_render
 //   measures, here in the same run so the ratios share the machine's load.
@@ -53,7 +55,8 @@ enum TBenchModel : int64_t {
   DefaultModel = 0,
   LargestModel = 1,
   LargestNoPrecession = 2,
-  FastCircle = 3
+  FastCircle = 3,
+  DefaultPresentation = 4
 };
 
 bool IsLargest(TBenchModel Model) {
@@ -72,6 +75,7 @@ void SetUpScene(TProgramState& Program, TSimulationDriver& Driver, TBenchModel M
   if (scene == nullptr) Require(TStatus::Error("the benchmark scenes are missing"));
   Require(ApplyScene(*scene, Program, Driver));
   Program.ThomasPrecession = Model != LargestNoPrecession;
+  Program.Presentation = Model == DefaultPresentation;
 }
 
 void StartField(const TProgramState& Program, TSimulationDriver& Driver) {
@@ -206,6 +210,7 @@ BENCHMARK(BM_WindowTick)
     ->Arg(LargestModel)
     ->Arg(LargestNoPrecession)
     ->Arg(FastCircle)
+    ->Arg(DefaultPresentation)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
@@ -248,6 +253,11 @@ void PrintRatios(const TMedianReporter& Reporter) {
   const TMedianReporter::TTimes* fast = Reporter.Find("BM_WindowTick", "3");
   if (slow != nullptr && fast != nullptr) {
     std::printf("circle at beta 0.99 / at beta 0.9, window tick: %.2f\n", fast->Real / slow->Real);
+  }
+  const TMedianReporter::TTimes* wide = Reporter.Find("BM_WindowTick", "4");
+  if (slow != nullptr && wide != nullptr) {
+    std::printf("presentation (3-pixel lines) / 1-pixel, default model, window tick: %.2f\n",
+                wide->Real / slow->Real);
   }
 }
 

@@ -82,6 +82,15 @@ QString TGuideDlg::GuideText() {
             "metres. OK builds the "
             "path from N, &lambda;<sub>u</sub> and a, reading the plot's model units as "
             "metres.</p>") +
+         tr("<h2>Units</h2>") +
+         tr("<p>The model measures lengths in model units (the plot spans 2 of them "
+            "across) and times in light crossings of one unit. Setup &gt; Scale Unit sets "
+            "the length L of one model unit, 1 m at start: the status bar then also gives "
+            "the time in seconds, and the undulator calculator reads the model's lengths in "
+            "metres through it. Light crosses one unit in L / c (3.34 ns for 1 m); an "
+            "elementary charge at rest has a field of e / (4&pi;&epsilon;<sub>0</sub> "
+            "L&sup2;) one unit away (1.44 nV/m for 1 m). The dialog shows both for the "
+            "length typed.</p>") +
          tr("<h2>Keys</h2>") + KeyTable();
 }
 

@@ -277,7 +277,11 @@ bool TUndulatorSetupDlg::ReadAllCombos() {
   }
   if (!read({EnergyCombo, QT_TR_NOOP("Electron kinetic energy E (MeV)"), EvPerMeV, &und.Energy}))
     return false;
-  if (!read({PeriodCombo, QT_TR_NOOP("Undulator period λu (cm)"), MPerCm, &und.PeriodLength}))
+  // The period in cm is a length in metres over the scale unit's metres:
+  // the path is drawn in model units.
+  const double unitM = State.ScaleUnit.MetresPerUnit;
+  if (!read(
+          {PeriodCombo, QT_TR_NOOP("Undulator period λu (cm)"), MPerCm / unitM, &und.PeriodLength}))
     return false;
   if (!read({KCombo, QT_TR_NOOP("K parameter"), 1.0, &und.K})) return false;
   const QString periods = PeriodCountCombo->currentText();
@@ -298,7 +302,7 @@ void TUndulatorSetupDlg::ShowDerivedValues() {
   LabelGamma->setText(Fixed(und.Gamma, GammaDecimals));
   LabelLrad->setText(Scientific(und.RadiationWavelength * UmPerM));
   LabelMaxAngle->setText(Scientific(und.MaxAngle));
-  LabelAmplitude->setText(Scientific(und.Amplitude));
+  LabelAmplitude->setText(Scientific(State.ScaleUnit.LengthM(und.Amplitude)));
 }
 
 void TUndulatorSetupDlg::WriteCombo(QComboBox* combo, double value, int decimals) {
@@ -317,17 +321,17 @@ void TUndulatorSetupDlg::ShowParameters() {
   const auto text = [](double value) { return QString::fromStdString(ValueText(value)); };
   WriteComboText(BetaCombo, text(und.Beta));
   WriteComboText(EnergyCombo, text(und.Energy / EvPerMeV));
-  WriteComboText(PeriodCombo, text(und.PeriodLength / MPerCm));
+  WriteComboText(PeriodCombo, text(State.ScaleUnit.LengthM(und.PeriodLength) / MPerCm));
   WriteComboText(PeriodCountCombo, QString::number(und.PeriodCount));
   WriteComboText(KCombo, text(und.K));
   WriteComboText(PeakFieldCombo, text(und.PeakField / TPerKg));
   ShowDerivedValues();
 }
 
-void TUndulatorSetupDlg::ApplyChange(TUndulatorChange (*compute)(TUndulatorParams&)) {
+void TUndulatorSetupDlg::ApplyChange(TUndulatorChange (*compute)(TUndulatorParams&, double)) {
   const TUndulatorParams before = State.Presets.Undulator;
   if (!ReadAllCombos()) return;
-  const TUndulatorChange change = compute(State.Presets.Undulator);
+  const TUndulatorChange change = compute(State.Presets.Undulator, State.ScaleUnit.MetresPerUnit);
   // A speed outside the speed rule (SpeedLimit.h), typed or from the energy:
   // refused with every value as before, the combo that asked for it too.
   if (change.SpeedRefused) {

@@ -19,7 +19,9 @@ class QPushButton;
 // soon as the user changes one (beta <-> E, K <-> Bu; a new period keeps Bu
 // and changes K), and the labels show gamma, the radiation wavelength, the
 // largest orbit angle and the orbit amplitude a. The path is built from N,
-// lambda_u (m) and a (m), read as model units, at the speed beta.
+// lambda_u and a in model units, at the speed beta; the dialog shows them in
+// metres through the scale unit (State.ScaleUnit: one model unit is 1 m by
+// default).
 //
 // Works directly on the undulator parameters of State.Presets. The
 // combo texts are the dialog's own memory: there is no show handler, so every
@@ -27,7 +29,7 @@ class QPushButton;
 // (ShowParameters), which agree with each other at start-up.
 //
 // Units of the combos: beta without unit, E in MeV, lambda_u in cm, N whole,
-// K without unit, Bu in kG. Stored: E in eV, lambda_u in m, Bu in T.
+// K without unit, Bu in kG. Stored: E in eV, lambda_u in model units, Bu in T.
 class TUndulatorSetupDlg : public QDialog {
   Q_OBJECT
 
@@ -55,7 +57,7 @@ class TUndulatorSetupDlg : public QDialog {
 
   // The five change handlers: read all combos, let `compute` derive the
   // dependent quantities, write the coupled combo back, refresh the labels.
-  void ApplyChange(TUndulatorChange (*compute)(TUndulatorParams&));
+  void ApplyChange(TUndulatorChange (*compute)(TUndulatorParams&, double));
   void OnBetaChanged();
   void OnEnergyChanged();
   void OnPeriodChanged();

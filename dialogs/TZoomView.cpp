@@ -67,7 +67,9 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
   ParticleMarker->addData(0.0, 0.0);
   ApplyScheme(State.ColourScheme);
   FieldChart->BeforeFrame = [this] {
-    if (State.ColourScheme != Colours) ApplyScheme(State.ColourScheme);
+    if (State.ColourScheme != Colours || ScreenLineWidth() != LineWidthPx) {
+      ApplyScheme(State.ColourScheme);
+    }
   };
   FieldLayer = new TFieldLayerable(FieldChart);
   FieldLayer->SetPaintCallback([this](QPainter& painter, bool fast) { PaintField(painter, fast); });
@@ -188,11 +190,16 @@ void TZoomView::Zoom(double step) {
   RequestRepaint();
 }
 
+int32_t TZoomView::ScreenLineWidth() const {
+  return TFrameComposer::ScreenLineWidthPx(State.Presentation, FieldChart->width());
+}
+
 void TZoomView::ApplyScheme(TColourScheme Scheme) {
   Colours = Scheme;
+  LineWidthPx = ScreenLineWidth();
   SetChartBackground(*FieldChart, Scheme);
-  ParticleMarker->setScatterStyle(
-      QCPScatterStyle(QCPScatterStyle::ssCircle, ToQColor(SchemeColours(Scheme).MarkerPen), 8));
+  ParticleMarker->setScatterStyle(QCPScatterStyle(
+      QCPScatterStyle::ssCircle, ToQColor(SchemeColours(Scheme).MarkerPen), 8 * LineWidthPx));
 }
 
 void TZoomView::OnSetup() {
@@ -201,9 +208,13 @@ void TZoomView::OnSetup() {
 
 void TZoomView::PaintField(QPainter& painter, bool fastRaster) {
   // Everything relative to the particle, which sits at chart value (0, 0).
-  const TPlotFrame frame = FrameFromPlot(*FieldChart, State.MaxPiecePx, State.Field.Pos);
+  TPlotFrame frame = FrameFromPlot(*FieldChart, State.MaxPiecePx, State.Field.Pos);
+  // Pictures of the view keep one-pixel lines; the screen's are wider in
+  // the presentation mode.
+  const int32_t lineWidth = fastRaster ? LineWidthPx : 1;
+  frame.OverhangPx = lineWidth - 1;
   TFrameComposer::ComposeZoomFrame(State.Field, State.PointsPerLine, State.LineCount, frame, Frame,
-                                   Colours);
+                                   Colours, lineWidth);
   // The View menu's switches hold here too: field lines are layer 0,
   // wavefronts layer 1 (the disc after them stays).
   const TLayerSwitches layers = ShownLayers(State);

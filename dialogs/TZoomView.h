@@ -86,6 +86,8 @@ class TZoomView : public QWidget {
   void Zoom(double step);
   // Background and marker in Scheme's colours; the field follows in PaintField.
   void ApplyScheme(TColourScheme Scheme);
+  // The width of the view's screen lines (TFrameComposer::ScreenLineWidthPx).
+  int32_t ScreenLineWidth() const;
 
   TProgramState& State;
   TFieldLayerable* FieldLayer;
@@ -96,4 +98,5 @@ class TZoomView : public QWidget {
   // own size too) instead of being sized anew, when its frame may be known
   // and was not the first time.
   std::optional<QSize> KeptSize;
+  int32_t LineWidthPx = 1;  // of the screen's lines when the scheme was applied
 };

@@ -168,6 +168,16 @@ std::string CheckValue(const TOption& Option, const std::string& Value) {
       }
       return "";
     }
+    case TKind::Length: {
+      const std::optional<double> metres = TScaleUnit::Parse(Value);
+      if (!metres) {
+        return name + ": " + Quoted(Value) + " is not a length with a known unit" + expected;
+      }
+      if (!TScaleUnit::Accepts(*metres)) {
+        return name + ": " + ShownText(Value) + " is out of range" + expected;
+      }
+      return "";
+    }
     case TKind::File:
     case TKind::Folder:
       if (Value.empty()) return name + ": the name is empty" + expected;
@@ -442,6 +452,7 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
   if (Has("--no-field-lines")) State.Layers.ShowEFieldLines = false;
   if (Has("--wavefronts")) State.Layers.ShowWavefront = true;
   if (Has("--node-points")) State.Layers.ShowNodePoints = true;
+  if (Has("--presentation")) State.Presentation = true;
   State.MaxPiecePx = Integer("--resolution").value_or(State.MaxPiecePx);
   State.View.Zoom = Real("--plot-zoom").value_or(State.View.Zoom);
   State.View.CentreX = Real("--plot-x").value_or(State.View.CentreX);
@@ -450,18 +461,21 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
   State.ZoomTracking =
       TOptionTable::TrackingOf(Text("--zoom-tracking")).value_or(State.ZoomTracking);
   State.ColourScheme = TOptionTable::SchemeOf(Text("--scheme")).value_or(State.ColourScheme);
+  if (Has("--scale-unit")) {
+    State.ScaleUnit.MetresPerUnit = *TScaleUnit::Parse(Text("--scale-unit"));
+  }
   State.Export.LineWidthPx = Real("--line-width").value_or(State.Export.LineWidthPx);
   State.Run.TimerInterval = Interval().value_or(TRunState::StartInterval);
 }
 
-TStatus TCommandLine::ApplyUndulatorK(TUndulatorParams& Und) const {
+TStatus TCommandLine::ApplyUndulatorK(TUndulatorParams& Und, double MetresPerUnit) const {
   // The calculator's way: gamma and the energy from the speed, then the field
   // from K at this period, then the orbit (radiation wavelength, largest
   // angle, amplitude), each stored as it is computed.
   Und.K = *Real("--undulator-k");
-  const TUndulatorChange fromSpeed = UndulatorBetaChanged(Und);
+  const TUndulatorChange fromSpeed = UndulatorBetaChanged(Und, MetresPerUnit);
   if (!fromSpeed.Status) return fromSpeed.Status;
-  return UndulatorKChanged(Und).Status;
+  return UndulatorKChanged(Und, MetresPerUnit).Status;
 }
 
 void TCommandLine::NoteSetup(const std::string& Shown,
@@ -513,15 +527,19 @@ TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) con
     return sizeRefused(sized);
   }
   ApplyParameters(State);
+  const double metresPerUnit = State.ScaleUnit.MetresPerUnit;
   if (Has("--undulator-k")) {
-    if (TStatus derived = ApplyUndulatorK(State.Presets.Undulator); !derived) {
+    if (TStatus derived = ApplyUndulatorK(State.Presets.Undulator, metresPerUnit); !derived) {
       return Located(TStatus::Error("option --undulator-k: " + derived.Message()),
                      {"--undulator-k", "--undulator-beta", "--undulator-period"});
     }
-  } else if (Has("--undulator-beta") || Has("--undulator-period") || Has("--undulator-amplitude")) {
+  } else if (Has("--undulator-beta") || Has("--undulator-period") || Has("--undulator-amplitude") ||
+             Has("--scale-unit")) {
     // The wiggle as given (or as at start-up): K and the calculator's other
-    // quantities follow from it, as the dialog will show them.
-    if (TStatus derived = UndulatorAmplitudeGiven(State.Presets.Undulator).Status; !derived) {
+    // quantities follow from it, as the dialog will show them. A new scale
+    // changes the metres of the same wiggle, so the field and wavelength too.
+    if (TStatus derived = UndulatorAmplitudeGiven(State.Presets.Undulator, metresPerUnit).Status;
+        !derived) {
       return Located(TStatus::Error("options --undulator-beta, --undulator-period, "
                                     "--undulator-amplitude: " +
                                     derived.Message()),

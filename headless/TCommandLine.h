@@ -135,7 +135,7 @@ class TCommandLine {
   // overrides.
   TModelSize ModelSizeFor(const TProgramState& State) const;
   void ApplyParameters(TProgramState& State) const;
-  TStatus ApplyUndulatorK(TUndulatorParams& Und) const;
+  TStatus ApplyUndulatorK(TUndulatorParams& Und, double MetresPerUnit) const;
   // The path builder's refusal in terms of the trajectory's options.
   TStatus PathRefused(TTrajectoryKind Kind, const TStatus& Refusal) const;
   // Refusal preceded by the set-up file and its lines that gave any of

@@ -151,8 +151,8 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
           "--undulator-beta", TKind::Real, "B", Speed, "fraction of the speed of light",
           TTrajectoryKind::Undulator, "electron speed"),
       ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodLength>(
-          "--undulator-period", TKind::Real, "M", Length, "m", TTrajectoryKind::Undulator,
-          "undulator period (the plot is read in metres)"),
+          "--undulator-period", TKind::Real, "M", Length, ModelUnit, TTrajectoryKind::Undulator,
+          "undulator period (the calculator reads it in metres through --scale-unit)"),
       ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::PeriodCount>(
           "--undulator-periods", TKind::Integer, "N", {1.0, 100'000.0}, "",
           TTrajectoryKind::Undulator, "number of periods"),
@@ -168,7 +168,7 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "from --undulator-amplitude)",
        nullptr},
       ParamRow<&TTrajectoryParams::Undulator, &TUndulatorParams::Amplitude>(
-          "--undulator-amplitude", TKind::Real, "M", Wiggle, "m", TTrajectoryKind::Undulator,
+          "--undulator-amplitude", TKind::Real, "M", Wiggle, ModelUnit, TTrajectoryKind::Undulator,
           "height of the wiggle from crest to trough, instead of --undulator-k; K = gamma x "
           "atan(sinh(pi x height / period)) follows from it"),
 
@@ -193,6 +193,11 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "hide the field lines and the charge disc", nullptr},
       {"--wavefronts", TKind::Switch, "", NoRange, "", NoOwner, "draw the wavefronts", nullptr},
       {"--node-points", TKind::Switch, "", NoRange, "", NoOwner, "draw the node points", nullptr},
+      {"--presentation", TKind::Switch, "", NoRange, "", NoOwner,
+       "the window's presentation mode for a projector: lines of 2 pixels (3 on a plot 1600 "
+       "pixels wide or more), a larger charge and larger status text, in the main plot and "
+       "the zoomed view; pictures keep --line-width",
+       nullptr},
       {"--resolution",
        TKind::Integer,
        "PX",
@@ -241,6 +246,11 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        NoOwner,
        "magnification of the zoomed view",
        [](const TProgramState& s) { return Real(s.ZoomFactor); }},
+      {"--scale-unit", TKind::Length, "LENGTH", NoRange, "", NoOwner,
+       "the length of one model unit, for the SI values of the status bar and the undulator "
+       "calculator's metres: a number with a point and a unit, km, m, cm, mm, um (or µm), nm, "
+       "pm or fm, such as 2.5cm or 1e-6m; a number alone is metres",
+       [](const TProgramState& s) { return TScaleUnit::ExactText(s.ScaleUnit.MetresPerUnit); }},
       {"--zoom-tracking", TKind::Word, "particle|velocity|off", NoRange, "", NoOwner,
        "what the zoomed view follows: the charge, a point moving on with the charge's start "
        "velocity, or nothing (a fixed frame around the origin)",
@@ -376,6 +386,10 @@ std::string TOptionTable::AcceptedText(const TOption& Option) {
     }
     case TKind::PlotSize:
       return "width x height in pixels, e.g. 1280x720, each from 16 to 8192";
+    case TKind::Length:
+      return "a length from " + TScaleUnit::ExactText(TScaleUnit::MinM) + " to " +
+             TScaleUnit::ExactText(TScaleUnit::MaxM) +
+             " with a unit (km, m, cm, mm, um, nm, pm or fm), e.g. 2.5cm";
     case TKind::File:
       return "a file name";
     case TKind::Folder:

@@ -23,6 +23,7 @@ class TOptionTable {
     File,      // a file name
     Folder,    // a folder name
     PlotSize,  // W x H, pixels
+    Length,    // a length with its unit, TScaleUnit::Parse
   };
 
   static constexpr double Unbounded = std::numeric_limits<double>::infinity();

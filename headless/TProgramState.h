@@ -10,6 +10,7 @@
 #include "TModelSize.h"
 #include "TPathGeneration.h"
 #include "TPlotView.h"
+#include "TScaleUnit.h"
 #include "TTrajectoryKind.h"
 #include "TTrajectoryParams.h"
 #include "TZoomTracking.h"
@@ -73,7 +74,10 @@ struct TProgramState {
   TTrajectoryKind TrajectoryKind = TTrajectoryKind::Mouse;
   TDragState Drag;
   TRunState Run;
-  TLayerSwitches Layers;                   // the user's switches; see ShownLayers
+  TLayerSwitches Layers;  // the user's switches; see ShownLayers
+  // View > Presentation: wider lines, a larger marker and larger status
+  // text on screen, for a projector (TFrameComposer::ScreenLineWidthPx).
+  bool Presentation = false;
   int32_t MaxPiecePx = MaxPiecePxDefault;  // pixels; longest straight drawing piece
   bool LightAberration = true;             // aberrate the emission of a moving charge
   // Turn the rest directions by the Thomas angle (acts only with aberration
@@ -97,6 +101,9 @@ struct TProgramState {
   TColourScheme ColourScheme = TColourScheme::Dark;
   TColourScheme PrintScheme = TColourScheme::Light;
   TExportSettings Export;
+  // The length of one model unit (Setup > Scale Unit): the readouts' SI
+  // values and the undulator calculator's metres follow it.
+  TScaleUnit ScaleUnit;
 };
 
 // The layers the main chart draws: the user's switches, and the trajectory

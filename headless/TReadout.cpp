@@ -30,6 +30,15 @@ std::string TReadout::Crossings(const TProgramState& State) {
   return Fixed(static_cast<double>(State.ElapsedTicks) * State.Field.TimeStep, 2);
 }
 
+std::string TReadout::TimeSi(const TProgramState& State) {
+  const double modelTime = static_cast<double>(State.ElapsedTicks) * State.Field.TimeStep;
+  return WithPrefix(State.ScaleUnit.TimeS(modelTime), "s");
+}
+
+std::string TReadout::UnitLength(const TProgramState& State) {
+  return WithPrefix(State.ScaleUnit.MetresPerUnit, "m");
+}
+
 std::string TReadout::Model(const TProgramState& State) {
   return std::string(TrajectoryKindName(State.TrajectoryKind)) + ", model " +
          std::to_string(State.PointsPerLine) + " x " + std::to_string(State.LineCount);

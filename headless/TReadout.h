@@ -18,6 +18,10 @@ struct TReadout {
   static std::string Time(const TProgramState& State);
   // The same time in light crossings alone, two decimals: "1.50".
   static std::string Crossings(const TProgramState& State);
+  // The same time in seconds, through the scale unit: "6.67 ns".
+  static std::string TimeSi(const TProgramState& State);
+  // The length of one model unit: "1 m", "2.5 cm".
+  static std::string UnitLength(const TProgramState& State);
   // "Circle, model 200 x 40".
   static std::string Model(const TProgramState& State);
   // Magnification of the main plot: the full frame spans 2 model units

@@ -40,6 +40,7 @@ constexpr const char* SetupOptions[] = {
     "--no-field-lines",
     "--wavefronts",
     "--node-points",
+    "--presentation",
     "--resolution",
     "--plot-zoom",
     "--plot-x",
@@ -47,6 +48,7 @@ constexpr const char* SetupOptions[] = {
     "--zoom-factor",
     "--zoom-tracking",
     "--scheme",
+    "--scale-unit",
     "--interval",
 };
 
@@ -101,6 +103,7 @@ std::string TSetupFile::Text(const TProgramState& State) {
       {State.Layers.ShowEFieldLines != start.Layers.ShowEFieldLines, "--no-field-lines"},
       {State.Layers.ShowWavefront != start.Layers.ShowWavefront, "--wavefronts"},
       {State.Layers.ShowNodePoints != start.Layers.ShowNodePoints, "--node-points"},
+      {State.Presentation != start.Presentation, "--presentation"},
   };
   for (const auto& [differs, name] : switches) {
     if (differs) out << name << "\n";
@@ -118,8 +121,9 @@ std::string TSetupFile::Text(const TProgramState& State) {
       << "\n--plot-x " << centre(State.View.CentreX) << "\n--plot-y " << centre(State.View.CentreY)
       << "\n--zoom-factor " << zoom(State.ZoomFactor) << "\n--zoom-tracking "
       << TOptionTable::TrackingWord(State.ZoomTracking) << "\n--scheme "
-      << TOptionTable::SchemeWord(State.ColourScheme) << "\n--interval " << State.Run.TimerInterval
-      << "\n";
+      << TOptionTable::SchemeWord(State.ColourScheme) << "\n--scale-unit "
+      << TScaleUnit::ExactText(State.ScaleUnit.MetresPerUnit) << "\n--interval "
+      << State.Run.TimerInterval << "\n";
   return out.str();
 }
 
@@ -238,11 +242,13 @@ void StartFromDefaults(TProgramState& State, TTrajectoryKind Kind) {
   State.TrackEmissionPoint = start.TrackEmissionPoint;
   State.StartOnPath = start.StartOnPath;
   State.Layers = start.Layers;
+  State.Presentation = start.Presentation;
   State.MaxPiecePx = start.MaxPiecePx;
   State.View = start.View;
   State.ZoomFactor = start.ZoomFactor;
   State.ZoomTracking = start.ZoomTracking;
   State.ColourScheme = start.ColourScheme;
+  State.ScaleUnit = start.ScaleUnit;
   for (const TOptionTable::TOption& option : TOptionTable::Options()) {
     if (!option.Owner || *option.Owner != Kind) continue;
     if (option.RealParam != nullptr) *option.RealParam(State) = option.RealValue(start);

@@ -8,7 +8,8 @@
 
 // The parameters of the preset trajectories, one plain struct per preset,
 // with their start-up values. Lengths in model units (the undulator dialog
-// reads them as metres), speeds as fractions of the wave speed.
+// reads them in metres through the scale unit, TScaleUnit), speeds as
+// fractions of the wave speed.
 
 struct TLineParams {
   double Velocity = 0.8;
@@ -33,8 +34,8 @@ struct TRacetrackParams {
 };
 
 // The undulator's start-up: the speed, the period, the number of periods and
-// the wiggle that is drawn (its height from crest to trough, model units read
-// as metres). The calculator's quantities follow from them.
+// the wiggle that is drawn (its height from crest to trough, model units; 1 m
+// each at the default scale unit). The calculator's quantities follow from them.
 namespace UndulatorStartUp {
 inline constexpr double Beta = 0.95;
 inline constexpr double PeriodLength = 0.2;
@@ -56,14 +57,14 @@ struct TUndulatorParams {
   double Beta = UndulatorStartUp::Beta;  // also the start velocity of the undulator reset
   double Gamma = UndulatorStartUp::Gamma();
   double Energy = EnergyFromGamma(UndulatorStartUp::Gamma());  // kinetic energy, eV
-  double PeriodLength = UndulatorStartUp::PeriodLength;  // lambda_u, model units read as metres
-  double RadiationWavelength =                           // lambda_rad, metres
+  double PeriodLength = UndulatorStartUp::PeriodLength;        // lambda_u, model units
+  double RadiationWavelength =                                 // lambda_rad, metres
       RadiationWavelengthOf(UndulatorStartUp::PeriodLength, UndulatorStartUp::Gamma(),
                             UndulatorStartUp::K());
   double K = UndulatorStartUp::K();  // undulator parameter, no unit
   double PeakField =                 // Bu, tesla
       PeakFieldFromK(UndulatorStartUp::K(), UndulatorStartUp::PeriodLength);
-  double Amplitude = UndulatorStartUp::Amplitude;  // height of the wiggle, crest to trough
+  double Amplitude = UndulatorStartUp::Amplitude;  // wiggle, crest to trough, model units
   double MaxAngle =  // largest angle of the orbit to the axis, radians
       MaxOrbitAngle(UndulatorStartUp::K(), UndulatorStartUp::Gamma());
   int32_t PeriodCount = UndulatorStartUp::PeriodCount;

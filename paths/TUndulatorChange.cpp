@@ -53,9 +53,9 @@ TStatus StoreMaxAngle(TUndulatorParams& Und) {
   return Store(Phi, Und.MaxAngle, "maximum orbit angle");
 }
 
-// lambda_rad, phi and a from lambda_u, K and gamma.
-TStatus StoreOrbit(TUndulatorParams& Und) {
-  TStatus S = Store(RadiationWavelengthOf(Und.PeriodLength, Und.Gamma, Und.K),
+// lambda_rad (m), phi and a (model units) from lambda_u, K and gamma.
+TStatus StoreOrbit(TUndulatorParams& Und, double MetresPerUnit) {
+  TStatus S = Store(RadiationWavelengthOf(Und.PeriodLength * MetresPerUnit, Und.Gamma, Und.K),
                     Und.RadiationWavelength, "radiation wavelength");
   if (!S) return S;
   S = StoreMaxAngle(Und);
@@ -98,69 +98,71 @@ TUndulatorChange Rewrite(TUndulatorChange::TQuantity Changed, double Value) {
 
 }  // namespace
 
-TUndulatorChange UndulatorBetaChanged(TUndulatorParams& Und) {
+TUndulatorChange UndulatorBetaChanged(TUndulatorParams& Und, double MetresPerUnit) {
   const double Beta = Und.Beta;
   if (!IsAllowedBeta(Beta)) return SpeedRefused(Beta);
   TStatus S = Store(GammaFromBeta(Beta), Und.Gamma, "relativistic factor gamma");
   if (S) S = Store(EnergyFromGamma(Und.Gamma), Und.Energy, "electron energy");
-  if (S) S = StoreOrbit(Und);
+  if (S) S = StoreOrbit(Und, MetresPerUnit);
   if (!S) return Refused(S);
   return Rewrite(TUndulatorChange::Energy, Und.Energy * MeVPerEv);
 }
 
-TUndulatorChange UndulatorEnergyChanged(TUndulatorParams& Und) {
+TUndulatorChange UndulatorEnergyChanged(TUndulatorParams& Und, double MetresPerUnit) {
   if (Und.Energy >= 0.0) {
     const double Beta = BetaFromGamma(GammaFromEnergy(Und.Energy));
     if (!WithinSpeedLimit(Beta)) return SpeedRefused(Beta, ValueText(Und.Energy * MeVPerEv));
   }
   TStatus S = StoreGammaFromEnergy(Und);
   if (S) S = Store(BetaFromGamma(Und.Gamma), Und.Beta, "electron speed beta");
-  if (S) S = StoreOrbit(Und);
+  if (S) S = StoreOrbit(Und, MetresPerUnit);
   if (!S) return Refused(S);
   return Rewrite(TUndulatorChange::Beta, Und.Beta);
 }
 
-TUndulatorChange UndulatorPeriodChanged(TUndulatorParams& Und) {
-  TStatus S = Store(KFromPeakField(Und.PeakField, Und.PeriodLength), Und.K, "K parameter");
+TUndulatorChange UndulatorPeriodChanged(TUndulatorParams& Und, double MetresPerUnit) {
+  TStatus S =
+      Store(KFromPeakField(Und.PeakField, Und.PeriodLength * MetresPerUnit), Und.K, "K parameter");
   if (S) S = StoreGammaFromEnergy(Und);
-  if (S) S = StoreOrbit(Und);
+  if (S) S = StoreOrbit(Und, MetresPerUnit);
   if (!S) return Refused(S);
   return Rewrite(TUndulatorChange::K, Und.K);
 }
 
-TUndulatorChange UndulatorKChanged(TUndulatorParams& Und) {
-  const double Period = Und.PeriodLength;
-  if (!(Period > 0.0)) {
+TUndulatorChange UndulatorKChanged(TUndulatorParams& Und, double MetresPerUnit) {
+  const double PeriodM = Und.PeriodLength * MetresPerUnit;
+  if (!(PeriodM > 0.0)) {
     return Refused(TStatus::Error("The undulator period must be greater than 0 cm (got " +
-                                  ValueText(Period * CmPerM) + " cm)."));
+                                  ValueText(PeriodM * CmPerM) + " cm)."));
   }
-  TStatus S = Store(PeakFieldFromK(Und.K, Period), Und.PeakField, "peak magnetic field");
+  TStatus S = Store(PeakFieldFromK(Und.K, PeriodM), Und.PeakField, "peak magnetic field");
   if (S) S = StoreGammaFromEnergy(Und);
-  if (S) S = StoreOrbit(Und);
+  if (S) S = StoreOrbit(Und, MetresPerUnit);
   if (!S) return Refused(S);
   return Rewrite(TUndulatorChange::PeakField, Und.PeakField * KgPerT);
 }
 
 // A new field keeps the period and changes K: the same computation as a
 // new period with the field held.
-TUndulatorChange UndulatorPeakFieldChanged(TUndulatorParams& Und) {
-  return UndulatorPeriodChanged(Und);
+TUndulatorChange UndulatorPeakFieldChanged(TUndulatorParams& Und, double MetresPerUnit) {
+  return UndulatorPeriodChanged(Und, MetresPerUnit);
 }
 
-TUndulatorChange UndulatorAmplitudeGiven(TUndulatorParams& Und) {
+TUndulatorChange UndulatorAmplitudeGiven(TUndulatorParams& Und, double MetresPerUnit) {
   const double Beta = Und.Beta;
   if (!IsAllowedBeta(Beta)) return SpeedRefused(Beta);
-  const double Period = Und.PeriodLength;
-  if (!(Period > 0.0)) {
+  const double Period = Und.PeriodLength;  // model units: K is a ratio of lengths
+  const double PeriodM = Period * MetresPerUnit;
+  if (!(PeriodM > 0.0)) {
     return Refused(TStatus::Error("The undulator period must be greater than 0 cm (got " +
-                                  ValueText(Period * CmPerM) + " cm)."));
+                                  ValueText(PeriodM * CmPerM) + " cm)."));
   }
   TStatus S = Store(GammaFromBeta(Beta), Und.Gamma, "relativistic factor gamma");
   if (S) S = Store(EnergyFromGamma(Und.Gamma), Und.Energy, "electron energy");
   if (S) S = Store(KFromOrbitAmplitude(Und.Amplitude, Period, Und.Gamma), Und.K, "K parameter");
-  if (S) S = Store(PeakFieldFromK(Und.K, Period), Und.PeakField, "peak magnetic field");
+  if (S) S = Store(PeakFieldFromK(Und.K, PeriodM), Und.PeakField, "peak magnetic field");
   if (S) {
-    S = Store(RadiationWavelengthOf(Period, Und.Gamma, Und.K), Und.RadiationWavelength,
+    S = Store(RadiationWavelengthOf(PeriodM, Und.Gamma, Und.K), Und.RadiationWavelength,
               "radiation wavelength");
   }
   if (S) S = StoreMaxAngle(Und);

@@ -7,10 +7,16 @@
 
 // The relations between the undulator's quantities, applied when one of them
 // is changed. The caller first stores the six inputs in the undulator
-// parameters (Beta, Energy in eV, PeriodLength in m, K, PeriodCount,
+// parameters (Beta, Energy in eV, PeriodLength in model units, K, PeriodCount,
 // PeakField in T), then calls the function of the quantity that changed. It
 // computes the dependent quantities in a fixed order and stores each one as
 // soon as it is computed.
+//
+// PeriodLength and Amplitude are lengths of the model (model units), as the
+// path is built from them; the calculator reads them in metres through
+// MetresPerUnit, the length of one model unit (TScaleUnit; 1 by default, the
+// model read in metres). K, the orbit angle and the wiggle's height in model
+// units do not depend on it; the peak field and the radiation wavelength do.
 //
 // Where a formula is undefined or a result is not finite, the function stops
 // with an error naming the value and the accepted range; the quantities
@@ -19,7 +25,7 @@
 // whose shown value must be refreshed.
 //
 // Every function ends with the orbit: RadiationWavelength (m), MaxAngle (rad)
-// and Amplitude (m), which are shown together with Gamma. The largest angle
+// and Amplitude (model units), which are shown together with Gamma. The largest angle
 // K / gamma must stay below 90 degrees: beyond it no orbit runs along the
 // undulator.
 struct TUndulatorChange {
@@ -44,28 +50,28 @@ struct TUndulatorChange {
 
 // beta changed: writes Gamma (from beta, 0 <= beta <= BetaCap),
 // Energy, then the orbit. Refreshes E, in MeV.
-TUndulatorChange UndulatorBetaChanged(TUndulatorParams& Und);
+TUndulatorChange UndulatorBetaChanged(TUndulatorParams& Und, double MetresPerUnit = 1.0);
 
 // E changed: writes Gamma (from E, E >= 0), Beta, then the
 // orbit. Refreshes beta. An energy whose speed lies above BetaCap (above
 // MaxElectronEnergyMeV) is refused before anything is written.
-TUndulatorChange UndulatorEnergyChanged(TUndulatorParams& Und);
+TUndulatorChange UndulatorEnergyChanged(TUndulatorParams& Und, double MetresPerUnit = 1.0);
 
 // lambda_u changed: writes K (from the field Bu, which is kept),
 // Gamma (from E, E >= 0), then the orbit. Refreshes K.
-TUndulatorChange UndulatorPeriodChanged(TUndulatorParams& Und);
+TUndulatorChange UndulatorPeriodChanged(TUndulatorParams& Und, double MetresPerUnit = 1.0);
 
 // K changed: writes PeakField (from K, lambda_u > 0; the period is
 // kept), Gamma (from E, E >= 0), then the orbit. Refreshes Bu, in
 // kG.
-TUndulatorChange UndulatorKChanged(TUndulatorParams& Und);
+TUndulatorChange UndulatorKChanged(TUndulatorParams& Und, double MetresPerUnit = 1.0);
 
 // Bu changed: writes K (from Bu), Gamma (from E, E >= 0),
 // then the orbit. Refreshes K.
-TUndulatorChange UndulatorPeakFieldChanged(TUndulatorParams& Und);
+TUndulatorChange UndulatorPeakFieldChanged(TUndulatorParams& Und, double MetresPerUnit = 1.0);
 
 // The wiggle given (beta, lambda_u and the amplitude a kept, as at start-up
 // and for --undulator-amplitude): writes Gamma (from beta, 0 <= beta <= BetaCap),
 // Energy, K (from a, lambda_u > 0), PeakField, RadiationWavelength and
 // MaxAngle; Amplitude is not rewritten. Refreshes K.
-TUndulatorChange UndulatorAmplitudeGiven(TUndulatorParams& Und);
+TUndulatorChange UndulatorAmplitudeGiven(TUndulatorParams& Und, double MetresPerUnit = 1.0);

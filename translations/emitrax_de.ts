@@ -404,6 +404,14 @@
         <source>&lt;p&gt;The dialog shows the radiation wavelength seen on the axis, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), the largest angle between orbit and axis, &amp;phi; = K / &amp;gamma; in radians, and the height a of the orbit&apos;s wiggle, crest to trough, in metres. OK builds the path from N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; and a, reading the plot&apos;s model units as metres.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Der Dialog zeigt die auf der Achse gesehene Strahlungswellenlänge &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), den größten Winkel zwischen Bahn und Achse, &amp;phi; = K / &amp;gamma; in Radiant, und die Höhe a der Bahnschwingung von Berg zu Tal in Metern. OK baut die Bahn aus N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; und a und liest dabei die Modelleinheiten der Darstellung als Meter.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;Units&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Einheiten&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The model measures lengths in model units (the plot spans 2 of them across) and times in light crossings of one unit. Setup &amp;gt; Scale Unit sets the length L of one model unit, 1 m at start: the status bar then also gives the time in seconds, and the undulator calculator reads the model&apos;s lengths in metres through it. Light crosses one unit in L / c (3.34 ns for 1 m); an elementary charge at rest has a field of e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) one unit away (1.44 nV/m for 1 m). The dialog shows both for the length typed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Modell misst Längen in Modelleinheiten (die Darstellung ist 2 davon breit) und Zeiten in Lichtlaufzeiten über eine Einheit. Setup &amp;gt; Maßstabseinheit legt die Länge L einer Modelleinheit fest, beim Start 1 m: Die Statusleiste zeigt die Zeit dann auch in Sekunden, und der Undulatorrechner liest die Längen des Modells über sie in Metern. Licht durchquert eine Einheit in L / c (3,34 ns für 1 m); eine ruhende Elementarladung hat eine Einheit entfernt das Feld e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) (1,44 nV/m für 1 m). Der Dialog zeigt beides für die eingegebene Länge.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TLineTrjDlg</name>
@@ -642,6 +650,18 @@
         <source>P&amp;revious Setup</source>
         <translation>V&amp;orige Einstellung</translation>
     </message>
+    <message>
+        <source>Plot Velocity and Acceleration</source>
+        <translation>Geschwindigkeit und Beschleunigung zeichnen</translation>
+    </message>
+    <message>
+        <source>Plot Scale Bar</source>
+        <translation>Maßstabsbalken zeichnen</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Präsentation</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -875,6 +895,37 @@ je Feldlinie</translation>
     </message>
 </context>
 <context>
+    <name>TScaleUnitDlg</name>
+    <message>
+        <source>Scale Unit</source>
+        <translation>Maßstabseinheit</translation>
+    </message>
+    <message>
+        <source>Length of one model unit:</source>
+        <translation>Länge einer Modelleinheit:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number; type a length such as 2.5 or 2,5.</source>
+        <translation>„%1“ ist keine Zahl; geben Sie eine Länge wie 2,5 oder 2.5 ein.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range: one model unit must be from 1 fm to 1e+12 m.</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs: Eine Modelleinheit muss zwischen 1 fm und 1e+12 m liegen.</translation>
+    </message>
+    <message>
+        <source>Light crosses one unit in %1; an elementary charge one unit away has a field of %2.</source>
+        <translation>Licht durchquert eine Einheit in %1; eine Elementarladung hat eine Einheit entfernt das Feld %2.</translation>
+    </message>
+</context>
+<context>
     <name>TStatusReadouts</name>
     <message>
         <source>Mouse</source>
@@ -919,6 +970,10 @@ je Feldlinie</translation>
     <message>
         <source>zoom x %1</source>
         <translation>Zoom x %1</translation>
+    </message>
+    <message>
+        <source>t %1 at 1 unit = %2</source>
+        <translation>t %1 bei 1 Einheit = %2</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,14 @@
         <source>&lt;p&gt;The dialog shows the radiation wavelength seen on the axis, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), the largest angle between orbit and axis, &amp;phi; = K / &amp;gamma; in radians, and the height a of the orbit&apos;s wiggle, crest to trough, in metres. OK builds the path from N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; and a, reading the plot&apos;s model units as metres.&lt;/p&gt;</source>
         <translation>&lt;p&gt;El diálogo muestra la longitud de onda de la radiación vista en el eje, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), el mayor ángulo entre la órbita y el eje, &amp;phi; = K / &amp;gamma; en radianes, y la altura a de la ondulación de la órbita, de cresta a valle, en metros. OK construye la trayectoria a partir de N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; y a, leyendo las unidades del modelo como metros.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;Units&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Unidades&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The model measures lengths in model units (the plot spans 2 of them across) and times in light crossings of one unit. Setup &amp;gt; Scale Unit sets the length L of one model unit, 1 m at start: the status bar then also gives the time in seconds, and the undulator calculator reads the model&apos;s lengths in metres through it. Light crosses one unit in L / c (3.34 ns for 1 m); an elementary charge at rest has a field of e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) one unit away (1.44 nV/m for 1 m). The dialog shows both for the length typed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El modelo mide las longitudes en unidades del modelo (el gráfico abarca 2 de ellas a lo ancho) y los tiempos en travesías de una unidad por la luz. Configuración &amp;gt; Unidad de escala fija la longitud L de una unidad del modelo, 1 m al inicio: la barra de estado da entonces también el tiempo en segundos, y la calculadora del ondulador lee las longitudes del modelo en metros a través de ella. La luz cruza una unidad en L / c (3,34 ns para 1 m); una carga elemental en reposo tiene un campo de e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) a una unidad de distancia (1,44 nV/m para 1 m). El diálogo muestra ambos para la longitud escrita.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TLineTrjDlg</name>
@@ -642,6 +650,18 @@
         <source>P&amp;revious Setup</source>
         <translation>Configuración &amp;anterior</translation>
     </message>
+    <message>
+        <source>Plot Velocity and Acceleration</source>
+        <translation>Dibujar velocidad y aceleración</translation>
+    </message>
+    <message>
+        <source>Plot Scale Bar</source>
+        <translation>Dibujar barra de escala</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -875,6 +895,37 @@ por línea de campo</translation>
     </message>
 </context>
 <context>
+    <name>TScaleUnitDlg</name>
+    <message>
+        <source>Scale Unit</source>
+        <translation>Unidad de escala</translation>
+    </message>
+    <message>
+        <source>Length of one model unit:</source>
+        <translation>Longitud de una unidad del modelo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number; type a length such as 2.5 or 2,5.</source>
+        <translation>«%1» no es un número; escriba una longitud como 2,5 o 2.5.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range: one model unit must be from 1 fm to 1e+12 m.</source>
+        <translation>%1 %2 está fuera de rango: una unidad del modelo debe medir de 1 fm a 1e+12 m.</translation>
+    </message>
+    <message>
+        <source>Light crosses one unit in %1; an elementary charge one unit away has a field of %2.</source>
+        <translation>La luz cruza una unidad en %1; una carga elemental a una unidad de distancia tiene un campo de %2.</translation>
+    </message>
+</context>
+<context>
     <name>TStatusReadouts</name>
     <message>
         <source>Mouse</source>
@@ -919,6 +970,10 @@ por línea de campo</translation>
     <message>
         <source>zoom x %1</source>
         <translation>zoom x %1</translation>
+    </message>
+    <message>
+        <source>t %1 at 1 unit = %2</source>
+        <translation>t %1 con 1 unidad = %2</translation>
     </message>
 </context>
 <context>

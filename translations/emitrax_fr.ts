@@ -404,6 +404,14 @@
         <source>&lt;p&gt;The dialog shows the radiation wavelength seen on the axis, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), the largest angle between orbit and axis, &amp;phi; = K / &amp;gamma; in radians, and the height a of the orbit&apos;s wiggle, crest to trough, in metres. OK builds the path from N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; and a, reading the plot&apos;s model units as metres.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La boîte de dialogue affiche la longueur d&apos;onde rayonnée vue sur l&apos;axe, &amp;lambda;&lt;sub&gt;rad&lt;/sub&gt; = &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; (1 + K&amp;sup2;/2) / (2&amp;gamma;&amp;sup2;), le plus grand angle entre l&apos;orbite et l&apos;axe, &amp;phi; = K / &amp;gamma; en radians, et la hauteur a de l&apos;ondulation de l&apos;orbite, de crête à creux, en mètres. OK construit la trajectoire à partir de N, &amp;lambda;&lt;sub&gt;u&lt;/sub&gt; et a, en lisant les unités du modèle comme des mètres.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;Units&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Unités&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The model measures lengths in model units (the plot spans 2 of them across) and times in light crossings of one unit. Setup &amp;gt; Scale Unit sets the length L of one model unit, 1 m at start: the status bar then also gives the time in seconds, and the undulator calculator reads the model&apos;s lengths in metres through it. Light crosses one unit in L / c (3.34 ns for 1 m); an elementary charge at rest has a field of e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) one unit away (1.44 nV/m for 1 m). The dialog shows both for the length typed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le modèle mesure les longueurs en unités du modèle (le tracé en fait 2 de large) et les temps en traversées d&apos;une unité par la lumière. Configuration &amp;gt; Unité d&apos;échelle fixe la longueur L d&apos;une unité du modèle, 1 m au départ : la barre d&apos;état donne alors aussi le temps en secondes, et le calculateur d&apos;onduleur lit les longueurs du modèle en mètres à travers elle. La lumière traverse une unité en L / c (3,34 ns pour 1 m) ; une charge élémentaire au repos a un champ de e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) à une unité de distance (1,44 nV/m pour 1 m). Le dialogue montre les deux pour la longueur saisie.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TLineTrjDlg</name>
@@ -642,6 +650,18 @@
         <source>P&amp;revious Setup</source>
         <translation>Configuration &amp;précédente</translation>
     </message>
+    <message>
+        <source>Plot Velocity and Acceleration</source>
+        <translation>Tracer la vitesse et l&apos;accélération</translation>
+    </message>
+    <message>
+        <source>Plot Scale Bar</source>
+        <translation>Tracer la barre d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -875,6 +895,37 @@ par ligne de champ</translation>
     </message>
 </context>
 <context>
+    <name>TScaleUnitDlg</name>
+    <message>
+        <source>Scale Unit</source>
+        <translation>Unité d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Length of one model unit:</source>
+        <translation>Longueur d&apos;une unité du modèle :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number; type a length such as 2.5 or 2,5.</source>
+        <translation>« %1 » n&apos;est pas un nombre ; saisissez une longueur comme 2,5 ou 2.5.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range: one model unit must be from 1 fm to 1e+12 m.</source>
+        <translation>%1 %2 est hors limites : une unité du modèle doit mesurer de 1 fm à 1e+12 m.</translation>
+    </message>
+    <message>
+        <source>Light crosses one unit in %1; an elementary charge one unit away has a field of %2.</source>
+        <translation>La lumière traverse une unité en %1 ; une charge élémentaire à une unité de distance a un champ de %2.</translation>
+    </message>
+</context>
+<context>
     <name>TStatusReadouts</name>
     <message>
         <source>Mouse</source>
@@ -919,6 +970,10 @@ par ligne de champ</translation>
     <message>
         <source>zoom x %1</source>
         <translation>zoom x %1</translation>
+    </message>
+    <message>
+        <source>t %1 at 1 unit = %2</source>
+        <translation>t %1 pour 1 unité = %2</translation>
     </message>
 </context>
 <context>

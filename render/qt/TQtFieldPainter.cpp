@@ -2,6 +2,7 @@
 
 #include "TQtFieldPainter.h"
 
+#include <QFont>
 #include <QImage>
 #include <QLine>
 #include <QPaintDevice>
@@ -10,6 +11,7 @@
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
+#include <QString>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -136,7 +138,28 @@ void PaintSquares(const TDrawLayer& Layer, QPainter& Painter) {
   for (const TPixelPoint& p : Layer.Points) Painter.fillRect(QRect(p.X - 1, p.Y - 1, 2, 2), colour);
 }
 
+// A label: its text in the pen colour, the baseline's left end at the
+// point, 12 pixels high (as many times larger as the list's lines are wide).
+void PaintLabel(const TDrawLayer& Layer, QPainter& Painter, int32_t Scale) {
+  if (Layer.Points.empty() || Layer.Text.empty()) return;
+  QFont font = Painter.font();
+  font.setPixelSize(12 * std::max(1, Scale));
+  Painter.setFont(font);
+  Painter.setPen(ToQColor(Layer.Pen));
+  Painter.drawText(QPoint(Layer.Points[0].X, Layer.Points[0].Y),
+                   QString::fromUtf8(Layer.Text.c_str()));
+}
+
 }  // namespace
+
+void TQtFieldPainter::PaintLabels(const TDisplayList& List, QPainter& Painter) {
+  Painter.save();
+  Painter.setRenderHint(QPainter::TextAntialiasing, true);
+  for (const TDrawLayer& layer : List.Layers) {
+    if (layer.Kind == TLayerKind::Label) PaintLabel(layer, Painter, List.LineWidthPx);
+  }
+  Painter.restore();
+}
 
 void TQtFieldPainter::PaintPicture(const TDisplayList& List, QPainter& Painter,
                                    const TPictureStyle& Style) {
@@ -169,6 +192,9 @@ void TQtFieldPainter::PaintPicture(const TDisplayList& List, QPainter& Painter,
       case TLayerKind::Polyline:
         linePen.setColor(ToQColor(layer.Pen));
         PaintPolyline(layer, Painter, linePen);
+        break;
+      case TLayerKind::Label:
+        PaintLabel(layer, Painter, 1);
         break;
     }
   }
@@ -203,6 +229,9 @@ void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter) {
         break;
       case TLayerKind::Polyline:
         PaintPolyline(layer, Painter, CosmeticPen(layer.Pen));
+        break;
+      case TLayerKind::Label:
+        PaintLabel(layer, Painter, 1);
         break;
     }
   }
@@ -242,6 +271,7 @@ void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter, bool Fa
                             QImage& Scratch) {
   if (FastRaster) {
     if (!PaintInPlace(List, Painter)) PaintRaster(List, Painter, Scratch);
+    PaintLabels(List, Painter);
   } else {
     Paint(List, Painter);
   }

@@ -50,7 +50,10 @@ class TQtFieldPainter {
   // false is returned.
   static bool PaintInPlace(const TDisplayList& List, QPainter& Painter);
 
-  // The raster path when FastRaster (the on-screen buffer; in place when it
+  // The list's labels alone, through QPainter: what the raster leaves out.
+  static void PaintLabels(const TDisplayList& List, QPainter& Painter);
+
+  // The raster path when FastRaster (labels after it) (the on-screen buffer; in place when it
   // can be), the vector path otherwise (pictures and paper), as the charts' field layers ask.
   static void Paint(const TDisplayList& List, QPainter& Painter, bool FastRaster, QImage& Scratch);
 };

@@ -19,13 +19,15 @@ struct TSchemeColours {
   TRgb Wavefront;
   TRgb NodePoint;
   TRgb Trajectory;
-  TRgb DiscPen;       // the charge disc's outline
-  TRgb DiscBrush;     // and its fill
-  TRgb MarkerPen;     // the particle marker under the field (main chart, zoomed view)
-  TRgb MarkerBrush;   // its fill on the main chart
-  TRgb Axis;          // axis lines of the pattern chart
-  TRgb PatternCurve;  // the radiated power pattern
-  TRgb Text;          // captions drawn on a chart
+  TRgb DiscPen;            // the charge disc's outline
+  TRgb DiscBrush;          // and its fill
+  TRgb MarkerPen;          // the particle marker under the field (main chart, zoomed view)
+  TRgb MarkerBrush;        // its fill on the main chart
+  TRgb Axis;               // axis lines of the pattern chart
+  TRgb PatternCurve;       // the radiated power pattern
+  TRgb Text;               // captions drawn on a chart
+  TRgb VelocityArrow;      // the charge's velocity
+  TRgb AccelerationArrow;  // and its acceleration
 };
 
 // The colours of Scheme. Light takes its inks from the Okabe-Ito palette,
@@ -47,6 +49,8 @@ constexpr TSchemeColours SchemeColours(TColourScheme Scheme) {
         .Axis = {0, 0, 0},
         .PatternCurve = {0, 114, 178},
         .Text = {60, 60, 60},
+        .VelocityArrow = {0, 0, 0},
+        .AccelerationArrow = {213, 94, 0},
     };
   }
   return TSchemeColours{
@@ -63,5 +67,7 @@ constexpr TSchemeColours SchemeColours(TColourScheme Scheme) {
       .Axis = {0, 0, 255},
       .PatternCurve = {0, 255, 255},
       .Text = {200, 200, 200},
+      .VelocityArrow = {255, 255, 255},
+      .AccelerationArrow = {230, 159, 0},
   };
 }

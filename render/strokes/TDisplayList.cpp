@@ -31,5 +31,6 @@ TDrawLayer& TDisplayList::Begin(TLayerKind Kind, TRgb Pen, TRgb Brush) {
   layer.Brush = Brush;
   layer.Strokes.clear();
   layer.Points.clear();
+  layer.Text.clear();
   return layer;
 }

@@ -18,6 +18,10 @@ class TDisplayList {
  public:
   // The layers of the current frame, in drawing order.
   std::vector<TDrawLayer> Layers;
+  // Width of the raster's lines, pixels: 1 (the fast path), or 2 or 3 for a
+  // projector, which also widens the charge disc as many times. Vector
+  // backends have their own width (TPictureStyle).
+  int32_t LineWidthPx = 1;
 
   // Where a second thread builds its half of the stroke layers (see
   // TStrokeBuilder::AddColumnsOnThreads); kept with the frame so that it too

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "TLayerKind.h"
@@ -17,5 +18,6 @@ struct TDrawLayer {
   TRgb Pen;
   TRgb Brush;                       // only the disc fills
   std::vector<TStroke> Strokes;     // Kind Strokes
-  std::vector<TPixelPoint> Points;  // Kind Disc, Squares, Polyline
+  std::vector<TPixelPoint> Points;  // Kind Disc, Squares, Polyline, Label
+  std::string Text;                 // Kind Label, UTF-8
 };

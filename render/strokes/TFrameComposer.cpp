@@ -2,7 +2,12 @@
 
 #include "TFrameComposer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <string>
+
+#include "TScaleUnit.h"
 
 #include "TStrokeBuilder.h"
 #include "VectorRegisters.h"
@@ -15,7 +20,44 @@ TColumnLayers SecondHalf(TDisplayList& List) {
                        &List.SecondHalfNodePoints};
 }
 
+// An arrow from At, LengthPx long, in the pixel direction of the model
+// vector Dir (the vertical axis points down on the page): a shaft and two
+// head strokes at 25 degrees. Nothing for a zero vector or length.
+void AddArrow(std::vector<TStroke>& Strokes, TPixelPoint At, const TPlotFrame& Frame, TVector2D Dir,
+              double LengthPx) {
+  const double dx = Dir.X * (Frame.XAxis.Scale < 0 ? -1.0 : 1.0);
+  const double dy = Dir.Y * (Frame.YAxis.Scale < 0 ? -1.0 : 1.0);
+  const double norm = std::hypot(dx, dy);
+  if (!(norm > 0.0) || !(LengthPx >= 1.0) || !std::isfinite(norm)) return;
+  const double ux = dx / norm;
+  const double uy = dy / norm;
+  const auto px = [](double v) { return static_cast<int32_t>(std::lround(v)); };
+  const double tipX = At.X + LengthPx * ux;
+  const double tipY = At.Y + LengthPx * uy;
+  Strokes.push_back(TStroke{At.X, At.Y, px(tipX), px(tipY)});
+  const double head = std::min(TFrameComposer::ArrowHeadPx, 0.5 * LengthPx);
+  const double c = std::cos(0.436332313);  // 25 degrees
+  const double s = std::sin(0.436332313);
+  for (const double side : {1.0, -1.0}) {
+    const double bx = -ux * c - side * uy * s;
+    const double by = -uy * c + side * ux * s;
+    Strokes.push_back(TStroke{px(tipX), px(tipY), px(tipX + head * bx), px(tipY + head * by)});
+  }
+}
+
 }  // namespace
+
+double TFrameComposer::ScaleBarUnits(double PixelsPerUnit, int32_t ChartWidthPx) {
+  const double room = ScaleBarShare * ChartWidthPx / std::fabs(PixelsPerUnit);  // units
+  if (!(room > 0.0) || !std::isfinite(room)) return 1.0;
+  double decade = std::pow(10.0, std::floor(std::log10(room)));
+  for (;;) {
+    for (const double step : {5.0, 2.0, 1.0}) {
+      if (step * decade <= room * (1.0 + 1e-12)) return step * decade;
+    }
+    decade /= 10.0;  // only when rounding put room just below the decade
+  }
+}
 
 void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& Path,
                                       int32_t PointsPerLine, int32_t LineCount,
@@ -25,6 +67,7 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   // The painting thread may come here from Qt's AVX2 code (VectorRegisters.h).
   ClearUpperVectorHalves();
   Out.Clear();
+  Out.LineWidthPx = Look.LineWidthPx;
   const TSchemeColours colours = SchemeColours(Look.Scheme);
   const TStrokeBuilder builder(Frame);
   // Both stroke layers are begun before they are filled, so that they can be
@@ -64,6 +107,32 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   if (Switches.ShowTrajectory) {
     builder.AddTrajectory(Path, Out.Begin(TLayerKind::Polyline, colours.Trajectory).Points);
   }
+  const TFrameOverlay& overlay = Look.Overlay;
+  if (Switches.ShowMotionArrows) {
+    const TPixelPoint at = builder.Pixel(Sim.Pos);
+    const TVector2D v = overlay.Velocity;
+    AddArrow(Out.Begin(TLayerKind::Strokes, colours.VelocityArrow).Strokes, at, Frame, v,
+             ArrowPx * std::min(1.0, std::hypot(v.X, v.Y)));
+    const TVector2D a = overlay.Acceleration;
+    const double size = std::hypot(a.X, a.Y);
+    AddArrow(Out.Begin(TLayerKind::Strokes, colours.AccelerationArrow).Strokes, at, Frame, a,
+             ArrowPx * size / (size + AccelerationHalfLength));
+  }
+  if (Switches.ShowScaleBar) {
+    const int32_t width = Frame.Bounds.Right - Frame.Bounds.Left + 1;
+    const double units = ScaleBarUnits(Frame.XAxis.Scale, width);
+    const int32_t length = static_cast<int32_t>(std::lround(units * std::fabs(Frame.XAxis.Scale)));
+    const int32_t left = Frame.Bounds.Left + ScaleBarMarginPx;
+    const int32_t y = Frame.Bounds.Bottom - ScaleBarMarginPx;
+    constexpr int32_t tick = 6;  // pixels up from the bar at both ends
+    std::vector<TStroke>& bar = Out.Begin(TLayerKind::Strokes, colours.Text).Strokes;
+    bar.push_back(TStroke{left, y, left + length, y});
+    bar.push_back(TStroke{left, y - tick, left, y});
+    bar.push_back(TStroke{left + length, y - tick, left + length, y});
+    TDrawLayer& label = Out.Begin(TLayerKind::Label, colours.Text);
+    label.Points.push_back(TPixelPoint{left + tick, y - tick - 2});
+    label.Text = WithPrefix(units * overlay.MetresPerUnit, "m");
+  }
   // The charge last, over the wavefronts and its own path, as in the zoomed
   // view: where it is must never be hidden.
   if (Switches.ShowEFieldLines) {
@@ -78,9 +147,10 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
 
 void TFrameComposer::ComposeZoomFrame(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                       int32_t LineCount, const TPlotFrame& Frame, TDisplayList& Out,
-                                      TColourScheme Scheme) {
+                                      TColourScheme Scheme, int32_t LineWidthPx) {
   ClearUpperVectorHalves();
   Out.Clear();
+  Out.LineWidthPx = LineWidthPx;
   const TSchemeColours colours = SchemeColours(Scheme);
   const TStrokeBuilder builder(Frame);
   Out.Begin(TLayerKind::Strokes, colours.FieldLine);

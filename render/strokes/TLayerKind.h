@@ -11,4 +11,6 @@ enum class TLayerKind : uint8_t {
              // (pen outline, brush fill)
   Squares,   // Points: each the 2 x 2 pixel square of columns P.X-1..P.X, rows P.Y-1..P.Y
   Polyline,  // Points: one open polyline through them in order; fewer than two draw nothing
+  Label,     // Text written in the pen colour with its baseline's left end at Points[0];
+             // a raster without fonts leaves it to the toolkit that paints the list
 };

@@ -2,10 +2,12 @@
 
 #pragma once
 
-// Which layers the main chart shows. The zoomed view ignores them.
+// Which layers the main chart shows.
 struct TLayerSwitches {
   bool ShowEFieldLines = true;  // field lines and the charge disc
   bool ShowWavefront = false;
   bool ShowNodePoints = false;
-  bool ShowTrajectory = false;  // set by the window for every preset trajectory
+  bool ShowTrajectory = false;    // set by the window for every preset trajectory
+  bool ShowMotionArrows = false;  // the charge's velocity and acceleration as arrows
+  bool ShowScaleBar = false;      // a bar of one model unit, labelled in metres
 };

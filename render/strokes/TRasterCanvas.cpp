@@ -88,24 +88,70 @@ void TRasterCanvas::Draw(const TDisplayList& List) {
   // The canvas is often Qt's image, just filled by Qt's AVX2 code
   // (VectorRegisters.h).
   ClearUpperVectorHalves();
-  for (const TDrawLayer& layer : List.Layers) DrawLayer(layer);
+  for (const TDrawLayer& layer : List.Layers) DrawLayer(layer, List.LineWidthPx);
 }
 
-void TRasterCanvas::DrawLayer(const TDrawLayer& Layer) {
+void TRasterCanvas::DrawLayer(const TDrawLayer& Layer, int32_t WidthPx) {
   const uint32_t pen = Argb(Layer.Pen);
   switch (Layer.Kind) {
     case TLayerKind::Strokes:
-      DrawLines(Layer.Strokes.data(), Layer.Strokes.size(), pen);
+      DrawWideLines(Layer.Strokes.data(), Layer.Strokes.size(), pen, WidthPx);
       break;
     case TLayerKind::Disc:
-      for (const TPixelPoint& p : Layer.Points) DrawDisc(p, pen, Argb(Layer.Brush));
+      for (const TPixelPoint& p : Layer.Points) {
+        if (WidthPx > 1) {
+          DrawWideDisc(p, pen, Argb(Layer.Brush), WidthPx);
+        } else {
+          DrawDisc(p, pen, Argb(Layer.Brush));
+        }
+      }
       break;
     case TLayerKind::Squares:
       for (const TPixelPoint& p : Layer.Points) DrawSquare(p, pen);
       break;
     case TLayerKind::Polyline:
-      DrawPolyline(Layer.Points, pen);
+      DrawPolyline(Layer.Points, pen, WidthPx);
       break;
+    case TLayerKind::Label:
+      break;  // no fonts here: the toolkit writes it (TQtFieldPainter)
+  }
+}
+
+void TRasterCanvas::DrawWideLines(const TStroke* Lines, size_t Count, uint32_t Colour,
+                                  int32_t WidthPx) {
+  if (WidthPx <= 1) {
+    DrawLines(Lines, Count, Colour);
+    return;
+  }
+  // Offsets -(W-1)/2 .. W/2: centred for 3, the extra pixel below or right
+  // for 2.
+  const int32_t first = -(WidthPx - 1) / 2;
+  const int32_t last = WidthPx / 2;
+  // Moved copies in chunks, so that each pass over a chunk is DrawLines'
+  // own loop.
+  constexpr size_t Chunk = 256;
+  TStroke moved[Chunk];
+  for (size_t start = 0; start < Count; start += Chunk) {
+    const size_t n = std::min(Chunk, Count - start);
+    DrawLines(Lines + start, n, Colour);  // offset 0, in place
+    for (int32_t offset = first; offset <= last; ++offset) {
+      if (offset == 0) continue;
+      for (size_t i = 0; i < n; ++i) {
+        TStroke s = Lines[start + i];
+        const int32_t dx = s.X2 - s.X1;
+        const int32_t dy = s.Y2 - s.Y1;
+        // Across the major axis: a flat line is thickened in rows.
+        if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
+          s.Y1 += offset;
+          s.Y2 += offset;
+        } else {
+          s.X1 += offset;
+          s.X2 += offset;
+        }
+        moved[i] = s;
+      }
+      DrawLines(moved, n, Colour);
+    }
   }
 }
 
@@ -227,6 +273,20 @@ void TRasterCanvas::DrawDisc(TPixelPoint Centre, uint32_t Pen, uint32_t Brush) {
   }
 }
 
+void TRasterCanvas::DrawWideDisc(TPixelPoint Centre, uint32_t Pen, uint32_t Brush, int32_t Scale) {
+  const int32_t radiusSq = 30 * Scale * Scale;
+  // The rim: the ring of Scale pixels inside the edge, radius sqrt(30) Scale.
+  const double inner = (5.4772255750516612 - 1.0) * Scale;
+  const int32_t innerSq = static_cast<int32_t>(inner * inner);
+  const int32_t reach = 6 * Scale;
+  for (int32_t dy = -reach; dy <= reach; ++dy) {
+    for (int32_t dx = -reach; dx <= reach; ++dx) {
+      const int32_t d = dx * dx + dy * dy;
+      if (d <= radiusSq) Put(Centre.X + dx, Centre.Y + dy, d > innerSq ? Pen : Brush);
+    }
+  }
+}
+
 void TRasterCanvas::DrawSquare(TPixelPoint P, uint32_t Colour) {
   Put(P.X - 1, P.Y - 1, Colour);
   Put(P.X, P.Y - 1, Colour);
@@ -234,8 +294,10 @@ void TRasterCanvas::DrawSquare(TPixelPoint P, uint32_t Colour) {
   Put(P.X, P.Y, Colour);
 }
 
-void TRasterCanvas::DrawPolyline(const std::vector<TPixelPoint>& Points, uint32_t Colour) {
+void TRasterCanvas::DrawPolyline(const std::vector<TPixelPoint>& Points, uint32_t Colour,
+                                 int32_t WidthPx) {
   for (size_t i = 1; i < Points.size(); ++i) {
-    DrawLine(TStroke{Points[i - 1].X, Points[i - 1].Y, Points[i].X, Points[i].Y}, Colour);
+    const TStroke piece{Points[i - 1].X, Points[i - 1].Y, Points[i].X, Points[i].Y};
+    DrawWideLines(&piece, 1, Colour, WidthPx);
   }
 }

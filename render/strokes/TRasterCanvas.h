@@ -53,26 +53,36 @@ class TRasterCanvas {
            (static_cast<uint32_t>(Colour.G) << 8) | static_cast<uint32_t>(Colour.B);
   }
 
-  // All layers, in order.
+  // All layers, in order, with the list's line width.
   void Draw(const TDisplayList& List);
-  void DrawLayer(const TDrawLayer& Layer);
+  // One layer; lines and the disc WidthPx wide.
+  void DrawLayer(const TDrawLayer& Layer, int32_t WidthPx = 1);
 
   void DrawLine(const TStroke& Line, uint32_t Colour) { DrawLines(&Line, 1, Colour); }
 
   // Many lines in one colour: the bulk of a frame.
   void DrawLines(const TStroke* Lines, size_t Count, uint32_t Colour);
 
+  // The same lines WidthPx pixels wide: each drawn WidthPx times, moved
+  // across its major axis by whole pixels (rows for a flat line, columns
+  // for a steep one; offsets 0, +1 for 2 and -1, 0, +1 for 3), so a wide
+  // line costs WidthPx one-pixel lines. WidthPx 1 is DrawLines.
+  void DrawWideLines(const TStroke* Lines, size_t Count, uint32_t Colour, int32_t WidthPx);
+
   // The charge disc around Centre: 11 pixels across, the pixels with
   // dx^2 + dy^2 <= 30 filled with Brush and those of them with a 4-neighbour
   // outside the disc in Pen; the same pixels as QPainter::drawEllipse of the
   // 10 x 10 rectangle at Centre - 5 with a cosmetic pen.
   void DrawDisc(TPixelPoint Centre, uint32_t Pen, uint32_t Brush);
+  // The disc Scale times as wide (Scale >= 2): the pixels with dx^2 + dy^2
+  // <= 30 Scale^2, those within Scale pixels of its edge in Pen.
+  void DrawWideDisc(TPixelPoint Centre, uint32_t Pen, uint32_t Brush, int32_t Scale);
 
   // The 2 x 2 square of columns P.X-1..P.X and rows P.Y-1..P.Y.
   void DrawSquare(TPixelPoint P, uint32_t Colour);
 
   // An open polyline; fewer than two points draw nothing.
-  void DrawPolyline(const std::vector<TPixelPoint>& Points, uint32_t Colour);
+  void DrawPolyline(const std::vector<TPixelPoint>& Points, uint32_t Colour, int32_t WidthPx = 1);
 
  private:
   bool Contains(int32_t X, int32_t Y) const {

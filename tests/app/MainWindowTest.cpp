@@ -4,6 +4,7 @@
 // drag with real mouse events, the tick's pace and the picture on the chart.
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +20,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
 
 #include "EmitraxVersion.h"
 #include "TDesktopIdentity.h"
@@ -66,6 +70,23 @@ bool HasColour(const QImage& image, QColor colour) {
     }
   }
   return false;
+}
+
+// Pixels within Tolerance of Colour in every channel (smoothed lines blend).
+int CountNear(const QImage& image, QColor colour, int tolerance, QRect area = QRect()) {
+  const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      n += std::abs(c.red() - colour.red()) <= tolerance &&
+                   std::abs(c.green() - colour.green()) <= tolerance &&
+                   std::abs(c.blue() - colour.blue()) <= tolerance
+               ? 1
+               : 0;
+    }
+  }
+  return n;
 }
 
 }  // namespace
@@ -162,6 +183,9 @@ class MainWindowTest : public QObject {
         {"WavefrontsAction", "Plot Wavefront", true, false, true},
         {"FieldLinesAction", "Plot Electric Field Lines", true, true, true},
         {"NodePointsAction", "Plot Node Points", true, false, true},
+        {"MotionArrowsAction", "Plot Velocity and Acceleration", true, false, true},
+        {"ScaleBarAction", "Plot Scale Bar", true, false, true},
+        {"PresentationAction", "Presentation", true, false, true},
         {"ZoomViewAction", "Show Zoomed View", false, false, true},
         {"PowerPatternAction", "Show Power Pattern", false, false, true},
         {"FieldMonitorAction", "Field Monitor", false, false, true},
@@ -202,13 +226,32 @@ class MainWindowTest : public QObject {
 
   void commandsWithoutAFunctionChangeNothing() {
     const double beta = State->Field.Beta;
-    for (QAction* a : {Form->Menu->PrinterSetupAction, Form->Menu->FieldMonitorAction,
-                       Form->Menu->ScaleUnitAction}) {
+    for (QAction* a : {Form->Menu->FieldMonitorAction}) {
       a->trigger();
       QVERIFY(!QApplication::activeModalWidget());
     }
     QCOMPARE(State->Field.Beta, beta);
     QVERIFY(Form->TickPacer->IsEnabled());
+  }
+
+  // Setup > Scale Unit: a length typed with a comma reaches the state, the
+  // status bar's time in seconds and the undulator calculator, whose field
+  // for the same wiggle follows the period's metres.
+  void theScaleUnitReachesTheReadoutsAndTheUndulator() {
+    Form->OnPause();
+    const double field = State->Presets.Undulator.PeakField;
+    FillNextDialog([](QDialog* dialog) {
+      dialog->findChild<QLineEdit*>("LengthEdit")->setText("2,5");
+      SetCombo(dialog, "UnitCombo", "cm");
+    });
+    Form->Menu->ScaleUnitAction->trigger();
+    QCOMPARE(State->ScaleUnit.MetresPerUnit, 0.025);
+    QVERIFY(Form->statusBar()->findChild<QLabel*>("TimeSiReadout")->text().endsWith("= 25 mm"));
+    QVERIFY(std::abs(State->Presets.Undulator.PeakField / field - 40.0) < 1e-9);
+    // Cancelled: nothing changes.
+    AnswerNextDialog(false);
+    Form->Menu->ScaleUnitAction->trigger();
+    QCOMPARE(State->ScaleUnit.MetresPerUnit, 0.025);
   }
 
   void runPauseAndResetKeepTheButtonsInStep() {
@@ -530,6 +573,62 @@ class MainWindowTest : public QObject {
     QVERIFY(HasColour(ChartPicture(), QColor(255, 100, 150)));
   }
 
+  // View > Presentation: the field line along +x is 2 pixels thick (the
+  // chart is narrower than full HD), the charge disc twice as wide, the
+  // status text larger; off again, the one-pixel lines and the bar's text.
+  void presentationWidensLinesDiscAndStatusText() {
+    Form->OnPause();
+    const auto thickness = [this] {
+      const QImage picture = ChartPicture();
+      const QPoint p = Form->FieldChart->ModelToPixel(TVector2D{0.5, 0.0}).toPoint();
+      int n = 0;
+      for (int y = p.y() - 6; y <= p.y() + 6; ++y) {
+        n += picture.pixelColor(p.x(), y) == QColor(0, 200, 255) ? 1 : 0;
+      }
+      return n;
+    };
+    QCOMPARE(thickness(), 1);
+    auto* time = Form->statusBar()->findChild<QLabel*>("TimeReadout");
+    const int textHeight = time->height();
+    Form->Menu->PresentationAction->trigger();
+    QVERIFY(State->Presentation);
+    QVERIFY(Form->Menu->PresentationAction->isChecked());
+    QCOMPARE(thickness(), 2);
+    QVERIFY2(time->height() > textHeight, qPrintable(QString::number(time->height())));
+    const QPointF centre = Form->FieldChart->ModelToPixel(TVector2D{});
+    QCOMPARE(Pixel(ChartPicture(), centre + QPointF(7, 0)), QColor(0, 0, 255));
+    Form->Menu->PresentationAction->trigger();
+    QVERIFY(!State->Presentation);
+    QCOMPARE(thickness(), 1);
+    QCOMPARE(time->height(), textHeight);
+  }
+
+  // View > Field Plot's arrows and scale bar, on screen and in the pictures
+  // that exports and prints draw (the chart's vector path).
+  void motionArrowsAndTheScaleBarShowOnScreenAndInPictures() {
+    Form->OnPause();
+    AnswerNextDialog(true);
+    Form->Menu->CircleAction->trigger();
+    for (int t = 0; t < 10; ++t) Form->OnTick();
+    const QColor acceleration(230, 159, 0);
+    const QColor text(200, 200, 200);
+    QCOMPARE(CountNear(ChartPicture(), acceleration, 0), 0);
+    Form->Menu->MotionArrowsAction->trigger();
+    Form->Menu->ScaleBarAction->trigger();
+    QVERIFY(State->Layers.ShowMotionArrows && State->Layers.ShowScaleBar);
+    QVERIFY(Form->Menu->MotionArrowsAction->isChecked());
+    const QImage screen = ChartPicture();
+    QVERIFY(CountNear(screen, acceleration, 0) > 20);
+    QVERIFY(CountNear(screen, QColor(255, 255, 255), 0) > 20);  // the velocity
+    // The bar: one unit (half the chart's width) near the bottom left.
+    const QRect corner(0, screen.height() - 40, screen.width() / 2 + 40, 40);
+    QVERIFY2(CountNear(screen, text, 0, corner) >= screen.width() / 2,
+             qPrintable(QString::number(CountNear(screen, text, 0, corner))));
+    const QImage picture = Form->FieldChart->toPixmap(screen.width(), screen.height()).toImage();
+    QVERIFY(CountNear(picture, acceleration, 40) > 20);
+    QVERIFY(CountNear(picture, text, 40, corner) >= screen.width() / 2);
+  }
+
   // Printing to a PDF file gives one page with the plot on it.
   void printsTheChartOnOnePage() {
     QTemporaryDir dir;
@@ -546,6 +645,90 @@ class MainWindowTest : public QObject {
     QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "),
              1);
     QVERIFY(data.size() > 5000);  // the strokes, not an empty page
+  }
+
+  // File > Printer Set Up..: the page the user sets up (paper, orientation,
+  // margins) is the page of every print from then on, even where the
+  // picture would suit the other orientation; before it, the page turns the
+  // way the picture is.
+  void printerSetUpGivesThePageOfEveryPrint() {
+    Form->OnPause();
+    Form->resize(900, 620);
+    QCoreApplication::processEvents();
+    QVERIFY(Form->FieldChart->width() > Form->FieldChart->height());
+    QPrinter& printer = Form->PagePrinter();
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QVERIFY(!Form->PageSetUp());
+
+    // The user picks A5 upright with margins of 25 and 30 mm in the dialog,
+    // which opens on the page a print would take and writes back what it
+    // shows when confirmed.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QStringList missing;
+    QTimer::singleShot(0, [&missing] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      const auto find = [&](const char* name) {
+        QWidget* w = dialog->findChild<QWidget*>(name);
+        if (w == nullptr) missing << name;
+        return w;
+      };
+      if (auto* size = qobject_cast<QComboBox*>(find("pageSizeCombo"))) {
+        // "A5", not "A5 Extra"; the dialog lists the sizes by name.
+        const QRegularExpression a5("^A5(\\s*\\(|$)");
+        for (int i = 0; i < size->count(); ++i) {
+          if (a5.match(size->itemText(i)).hasMatch()) {
+            size->setCurrentIndex(i);
+            break;
+          }
+        }
+      }
+      if (auto* upright = qobject_cast<QAbstractButton*>(find("portrait"))) upright->click();
+      if (auto* unit = qobject_cast<QComboBox*>(find("unitCombo"))) {
+        for (int i = 0; i < unit->count(); ++i) {
+          if (unit->itemText(i).contains("(mm)")) unit->setCurrentIndex(i);
+        }
+      }
+      for (const auto& [name, mm] :
+           {std::pair{"leftMargin", 25.0}, std::pair{"rightMargin", 25.0},
+            std::pair{"topMargin", 30.0}, std::pair{"bottomMargin", 30.0}}) {
+        if (auto* box = qobject_cast<QDoubleSpinBox*>(find(name))) box->setValue(mm);
+      }
+      dialog->accept();
+    });
+    Form->Menu->PrinterSetupAction->trigger();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    QVERIFY(Form->PageSetUp());
+
+    QPrinter& used = Form->PagePrinter();
+    QCOMPARE(&used, &printer);  // one printer for the session
+    QCOMPARE(used.pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(used.pageLayout().pageSize().id(), QPageSize::A5);
+    const QMarginsF margins = used.pageLayout().margins(QPageLayout::Millimeter);
+    QVERIFY2(std::abs(margins.left() - 25) < 0.5 && std::abs(margins.top() - 30) < 0.5,
+             qPrintable(QString("%1 %2").arg(margins.left()).arg(margins.top())));
+
+    // The PDF's page is A5 upright: 148 x 210 mm, 419.5 x 595.3 points.
+    QTemporaryDir dir;
+    used.setOutputFileName(dir.filePath("setup.pdf"));
+    Form->PrintChart(used);
+    QFile pdf(dir.filePath("setup.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray data = pdf.readAll();
+    const QRegularExpressionMatch box =
+        QRegularExpression("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")
+            .match(QString::fromLatin1(data));
+    QVERIFY(box.hasMatch());
+    QVERIFY2(std::abs(box.captured(1).toDouble() - 419.5) < 1.0 &&
+                 std::abs(box.captured(2).toDouble() - 595.3) < 1.0,
+             qPrintable(box.captured(0)));
+
+    // The picture of a print keeps inside the margins: the printable area
+    // is the page less them, in the user's orientation.
+    const QRect area = used.pageLayout().paintRectPixels(used.resolution());
+    const double mm = used.resolution() / 25.4;
+    QVERIFY(std::abs(area.width() - (148 - 50) * mm) < 2 * mm);
+    QVERIFY(std::abs(area.height() - (210 - 60) * mm) < 2 * mm);
   }
 
   // Only the scheme the screen shows is offered "as on screen".

@@ -13,19 +13,13 @@
 #include <cmath>
 
 #include "EmitraxVersion.h"
+#include "FindChild.h"
 #include "TPatternWindow.h"
 #include "TProgramState.h"
 #include "TVersionDlg.h"
 #include "TWaveSpeedWindow.h"
 
 namespace {
-
-template <typename T>
-T* Find(QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(name);
-  if (child == nullptr) qFatal("no child named %s", name);
-  return child;
-}
 
 // Records every TimerInterval the slider writes.
 class TRecordingSpeedForm : public TWaveSpeedWindow {

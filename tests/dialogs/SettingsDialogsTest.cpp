@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "FindChild.h"
 #include "TModelSizeDlg.h"
 #include "TPhysicalModelDlg.h"
 #include "TPlotResolutionDlg.h"
@@ -56,13 +57,6 @@ class TMessageBoxCatcher : public QObject {
     return QObject::eventFilter(watched, event);
   }
 };
-
-template <typename T>
-T* Find(QWidget& dialog, const char* name) {
-  T* child = dialog.findChild<T*>(name);
-  if (child == nullptr) qFatal("no child named %s", name);
-  return child;
-}
 
 // Replaces the editable text of a combo box the way a user does: select all,
 // then type (an empty text just deletes the selection).

@@ -151,6 +151,13 @@ TEST(CommandLine, RefusesBadOptionsNamingTheOptionAndWhatItAccepts) {
        {"--circle-radius", "at least 0.01 away from 0"}},
       {{"--trajectory", "bending", "--bending-angle", "1e-300"},
        {"--bending-angle", "at least 0.01"}},
+      {{"--scale-unit", "2,5cm"},
+       {"--scale-unit", "\"2,5cm\" is not a length with a known unit", "e.g. 2.5cm"}},
+      {{"--scale-unit", "3 inch"}, {"--scale-unit", "not a length", "km, m, cm, mm, um"}},
+      {{"--scale-unit", "0m"}, {"--scale-unit", "out of range", "from 1e-15m to 1e+12m"}},
+      {{"--scale-unit", "-1cm"}, {"--scale-unit", "out of range"}},
+      {{"--scale-unit", "2e9km"}, {"--scale-unit", "out of range"}},
+      {{"--scale-unit"}, {"--scale-unit needs a value", "with a unit"}},
   };
   for (const Case& c : cases) {
     const TCommandLine line = Parse(c.args);
@@ -337,6 +344,24 @@ TEST(CommandLine, UndulatorKGivesTheCalculatorsAmplitude) {
   EXPECT_NEAR(c.state.Presets.Undulator.K,
               c.state.Presets.Undulator.Gamma * std::atan(std::sinh(std::numbers::pi * 0.02 / 0.2)),
               1e-15);
+}
+
+// The scale unit reaches the state and the undulator calculator, which reads
+// the same wiggle in its metres: K stays, the field for it grows as the
+// period in metres shrinks.
+TEST(CommandLine, ScaleUnitSetsTheLengthOfAModelUnit) {
+  Applied plain({"--trajectory", "undulator"});
+  ASSERT_TRUE(plain.status);
+  EXPECT_EQ(plain.state.ScaleUnit.MetresPerUnit, 1.0);
+  for (const auto& [text, metres] : {std::pair{"2.5cm", 0.025}, std::pair{"4 mm", 0.004},
+                                     std::pair{"1e-6m", 1e-6}, std::pair{"0.5", 0.5}}) {
+    Applied a({"--trajectory", "undulator", "--scale-unit", text});
+    ASSERT_TRUE(a.status) << a.status.Message();
+    EXPECT_EQ(a.state.ScaleUnit.MetresPerUnit, metres) << text;
+    const TUndulatorParams& u = a.state.Presets.Undulator;
+    EXPECT_DOUBLE_EQ(u.K, plain.state.Presets.Undulator.K) << text;
+    EXPECT_NEAR(u.PeakField * u.PeriodLength * metres * KFieldConstant, u.K, 1e-12) << text;
+  }
 }
 
 // The speed rule: every option that sets a speed takes speeds up to 0.9999

@@ -33,6 +33,7 @@ struct TSetupFields {
   double ZoomFactor;
   TZoomTracking Tracking;
   TColourScheme Scheme;
+  double ScaleM;
   int32_t GridRows, GridColumns;
 };
 
@@ -55,6 +56,7 @@ TSetupFields Fields(const TProgramState& s) {
           s.ZoomFactor,
           s.ZoomTracking,
           s.ColourScheme,
+          s.ScaleUnit.MetresPerUnit,
           s.Field.GridPointsPerLine(),
           s.Field.GridLineCount()};
 }
@@ -92,6 +94,10 @@ void ExpectSame(const TSetupFields& a, const TSetupFields& b) {
   EXPECT_EQ(a.ZoomFactor, b.ZoomFactor);
   EXPECT_EQ(a.Tracking, b.Tracking);
   EXPECT_EQ(a.Scheme, b.Scheme);
+  EXPECT_EQ(a.ScaleM, b.ScaleM);
+  // The calculator's field follows the scale: the same metres again.
+  EXPECT_NEAR(a.Presets.Undulator.PeakField, b.Presets.Undulator.PeakField,
+              1e-12 * a.Presets.Undulator.PeakField);
   EXPECT_EQ(a.GridRows, b.GridRows);
   EXPECT_EQ(a.GridColumns, b.GridColumns);
 }
@@ -166,7 +172,9 @@ TEST(SetupFile, OpensToTheStateItWasSavedFrom) {
                              "--zoom-tracking",
                              "velocity",
                              "--scheme",
-                             "light"}) {
+                             "light",
+                             "--scale-unit",
+                             "2.5cm"}) {
       args.push_back(more);
     }
     const TCommandLine line = TCommandLine::Parse(args);
@@ -193,7 +201,9 @@ TEST(SetupFile, LeftOutMeansTheStartUpValueExceptTheModelSize) {
   TProgram program;
   ASSERT_TRUE(
       program.Open("--points 120\n--lines 10\n--wavefronts\n--no-aberration\n"
-                   "--trajectory circle\n--circle-radius 0.2\n--zoom-factor 4\n--start steady\n"));
+                   "--trajectory circle\n--circle-radius 0.2\n--zoom-factor 4\n--start steady\n"
+                   "--scale-unit 3mm\n"));
+  EXPECT_EQ(program.State.ScaleUnit.MetresPerUnit, 0.003);
   // A file that says only the trajectory: every switch and view back at
   // the start-up's, the circle's other parameter too; the grid stays.
   ASSERT_TRUE(program.Open("# a comment\n\n  --trajectory=circle  \n--circle-velocity 0.5\n"));
@@ -204,6 +214,7 @@ TEST(SetupFile, LeftOutMeansTheStartUpValueExceptTheModelSize) {
   EXPECT_EQ(program.State.LightAberration, start.LightAberration);
   EXPECT_EQ(program.State.StartOnPath, start.StartOnPath);
   EXPECT_EQ(program.State.ZoomFactor, start.ZoomFactor);
+  EXPECT_EQ(program.State.ScaleUnit.MetresPerUnit, start.ScaleUnit.MetresPerUnit);
   EXPECT_EQ(program.State.Presets.Circle.Radius, start.Presets.Circle.Radius);
   EXPECT_EQ(program.State.Presets.Circle.Velocity, 0.5);
   EXPECT_EQ(program.State.TrajectoryKind, TTrajectoryKind::Circle);

@@ -157,7 +157,7 @@ TEST(UndulatorRelations, TheStartUpValuesAgreeWithEachOther) {
 struct TUndefined {
   const char* Name;
   std::function<void(TUndulatorParams&)> Input;
-  std::function<TUndulatorChange(TUndulatorParams&)> Handler;
+  std::function<TUndulatorChange(TUndulatorParams&, double)> Handler;  // at 1 m per unit
   std::vector<std::string> Mentions;
   std::vector<double TUndulatorParams::*> Kept;     // written before the failure
   std::vector<double TUndulatorParams::*> Skipped;  // must stay untouched
@@ -176,7 +176,7 @@ TEST_P(UndefinedInput, StopsWithEarlierQuantitiesKept) {
   TUndulatorParams S = DialogFields();
   c.Input(S);
   const TUndulatorParams Before = S;
-  const TUndulatorChange C = c.Handler(S);
+  const TUndulatorChange C = c.Handler(S, 1.0);
   ASSERT_FALSE(C.Status);
   EXPECT_EQ(C.Changed, TUndulatorChange::None);
   for (const std::string& Word : c.Mentions) {

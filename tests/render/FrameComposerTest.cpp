@@ -89,6 +89,95 @@ TEST(FrameComposer, MainDiscSitsOnTheNewestNodeWithItsOwnColours) {
   EXPECT_EQ(disc.Points, (std::vector<TPixelPoint>{{125, 50}}));
 }
 
+// The presentation mode: 2-pixel lines, 3 on a chart of full-HD width; the
+// width travels with the frame to the raster, and the next frame without it
+// is back to one pixel.
+TEST(FrameComposer, TheScreensLineWidthTravelsWithTheFrame) {
+  EXPECT_EQ(TFrameComposer::ScreenLineWidthPx(false, 1920), 1);
+  EXPECT_EQ(TFrameComposer::ScreenLineWidthPx(true, 800), 2);
+  EXPECT_EQ(TFrameComposer::ScreenLineWidthPx(true, 1599), 2);
+  EXPECT_EQ(TFrameComposer::ScreenLineWidthPx(true, 1600), 3);
+  const TFieldSimulation sim = StaticField(6, 4, 2);
+  TDisplayList list;
+  TFrameComposer::ComposeMainFrame(sim, TPath{}, 6, 4, SimpleFrame(10), TLayerSwitches{}, list,
+                                   TFrameLook{TColourScheme::Dark, false, 3});
+  EXPECT_EQ(list.LineWidthPx, 3);
+  TFrameComposer::ComposeMainFrame(sim, TPath{}, 6, 4, SimpleFrame(10), TLayerSwitches{}, list);
+  EXPECT_EQ(list.LineWidthPx, 1);
+  TFrameComposer::ComposeZoomFrame(sim, 6, 4, SimpleFrame(10), list, TColourScheme::Light, 2);
+  EXPECT_EQ(list.LineWidthPx, 2);
+}
+
+// The charge's velocity and acceleration as arrows from the charge, after
+// the trajectory, in their own colours: the velocity ArrowPx long at the
+// wave speed, pointing up the page for a motion along +y; the acceleration
+// half as long at AccelerationHalfLength.
+TEST(FrameComposer, MotionArrowsStartAtTheChargeAndPointAlongTheMotion) {
+  const TFieldSimulation sim = StaticField(6, 4, 2, TVector2D{0.25, 0.5});  // pixel (125, 50)
+  TFrameLook look;
+  look.Overlay.Velocity = TVector2D{0.0, 0.5};
+  look.Overlay.Acceleration = TVector2D{-TFrameComposer::AccelerationHalfLength, 0.0};
+  TLayerSwitches switches{false, false, false, false};
+  switches.ShowMotionArrows = true;
+  TDisplayList list;
+  TFrameComposer::ComposeMainFrame(sim, TPath{}, 6, 4, SimpleFrame(10), switches, list, look);
+  ASSERT_EQ(Looks(list), (std::vector<LayerLook>{{TLayerKind::Strokes, Dark.VelocityArrow},
+                                                 {TLayerKind::Strokes, Dark.AccelerationArrow}}));
+  const std::vector<TStroke>& velocity = list.Layers[0].Strokes;
+  ASSERT_EQ(velocity.size(), 3u);  // shaft and two head strokes
+  EXPECT_EQ(velocity[0], (TStroke{125, 50, 125, 0}));
+  // The head's strokes leave the tip backwards, one to each side.
+  for (size_t k : {1u, 2u}) {
+    EXPECT_EQ(velocity[k].X1, 125);
+    EXPECT_EQ(velocity[k].Y1, 0);
+    EXPECT_GT(velocity[k].Y2, 0);
+  }
+  EXPECT_LT(velocity[1].X2 * velocity[2].X2 - 125 * (velocity[1].X2 + velocity[2].X2) + 125 * 125,
+            0);
+  EXPECT_EQ(list.Layers[1].Strokes.at(0), (TStroke{125, 50, 75, 50}));
+
+  // A charge at rest shows no arrows, but the layers stay.
+  look.Overlay = TFrameOverlay{};
+  TFrameComposer::ComposeMainFrame(sim, TPath{}, 6, 4, SimpleFrame(10), switches, list, look);
+  ASSERT_EQ(list.Layers.size(), 2u);
+  EXPECT_TRUE(list.Layers[0].Strokes.empty());
+  EXPECT_TRUE(list.Layers[1].Strokes.empty());
+}
+
+// The scale bar: one model unit where it fits in 60 % of the chart, else
+// the longest 1, 2 or 5 times a power of ten that does; labelled with its
+// length in metres through the scale unit.
+TEST(FrameComposer, ScaleBarIsOneUnitOrANiceFractionLabelledInMetres) {
+  struct Case {
+    double PixelsPerUnit;
+    int32_t Width;
+    double Units;
+  };
+  for (const Case& c : {Case{400.0, 800, 1.0}, Case{480.0, 800, 1.0}, Case{481.0, 800, 0.5},
+                        Case{3200.0, 800, 0.1}, Case{20.0, 800, 20.0}, Case{0.7, 1920, 1000.0}}) {
+    EXPECT_DOUBLE_EQ(TFrameComposer::ScaleBarUnits(c.PixelsPerUnit, c.Width), c.Units)
+        << c.PixelsPerUnit;
+  }
+  TPlotFrame frame = SimpleFrame(10);
+  frame.XAxis = TAxisMap{400.0, 400.0};  // 800 pixels span 2 units
+  frame.YAxis = TAxisMap{300.0, -400.0};
+  frame.Bounds = TPixelRect{0, 0, 799, 599};
+  TFrameLook look;
+  look.Overlay.MetresPerUnit = 0.025;
+  TLayerSwitches switches{false, false, false, false};
+  switches.ShowScaleBar = true;
+  TDisplayList list;
+  TFrameComposer::ComposeMainFrame(StaticField(6, 4, 2), TPath{}, 6, 4, frame, switches, list,
+                                   look);
+  ASSERT_EQ(Looks(list), (std::vector<LayerLook>{{TLayerKind::Strokes, Dark.Text},
+                                                 {TLayerKind::Label, Dark.Text}}));
+  const int32_t m = TFrameComposer::ScaleBarMarginPx;
+  EXPECT_EQ(list.Layers[0].Strokes.at(0), (TStroke{m, 599 - m, m + 400, 599 - m}));
+  EXPECT_EQ(list.Layers[1].Text, "25 mm");
+  ASSERT_EQ(list.Layers[1].Points.size(), 1u);
+  EXPECT_LT(list.Layers[1].Points[0].Y, 599 - m);  // above the bar
+}
+
 TEST(FrameComposer, ZoomFrameTranslatesEveryPointByTheOrigin) {
   // A field at rest about (0.25, -0.5) seen from there looks like the same
   // field about the origin seen from the origin, far ends included.

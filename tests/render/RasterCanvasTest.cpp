@@ -183,6 +183,70 @@ TEST(RasterCanvas, DiscIsBlueInsideWithARedRimElevenPixelsAcross) {
   EXPECT_EQ(b.Lit().size(), 97u);
 }
 
+// The presentation mode's lines: each one-pixel line again, moved across
+// its major axis, so a flat line gains rows and a steep one columns.
+TEST(RasterCanvas, WideLinesAreTheLineMovedAcrossItsMajorAxis) {
+  struct Case {
+    TStroke Line;
+    int32_t Width;
+    std::vector<int32_t> Offsets;  // rows (flat) or columns (steep) of the copies
+  };
+  const Case cases[] = {
+      {TStroke{2, 5, 12, 7}, 2, {0, 1}},    {TStroke{2, 5, 12, 7}, 3, {-1, 0, 1}},
+      {TStroke{6, 1, 8, 10}, 2, {0, 1}},    {TStroke{6, 1, 8, 10}, 3, {-1, 0, 1}},
+      {TStroke{4, 4, 5, 5}, 3, {-1, 0, 1}},  // a short diagonal step: rows
+      {TStroke{9, 3, 9, 4}, 2, {0, 1}},      // a short vertical step: columns
+  };
+  for (const Case& c : cases) {
+    Buffer wide(20, 14);
+    wide.Canvas().DrawWideLines(&c.Line, 1, Red, c.Width);
+    Buffer copies(20, 14);
+    const bool flat = std::abs(c.Line.X2 - c.Line.X1) >= std::abs(c.Line.Y2 - c.Line.Y1);
+    for (const int32_t o : c.Offsets) {
+      TStroke moved = c.Line;
+      (flat ? moved.Y1 : moved.X1) += o;
+      (flat ? moved.Y2 : moved.X2) += o;
+      copies.Canvas().DrawLine(moved, Red);
+    }
+    EXPECT_EQ(wide.Lit(), copies.Lit()) << c.Line.X1 << "," << c.Line.Y1 << " w " << c.Width;
+    // Every column of a flat line (row of a steep one) has Width pixels.
+    EXPECT_EQ(wide.Lit().size(), copies.Lit().size());
+    Buffer one(20, 14);
+    one.Canvas().DrawLine(c.Line, Red);
+    EXPECT_EQ(wide.Lit().size(), one.Lit().size() * static_cast<size_t>(c.Width));
+  }
+  // Width 1 is the one-pixel line itself.
+  Buffer thin(20, 14);
+  Buffer plain(20, 14);
+  const TStroke line{1, 1, 17, 9};
+  thin.Canvas().DrawWideLines(&line, 1, Green, 1);
+  plain.Canvas().DrawLine(line, Green);
+  EXPECT_EQ(thin.Pixels, plain.Pixels);
+}
+
+TEST(RasterCanvas, AListsLineWidthWidensItsStrokesPolylinesAndDisc) {
+  TDisplayList list;
+  list.Begin(TLayerKind::Strokes, TRgb{255, 0, 0}).Strokes.push_back(TStroke{2, 10, 30, 10});
+  list.Begin(TLayerKind::Polyline, TRgb{0, 255, 0}).Points = {{2, 30}, {30, 30}};
+  list.Begin(TLayerKind::Disc, TRgb{255, 0, 0}, TRgb{0, 0, 255}).Points.push_back({60, 25});
+  list.LineWidthPx = 3;
+  Buffer b(90, 50);
+  b.Canvas().Draw(list);
+  for (const int32_t y : {9, 10, 11}) EXPECT_EQ(b.At(16, y), Red) << y;
+  EXPECT_EQ(b.At(16, 8), 0u);
+  EXPECT_EQ(b.At(16, 12), 0u);
+  for (const int32_t y : {29, 30, 31}) EXPECT_EQ(b.At(16, y), Green) << y;
+  // The disc three times as wide: 33 pixels across, blue inside, a rim of
+  // three pixels.
+  EXPECT_EQ(b.At(60, 25), Blue);
+  EXPECT_EQ(b.At(60 + 12, 25), Blue);
+  EXPECT_EQ(b.At(60 + 16, 25), Red);
+  EXPECT_EQ(b.At(60 - 14, 25), Red);
+  EXPECT_EQ(b.At(60, 25 + 17), 0u);
+  EXPECT_EQ(b.At(60 + 17, 25), 0u);
+  EXPECT_EQ(b.Stray(), 0u);
+}
+
 TEST(RasterCanvas, DiscAndSquaresAtTheEdgeDrawOnlyTheirVisiblePart) {
   Buffer b(12, 12);
   TRasterCanvas canvas = b.Canvas();
@@ -268,7 +332,9 @@ TEST(RasterCanvas, BandsAndTwoThreadsDrawTheSamePixelsAsOneCanvas) {
   // of 1, 5 and 64 rows.
   for (const auto& [w, h] : std::vector<std::pair<int32_t, int32_t>>{
            {40, 1}, {40, 2}, {37, 3}, {120, 101}, {300, 200}}) {
-    const TDisplayList list = RandomFrame(w, h, static_cast<uint32_t>(w * 1000 + h));
+    TDisplayList list = RandomFrame(w, h, static_cast<uint32_t>(w * 1000 + h));
+    // Wide lines cross the seams too.
+    list.LineWidthPx = 1 + (w + h) % 3;
     Buffer whole(w, h);
     whole.Canvas().Draw(list);
     ASSERT_FALSE(whole.Lit().empty());
