@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Constants.h"
+#include "NumberText.h"
 #include "TCommandLine.h"
 #include "TScene.h"
 #include "TTrajectoryKind.h"
@@ -288,6 +289,15 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "the node grid: row, column, X, Y, Angle, Radius, EmitX, EmitY, IsNodePoint", nullptr},
       {"--pattern", TKind::File, "FILE.csv", NoRange, "", NoOwner,
        "the radiated power pattern of the charge's velocity and acceleration", nullptr},
+      {"--probe", TKind::Point, "X,Y", NoRange, "model units", NoOwner,
+       "a probe of the field at X,Y inside the plot (x from -1 to 1, y within the plot's "
+       "height); give it up to 4 times",
+       nullptr},
+      {"--probe-csv", TKind::File, "FILE.csv", NoRange, "", NoOwner,
+       "what the probes receive, one row per tick: tick, time (model units), and per probe "
+       "Ex, Ey, the radiation part's Ex, Ey (unit charge) and the tick it was sent; empty "
+       "where it was sent before the start of the history",
+       nullptr},
       {"--plot-size", TKind::PlotSize, "WxH", NoRange, "pixels", NoOwner,
        "size of pictures and frames, 16 to 8192 per side",
        [](const TProgramState&) {
@@ -366,6 +376,8 @@ std::string TOptionTable::AcceptedText(const TOption& Option) {
     }
     case TKind::PlotSize:
       return "width x height in pixels, e.g. 1280x720, each from 16 to 8192";
+    case TKind::Point:
+      return "two numbers X,Y (model units) inside the plot, e.g. 0.5,-0.25";
     case TKind::File:
       return "a file name";
     case TKind::Folder:
@@ -399,6 +411,17 @@ std::optional<TZoomTracking> TOptionTable::TrackingOf(const std::string& Word) {
 
 const char* TOptionTable::TrajectoryWord(TTrajectoryKind Kind) {
   return TrajectoryWords[static_cast<size_t>(Kind)];
+}
+
+std::optional<TVector2D> TOptionTable::PointOf(const std::string& Text) {
+  const size_t comma = Text.find(',');
+  if (comma == std::string::npos || Text.find(',', comma + 1) != std::string::npos) {
+    return std::nullopt;
+  }
+  const std::optional<double> x = TextToFloat(Text.substr(0, comma));
+  const std::optional<double> y = TextToFloat(Text.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return TVector2D{*x, *y};
 }
 
 const char* TOptionTable::SchemeWord(TColourScheme Scheme) {

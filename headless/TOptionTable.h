@@ -23,6 +23,7 @@ class TOptionTable {
     File,      // a file name
     Folder,    // a folder name
     PlotSize,  // W x H, pixels
+    Point,     // X,Y in model units; may be given several times (Repeat)
   };
 
   static constexpr double Unbounded = std::numeric_limits<double>::infinity();
@@ -61,6 +62,13 @@ class TOptionTable {
   };
 
   static const std::vector<TOption>& Options();
+
+  // How often a Point option may be given: the probes of --probe.
+  static constexpr int32_t MaxProbes = 4;
+
+  // "X,Y" into its two numbers (decimal point in every locale); no value
+  // when malformed.
+  static std::optional<TVector2D> PointOf(const std::string& Text);
 
   // The text of --help: every option with its value, unit, accepted range and
   // default (read from a freshly started program state), and examples.

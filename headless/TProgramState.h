@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "TColourScheme.h"
 #include "TFieldSimulation.h"
@@ -93,6 +94,9 @@ struct TProgramState {
   TColourScheme ColourScheme = TColourScheme::Dark;
   TColourScheme PrintScheme = TColourScheme::Light;
   TExportSettings Export;
+  // Where the field is probed (model units), at most TOptionTable::MaxProbes:
+  // the Field Monitor and --probe-csv show what arrives there.
+  std::vector<TVector2D> Probes;
 };
 
 // The layers the main chart draws: the user's switches, and the trajectory
