@@ -24,6 +24,8 @@ void TProbeCsv::WriteHeader(std::ostream& Out, const std::vector<TVector2D>& Pro
 void TProbeCsv::WriteRow(std::ostream& Out, int64_t Tick, const TFieldSimulation& Field,
                          const std::vector<TVector2D>& Probes) {
   const TRetardedField field(Field);
+  // + 0.0 writes a zero as "0", never "-0".
+  const auto cell = [](double Value) { return TCsvNumber(Value + 0.0); };
   Out << Tick << ',' << TCsvNumber(static_cast<double>(Tick) * Field.TimeStep);
   for (const TVector2D p : Probes) {
     const TFieldValue v = field.At(p);
@@ -31,9 +33,8 @@ void TProbeCsv::WriteRow(std::ostream& Out, int64_t Tick, const TFieldSimulation
       Out << ",,,,,";
       continue;
     }
-    Out << ',' << TCsvNumber(v.Total.X) << ',' << TCsvNumber(v.Total.Y) << ','
-        << TCsvNumber(v.Radiation.X) << ',' << TCsvNumber(v.Radiation.Y) << ','
-        << TCsvNumber(static_cast<double>(Tick) - v.DelayTicks);
+    Out << ',' << cell(v.Total.X) << ',' << cell(v.Total.Y) << ',' << cell(v.Radiation.X) << ','
+        << cell(v.Radiation.Y) << ',' << cell(static_cast<double>(Tick) - v.DelayTicks);
   }
   Out << '\n';
 }
