@@ -8,6 +8,7 @@
 #include <QString>
 #include <chrono>
 #include <ostream>
+#include <sstream>
 
 #include "TAtomicFile.h"
 #include "TCommandLine.h"
@@ -19,6 +20,7 @@
 #include "TMainWindow.h"
 #include "TPatternCsv.h"
 #include "TPlotFrame.h"
+#include "TProbeCsv.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
 #include "TUndulatorSetupDlg.h"
@@ -119,9 +121,14 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
     Err << "emitrax: interrupted; the output being written was removed" << std::endl;
     return TInterruption::ExitCode();
   };
+  // What the probes receive, tick by tick; written with the other tables.
+  std::ostringstream probeRows;
+  const bool probing = !Line.ProbeFile().empty();
+  if (probing) TProbeCsv::WriteHeader(probeRows, State.Probes);
   for (int32_t k = 0; k < ticks; ++k) {
     if (TInterruption::Requested()) return interrupted();
     tick();
+    if (probing) TProbeCsv::WriteRow(probeRows, State.ElapsedTicks, State.Field, State.Probes);
   }
 
   // A vector picture too large to write is refused before any output.
@@ -159,6 +166,13 @@ int TCommandLineRun::Export(const TCommandLine& Line, TProgramState& State,
       !reportStatus(Line.GridFile(),
                     TAtomicFile::Write(Line.GridFile(), [&State](std::ostream& File) {
                       TGridCsv::Write(File, State.Field);
+                    }))) {
+    return interrupted();
+  }
+  if (probing &&
+      !reportStatus(Line.ProbeFile(),
+                    TAtomicFile::Write(Line.ProbeFile(), [&probeRows](std::ostream& File) {
+                      File << probeRows.str();
                     }))) {
     return interrupted();
   }

@@ -38,6 +38,7 @@
 #include "TPathGeneration.h"
 #include "TRasterCanvas.h"
 #include "TReferenceField.h"
+#include "TRetardedField.h"
 #include "TVector2D.h"
 
 namespace {
@@ -320,6 +321,47 @@ BENCHMARK(BM_StrokeThreads)
 
 // Large preset and the largest model size at 0.9; the default model at 0.9
 // and 0.99 (ours only).
+// A tick and the field at every Step-th pixel of the 1920x1080 chart (the
+// third argument): what a map of the field strength costs before it is
+// coloured and scaled up. Neighbouring points share their retarded rows.
+void BM_TickAndFieldMap(benchmark::State& State) {
+  const auto isize = static_cast<int32_t>(State.range(0));
+  const auto jsize = static_cast<int32_t>(State.range(1));
+  const auto step = static_cast<int32_t>(State.range(2));
+  TScenario& s = Scenario(isize, jsize);
+  const TPlotFrame frame = ChartFrame();
+  double sum = 0.0;
+  int64_t known = 0;
+  for (auto _ : State) {
+    Tick(s.Sim, s.Path, s.SimIndex, isize, jsize);
+    const TRetardedField field(s.Sim);
+    for (int32_t py = step / 2; py < ImageHeight; py += step) {
+      int32_t hint = -1;
+      const double y = (py - frame.YAxis.Offset) / frame.YAxis.Scale;
+      for (int32_t px = step / 2; px < ImageWidth; px += step) {
+        const double x = (px - frame.XAxis.Offset) / frame.XAxis.Scale;
+        const TFieldValue v = field.At(TVector2D{x, y}, hint);
+        if (v.Known == TFieldKnown::Yes) {
+          sum += v.Transverse;
+          ++known;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  State.counters["points"] = static_cast<double>((ImageWidth / step) * (ImageHeight / step));
+  State.counters["known_share"] =
+      static_cast<double>(known) /
+      (static_cast<double>(State.iterations()) * (ImageWidth / step) * (ImageHeight / step));
+}
+
+BENCHMARK(BM_TickAndFieldMap)
+    ->Args({200, 40, 8})
+    ->Args({200, 40, 4})
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_TickAndFrameOurs)
     ->Args({400, 40, 900})
     ->Args({2000, 200, 900})

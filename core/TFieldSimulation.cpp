@@ -86,6 +86,8 @@ TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount,
   // The grid means nothing until the next reset, and neither do the nodes
   // inside its ticks.
   SubEmissions.Clear(Rows, Cols + 1);
+  RowCharges.assign(static_cast<size_t>(Rows), TChargeState{});
+  RowChanges.assign(static_cast<size_t>(Rows), TVelocityChange::Turning);
 
   TimeStep = Length / PointsPerLine;
   InvTimeStep = 1.0 / TimeStep;
@@ -290,6 +292,8 @@ void TFieldSimulation::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t
     Flags[slot] = TFlags{mark, valid};
   }
   RowState = now;
+  RowCharges[static_cast<size_t>(RingSlot(0))] = TChargeState{Pos, EmittedVelocity, ThomasWinding};
+  RowChanges[static_cast<size_t>(RingSlot(0))] = VelocityChange;
 }
 
 TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
@@ -364,6 +368,12 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
   PrevPos = TVector2D{Pos.X - stepX, Pos.Y - stepY};
   RowState = TChargeState{StartPos, EmittedVelocity, 0.0};
   SubEmissions.Clear(Rows, Cols + 1);
+  // The rows of the pre-fill: the charge on its uniform way to StartPos.
+  for (int32_t r = 0; r < PointsPerLine; ++r) {
+    const TVector2D p{StartPos.X - r * stepX, StartPos.Y - r * stepY};
+    RowCharges[static_cast<size_t>(r)] = TChargeState{p, EmittedVelocity, 0.0};
+    RowChanges[static_cast<size_t>(r)] = TVelocityChange::Turning;
+  }
   // A charge that arrived uniformly: the drag history says so too, and a
   // reset at rest leaves no motion from before it.
   RecentStepsX.fill(stepX);

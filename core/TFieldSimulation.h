@@ -237,6 +237,32 @@ class TFieldSimulation {
   // The state of the charge when row 0 was emitted.
   const TChargeState& NewestRowState() const { return RowState; }
 
+  // The charge when row r (0..PointsPerLine - 1) was emitted: where it really
+  // was (also when the emission point is not tracked) and its velocity,
+  // fraction of the wave speed. The field evaluation (TRetardedField) reads
+  // the charge's motion from these rows.
+  const TChargeState& RowCharge(int32_t r) const {
+    return RowCharges[static_cast<size_t>(RingSlot(r))];
+  }
+
+  // How the velocity changed in the tick that ended with row r's emission
+  // (1 <= r <= PointsPerLine - 1 for a tick the grid holds both ends of).
+  TVelocityChange RowVelocityChange(int32_t r) const {
+    return RowChanges[static_cast<size_t>(RingSlot(r))];
+  }
+
+  // The charge's mean acceleration d beta / d t, per model time unit (c = 1),
+  // over the tick from row r's emission to row r - 1's (1 <= r <=
+  // PointsPerLine - 1): the change of the rows' velocities over TimeStep. For
+  // a dragged charge, whose velocity changes evenly, it is the acceleration
+  // throughout the tick; zero between rows of the uniform motion a reset
+  // pre-fills.
+  TVector2D TickAcceleration(int32_t r) const {
+    const TVector2D a = RowCharge(r).Velocity;
+    const TVector2D b = RowCharge(r - 1).Velocity;
+    return TVector2D{(b.X - a.X) * InvTimeStep, (b.Y - a.Y) * InvTimeStep};
+  }
+
   bool IsNodePoint(int32_t r, int32_t j) const {
     return r == Rows ? FarEnd[static_cast<size_t>(j)].IsNodePoint
                      : Flags[SlotIndex(r, j)].IsNodePoint;
@@ -287,7 +313,11 @@ class TFieldSimulation {
   std::vector<TFieldNode> FarEnd;  // row PointsPerLine: only its marks are kept
   std::vector<double> RestAngle;   // LineCount + 1 angles j 2 pi / LineCount, radians
   TChargeState RowState;           // the charge when row 0 was emitted
-  TSubEmissionRing SubEmissions;   // nodes emitted inside ticks
+  // Per ring slot: the charge at the row's emission and how the velocity
+  // changed in the tick that ended with it.
+  std::vector<TChargeState> RowCharges;
+  std::vector<TVelocityChange> RowChanges;
+  TSubEmissionRing SubEmissions;  // nodes emitted inside ticks
   // The switches of the last ComputeEmitDirections, for the nodes inside the
   // next tick.
   bool EmittedWithAberration = false;

@@ -30,9 +30,10 @@ using TKind = TOptionTable::TKind;
 using TOption = TOptionTable::TOption;
 
 // The outputs; any of them makes the run a batch run without a window.
-constexpr const char* OutputOptions[] = {"--image", "--animation", "--frames", "--grid",
-                                         "--pattern"};
-constexpr const char* OutputList = "--image, --animation, --frames, --grid or --pattern";
+constexpr const char* OutputOptions[] = {"--image", "--animation", "--frames",
+                                         "--grid",  "--pattern",   "--probe-csv"};
+constexpr const char* OutputList =
+    "--image, --animation, --frames, --grid, --pattern or --probe-csv";
 
 bool StartsWith(const std::string& Text, const std::string& Prefix) {
   return Text.rfind(Prefix, 0) == 0;
@@ -178,6 +179,16 @@ std::string CheckValue(const TOption& Option, const std::string& Value) {
       }
       return "";
     }
+    case TKind::Point: {
+      const std::optional<TVector2D> p = TOptionTable::PointOf(Value);
+      if (!p) return name + ": " + Quoted(Value) + " is not a point" + expected;
+      // The plot spans x from -1 to 1 whatever its shape; its height is
+      // checked against the plot size with the other options.
+      if (!(std::fabs(p->X) <= 1.0) || !(std::fabs(p->Y) <= 1.0)) {
+        return name + ": " + ShownText(Value) + " lies outside the plot" + expected;
+      }
+      return "";
+    }
     case TKind::File:
     case TKind::Folder:
       if (Value.empty()) return name + ": the name is empty" + expected;
@@ -250,7 +261,10 @@ TCommandLine TCommandLine::ParseOptions(const std::vector<std::string>& Args) {
     if (option == nullptr) {
       return refuse("unknown option " + ShownText(name) + Suggestion(name) + " (see --help)");
     }
-    if (line.Given.count(name) != 0) return refuse("option " + name + " is given twice");
+    const bool repeated = line.Given.count(name) != 0;
+    if (repeated && option->Kind != TKind::Point) {
+      return refuse("option " + name + " is given twice");
+    }
     if (option->Kind == TKind::Switch) {
       if (inlineValue) return refuse("option " + name + " takes no value");
     } else if (!inlineValue) {
@@ -261,9 +275,30 @@ TCommandLine TCommandLine::ParseOptions(const std::vector<std::string>& Args) {
       value = Args[++i];
     }
     if (std::string problem = CheckValue(*option, value); !problem.empty()) return refuse(problem);
-    line.Given[name] = value;
+    if (repeated) {
+      // The points of a repeated option are kept in order, separated by ';'.
+      std::string& points = line.Given[name];
+      if (std::count(points.begin(), points.end(), ';') + 1 >= TOptionTable::MaxProbes) {
+        return refuse("option " + name + " is given more than " +
+                      std::to_string(TOptionTable::MaxProbes) + " times; at most " +
+                      std::to_string(TOptionTable::MaxProbes) + " probes");
+      }
+      points += ";" + value;
+    } else {
+      line.Given[name] = value;
+    }
   }
   return line;
+}
+
+std::vector<TVector2D> TCommandLine::Probes() const {
+  std::vector<TVector2D> probes;
+  std::istringstream points(Text("--probe"));
+  std::string point;
+  while (std::getline(points, point, ';')) {
+    if (const std::optional<TVector2D> p = TOptionTable::PointOf(point)) probes.push_back(*p);
+  }
+  return probes;
 }
 
 bool TCommandLine::AnimationIsVideo() const {
@@ -282,8 +317,8 @@ std::string TCommandLine::CheckCombination() const {
     return "option --animation: " + Quoted(animation) +
            " has an unknown extension; expected a file ending in .gif, .mp4 or .webm";
   }
-  const std::pair<const char*, const char*> suffixes[] = {{"--grid", ".csv"},
-                                                          {"--pattern", ".csv"}};
+  const std::pair<const char*, const char*> suffixes[] = {
+      {"--grid", ".csv"}, {"--pattern", ".csv"}, {"--probe-csv", ".csv"}};
   for (const auto& [option, suffix] : suffixes) {
     const std::string file = Text(option);
     if (!file.empty() && !EndsWith(file, suffix)) {
@@ -291,11 +326,28 @@ std::string TCommandLine::CheckCombination() const {
              " has an unknown extension; expected a file ending in " + suffix;
     }
   }
+  if (Has("--probe-csv") && !Has("--probe")) {
+    return "option --probe-csv needs at least one --probe X,Y: the points whose field it "
+           "writes";
+  }
+  if (std::any_of(std::begin(OutputOptions), std::end(OutputOptions),
+                  [this](const char* o) { return Has(o); })) {
+    // The picture is as high as its shape makes it: y within height / width.
+    // (The window's plot has its own shape; a set-up keeps its probes.)
+    const double halfHeight = static_cast<double>(PlotHeight()) / static_cast<double>(PlotWidth());
+    for (const TVector2D p : Probes()) {
+      if (std::fabs(p.Y) > halfHeight) {
+        return "option --probe: " + ShownText(Text("--probe")) +
+               " lies outside the plot; at this plot size y lies within +-" +
+               FormatFixed(halfHeight, 6, 4);
+      }
+    }
+  }
   if (Has("--animation") && Has("--frames")) {
     return "options --animation and --frames contradict: write an animation or PNG frames, "
            "not both";
   }
-  const char* files[] = {"--image", "--animation", "--grid", "--pattern"};
+  const char* files[] = {"--image", "--animation", "--grid", "--pattern", "--probe-csv"};
   for (size_t a = 0; a < std::size(files); ++a) {
     for (size_t b = a + 1; b < std::size(files); ++b) {
       if (Has(files[a]) && Has(files[b]) &&
@@ -345,7 +397,7 @@ std::string TCommandLine::CheckCombination() const {
 
 TStatus TCommandLine::CheckOutputs() const {
   std::vector<TOutputCheck::TOutput> files;
-  for (const char* option : {"--image", "--animation", "--grid", "--pattern"}) {
+  for (const char* option : {"--image", "--animation", "--grid", "--pattern", "--probe-csv"}) {
     if (Has(option)) files.push_back({option, Text(option)});
   }
   return TOutputCheck::Check(files, FramesFolder());
@@ -392,6 +444,14 @@ TCommandLine TCommandLine::ParseWithSetup(const std::vector<std::string>& Args) 
   for (const auto& [name, value] : line.Given) {
     if (name == "--setup") continue;
     const TOption* option = TOptionTable::Find(name);
+    if (option->Kind == TKind::Point) {
+      // Each point of a repeated option on its own.
+      std::istringstream points(value);
+      for (std::string point; std::getline(points, point, ';');) {
+        merged.push_back(name + "=" + point);
+      }
+      continue;
+    }
     merged.push_back(option->Kind == TKind::Switch ? name : name + "=" + value);
   }
   TCommandLine combined = Parse(merged);
@@ -528,6 +588,7 @@ TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) con
   }
   ApplyParameters(State);
   const double metresPerUnit = State.ScaleUnit.MetresPerUnit;
+  State.Probes = Probes();
   if (Has("--undulator-k")) {
     if (TStatus derived = ApplyUndulatorK(State.Presets.Undulator, metresPerUnit); !derived) {
       return Located(TStatus::Error("option --undulator-k: " + derived.Message()),

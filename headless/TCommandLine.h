@@ -98,6 +98,9 @@ class TCommandLine {
   std::string FramesFolder() const { return Text("--frames"); }
   std::string GridFile() const { return Text("--grid"); }
   std::string PatternFile() const { return Text("--pattern"); }
+  std::string ProbeFile() const { return Text("--probe-csv"); }
+  // The points of --probe, in the order given (model units).
+  std::vector<TVector2D> Probes() const;
   TImageFormat ImageFormat() const { return FormatOf(ImageFile()); }
   int32_t PlotWidth() const;
   int32_t PlotHeight() const;

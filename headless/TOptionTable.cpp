@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Constants.h"
+#include "NumberText.h"
 #include "TCommandLine.h"
 #include "TScene.h"
 #include "TTrajectoryKind.h"
@@ -308,6 +309,15 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "the node grid: row, column, X, Y, Angle, Radius, EmitX, EmitY, IsNodePoint", nullptr},
       {"--pattern", TKind::File, "FILE.csv", NoRange, "", NoOwner,
        "the radiated power pattern of the charge's velocity and acceleration", nullptr},
+      {"--probe", TKind::Point, "X,Y", NoRange, "model units", NoOwner,
+       "a probe of the field at X,Y inside the plot (x from -1 to 1, y within the plot's "
+       "height); give it up to 4 times",
+       nullptr},
+      {"--probe-csv", TKind::File, "FILE.csv", NoRange, "", NoOwner,
+       "what the probes receive, one row per tick: tick, time (model units), and per probe "
+       "Ex, Ey, the radiation part's Ex, Ey (unit charge) and the tick it was sent; empty "
+       "where it was sent before the start of the history",
+       nullptr},
       {"--plot-size", TKind::PlotSize, "WxH", NoRange, "pixels", NoOwner,
        "size of pictures and frames, 16 to 8192 per side",
        [](const TProgramState&) {
@@ -390,6 +400,8 @@ std::string TOptionTable::AcceptedText(const TOption& Option) {
       return "a length from " + TScaleUnit::ExactText(TScaleUnit::MinM) + " to " +
              TScaleUnit::ExactText(TScaleUnit::MaxM) +
              " with a unit (km, m, cm, mm, um, nm, pm or fm), e.g. 2.5cm";
+    case TKind::Point:
+      return "two numbers X,Y (model units) inside the plot, e.g. 0.5,-0.25";
     case TKind::File:
       return "a file name";
     case TKind::Folder:
@@ -427,6 +439,17 @@ const char* TOptionTable::TrajectoryWord(TTrajectoryKind Kind) {
 
 const char* TOptionTable::StartWord(bool OnPath) {
   return OnPath ? "steady" : "uniform";
+}
+
+std::optional<TVector2D> TOptionTable::PointOf(const std::string& Text) {
+  const size_t comma = Text.find(',');
+  if (comma == std::string::npos || Text.find(',', comma + 1) != std::string::npos) {
+    return std::nullopt;
+  }
+  const std::optional<double> x = TextToFloat(Text.substr(0, comma));
+  const std::optional<double> y = TextToFloat(Text.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return TVector2D{*x, *y};
 }
 
 const char* TOptionTable::SchemeWord(TColourScheme Scheme) {

@@ -24,6 +24,7 @@ class TOptionTable {
     Folder,    // a folder name
     PlotSize,  // W x H, pixels
     Length,    // a length with its unit, TScaleUnit::Parse
+    Point,     // X,Y in model units; may be given several times (Repeat)
   };
 
   static constexpr double Unbounded = std::numeric_limits<double>::infinity();
@@ -62,6 +63,13 @@ class TOptionTable {
   };
 
   static const std::vector<TOption>& Options();
+
+  // How often a Point option may be given: the probes of --probe.
+  static constexpr int32_t MaxProbes = 4;
+
+  // "X,Y" into its two numbers (decimal point in every locale); no value
+  // when malformed.
+  static std::optional<TVector2D> PointOf(const std::string& Text);
 
   // The text of --help: every option with its value, unit, accepted range and
   // default (read from a freshly started program state), and examples.

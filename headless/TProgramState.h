@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "TColourScheme.h"
 #include "TFieldSimulation.h"
@@ -104,6 +105,9 @@ struct TProgramState {
   // The length of one model unit (Setup > Scale Unit): the readouts' SI
   // values and the undulator calculator's metres follow it.
   TScaleUnit ScaleUnit;
+  // Where the field is probed (model units), at most TOptionTable::MaxProbes:
+  // the Field Monitor and --probe-csv show what arrives there.
+  std::vector<TVector2D> Probes;
 };
 
 // The layers the main chart draws: the user's switches, and the trajectory

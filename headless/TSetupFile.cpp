@@ -50,6 +50,7 @@ constexpr const char* SetupOptions[] = {
     "--scheme",
     "--scale-unit",
     "--interval",
+    "--probe",
 };
 
 // The shortest text that reads back as exactly Value, with a point whatever
@@ -124,6 +125,8 @@ std::string TSetupFile::Text(const TProgramState& State) {
       << TOptionTable::SchemeWord(State.ColourScheme) << "\n--scale-unit "
       << TScaleUnit::ExactText(State.ScaleUnit.MetresPerUnit) << "\n--interval "
       << State.Run.TimerInterval << "\n";
+  for (const TVector2D p : State.Probes)
+    out << "--probe " << Exact(p.X) << "," << Exact(p.Y) << "\n";
   return out.str();
 }
 
@@ -163,11 +166,13 @@ TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
     if (std::string problem = TCommandLine::ProblemWith(name, value); !problem.empty()) {
       return refuse(number, problem);
     }
-    if (const auto first = seen.find(name); first != seen.end()) {
+    const TOptionTable::TOption* option = TOptionTable::Find(name);
+    const bool repeatable = option != nullptr && option->Kind == TKind::Point;
+    if (const auto first = seen.find(name); first != seen.end() && !repeatable) {
       return refuse(number, "option " + name + " is given twice (first on line " +
                                 std::to_string(first->second) + ")");
     }
-    seen[name] = number;
+    if (seen.count(name) == 0) seen[name] = number;
     parsed.Args.push_back(value.empty() ? name : name + "=" + value);
   }
   // The combination, as the command line judges it. The line blamed is the

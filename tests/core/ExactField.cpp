@@ -47,6 +47,10 @@ double RetardedTime(const TTrajectory& Motion, TVector2D X, double T) {
 }
 
 TVector2D ExactField(const TTrajectory& Motion, TVector2D X, double T) {
+  return ExactFieldParts(Motion, X, T).Total;
+}
+
+TExactFieldParts ExactFieldParts(const TTrajectory& Motion, TVector2D X, double T) {
   const double tau = RetardedTime(Motion, X, T);
   const TMotion m = Motion(tau);
   const TVector2D d = Sub(X, m.Pos);
@@ -61,8 +65,8 @@ TVector2D ExactField(const TTrajectory& Motion, TVector2D X, double T) {
   const double na = Dot(n, m.Accel);
   const double nw = Dot(n, w);
   const double far = 1.0 / (k3 * R);
-  return {near * w.X + far * (w.X * na - m.Accel.X * nw),
-          near * w.Y + far * (w.Y * na - m.Accel.Y * nw)};
+  const TVector2D radiation{far * (w.X * na - m.Accel.X * nw), far * (w.Y * na - m.Accel.Y * nw)};
+  return TExactFieldParts{{near * w.X + radiation.X, near * w.Y + radiation.Y}, radiation, T - tau};
 }
 
 TTrajectory CircleMotion(double Radius, double Beta, double Phase0) {

@@ -36,6 +36,15 @@ double RetardedTime(const TTrajectory& Motion, TVector2D X, double T);
 // with R = |X - r|, n = (X - r) / R, k = 1 - n.beta, all at the retarded time.
 TVector2D ExactField(const TTrajectory& Motion, TVector2D X, double T);
 
+// The same field with its radiation (acceleration) part on its own, and the
+// delay T - tau (model time units).
+struct TExactFieldParts {
+  TVector2D Total;
+  TVector2D Radiation;
+  double Delay = 0.0;
+};
+TExactFieldParts ExactFieldParts(const TTrajectory& Motion, TVector2D X, double T);
+
 // --- Analytic trajectories ------------------------------------------------
 
 // Counter-clockwise on a circle about the origin: angle Phase0 at tau = 0,

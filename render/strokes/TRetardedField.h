@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+
+#include "TFieldSimulation.h"
+#include "TVector2D.h"
+
+// What the field at one point is known as.
+enum class TFieldKnown {
+  Yes,
+  // The wavefront of the oldest emission the grid keeps has not reached the
+  // point yet: the field there was sent before the start of the history.
+  BeforeHistory,
+  // The point is the charge's present position, where the field is infinite.
+  AtCharge,
+};
+
+// The electric field at one point of the plane and where it came from.
+//
+// Units: c = 1 and a unit charge with the constants left out (docs/GLOSSARY.md,
+// "unit charge"): the velocity part falls off as 1 / R^2 model units, the
+// radiation part as 1 / R. Lengths in model units, times in ticks.
+struct TFieldValue {
+  TFieldKnown Known = TFieldKnown::BeforeHistory;
+  TVector2D Total;      // velocity (Coulomb) part + radiation part
+  TVector2D Radiation;  // the acceleration part alone, perpendicular to N
+  // Radiation . N rotated by +90 degrees: the signed transverse component,
+  // positive counter-clockwise about the retarded position.
+  double Transverse = 0.0;
+  double Distance = 0.0;    // R: from the retarded position to the point, model units
+  double DelayTicks = 0.0;  // how long ago the charge sent it = R / c, in ticks
+  TVector2D RetardedPos;    // where the charge was then
+  TVector2D N;              // unit vector from there to the point
+  TVector2D Beta;           // the charge's velocity then, fraction of c
+  TVector2D Accel;          // its acceleration d beta / d t then, per model time unit
+  int32_t Row = 0;          // the older row of the tick holding the retarded instant
+};
+
+// The Lienard-Wiechert field of the charge whose motion the grid records.
+//
+// The grid keeps, row by row, the charge's position and velocity at each
+// emission (TFieldSimulation::RowCharge) and the tick's law of motion
+// and so its acceleration, so the motion is known continuously over the whole
+// history.
+// A point's retarded instant is that of the one emission whose wavefront
+// passes through it: with g(r) = |X - P(r)| - r TimeStep for the emission point
+// P(r) of row r, g falls as r grows (the charge is slower than its waves), so a
+// bisection over the rows brackets the tick in which g crosses zero; inside it
+// the same function of the instant, with the tick's motion, is solved by
+// regula falsi to rounding. There,
+//   E = (n - beta)(1 - beta^2) / (k^3 R^2) + n x ((n - beta) x beta') / (k^3 R),
+// k = 1 - n . beta, beta' = d beta / d t per model time unit.
+//
+// The motion inside a tick. A dragged charge's velocity changes evenly over
+// each tick (TFieldSimulation::UpdateMouseVelocity): that is taken exactly.
+// On a preset path the velocity is the cubic through the two rows' velocities
+// with the rows' accelerations as slopes, and the position its integral: each
+// row's acceleration is the mean of the two ticks beside it, except where the
+// acceleration jumps (the start or end of a bend, a stop): there each tick
+// keeps its own mean, so that the jump stays within its tick.
+//
+// Reads the grid only; several evaluators may read one grid at once.
+class TRetardedField {
+ public:
+  explicit TRetardedField(const TFieldSimulation& Field) : Field(Field) {}
+
+  TFieldValue At(TVector2D X) const {
+    int32_t hint = -1;
+    return At(X, hint);
+  }
+
+  // The same, starting the search at RowHint (the row of a nearby point, or
+  // -1), which it updates: neighbouring points of a map share their rows.
+  TFieldValue At(TVector2D X, int32_t& RowHint) const;
+
+ private:
+  // g of row r: the point's distance to the row's emission point less the
+  // row's wavefront radius. Positive: that wavefront has not reached X.
+  double Gap(TVector2D X, int32_t r) const;
+
+  // The charge over the tick from row r (F = 0) to row r - 1 (F = 1).
+  struct TTickPath {
+    TVector2D P0, V0, V1;
+    TVector2D A0, A1;  // accelerations at the ends times the tick: per unit of F
+    TVector2D Drift;   // model units, spread over the tick
+    double Dt = 0.0;
+    TVector2D Pos(double F) const;
+    TVector2D Vel(double F) const;
+    TVector2D Acc(double F) const;  // per model time unit
+  };
+  TTickPath TickPath(int32_t r) const;
+  // The mean acceleration over the tick from row r to row r - 1.
+  TVector2D TickMean(int32_t r) const;
+  // Whether the acceleration jumps between ticks r + 1 and r.
+  bool JumpBetween(int32_t r) const;
+
+  const TFieldSimulation& Field;
+};
