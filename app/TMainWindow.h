@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TFieldChart.h"
+#include "TKeyDrive.h"
 #include "TMainMenu.h"
 #include "TMenuRadioGroup.h"
 #include "TProgramState.h"
@@ -36,6 +37,8 @@ class TPhysicalModelDlg;
 class TExportController;
 class TGuideDlg;
 class TStatusReadouts;
+class TSoundOutput;
+class TMotionAnnouncer;
 
 // The main window: the plot, the run and pause buttons, the menu tree and the
 // animation tick. The simulation itself is TSimulationDriver's; this window
@@ -133,6 +136,9 @@ class TMainWindow : public QMainWindow {
   // Cursor position in the chart's pixels; tests replace it.
   std::function<QPoint()> CursorPos;
 
+  // The arrow keys on the focused chart, dragging the charge like a hand.
+  TKeyDrive KeyDrive;
+
   // --- Components ----------------------------------------------------------
   TProgramState& State;
   TSimulationDriver Driver;
@@ -141,6 +147,8 @@ class TMainWindow : public QMainWindow {
   QToolButton* PauseButton = nullptr;
   QToolButton* StepButton = nullptr;
   TStatusReadouts* Readouts = nullptr;  // the status bar's live values
+  TSoundOutput* Sound = nullptr;        // Setup > Sound Effect
+  TMotionAnnouncer* Motion = nullptr;   // the spoken state, in the status bar
   TGuideDlg* Guide = nullptr;           // created when first asked for
   TFieldChart* FieldChart = nullptr;
   TTickPacer* TickPacer = nullptr;
@@ -175,6 +183,10 @@ class TMainWindow : public QMainWindow {
 
  private:
   void CreateButtons();
+  // Zoom and pan keys of the plot, wherever the focus is in this window.
+  void CreateViewKeys();
+  void OnArrowKey(TKeyDrive::TKey key, bool down, bool fine);
+  void BindSound();
   void BindMenu();
   void PlaceChart();
   void TrajectoryCommand(QDialog* dialog, TTrajectoryKind kind, QAction* item);
