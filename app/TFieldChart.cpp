@@ -171,6 +171,37 @@ void TFieldChart::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // The view keys, also where no shortcut of the window took them first.
+  const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      ZoomBy(ZoomStep);
+      return;
+    case Qt::Key_Minus:
+      ZoomBy(1.0 / ZoomStep);
+      return;
+    case Qt::Key_Home:
+      ShowFullFrame();
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (ctrl) {
+        const double dx = event->key() == Qt::Key_Left    ? -PanStep
+                          : event->key() == Qt::Key_Right ? PanStep
+                                                          : 0.0;
+        const double dy = event->key() == Qt::Key_Down ? -PanStep
+                          : event->key() == Qt::Key_Up ? PanStep
+                                                       : 0.0;
+        PanBy(dx, dy);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
   TFramePlot::keyPressEvent(event);
 }
 

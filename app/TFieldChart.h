@@ -79,6 +79,8 @@ class TFieldChart : public TFramePlot {
   // view; move it by fractions of its width and height; back to the full
   // frame. Each keeps circles round and repaints.
   void ZoomBy(double factor);
+  static constexpr double ZoomStep = 1.25;  // one press of + magnifies by a quarter
+  static constexpr double PanStep = 0.1;    // Ctrl+arrow moves a tenth of the view
   void PanBy(double fractionX, double fractionY);
   void ShowFullFrame();
 

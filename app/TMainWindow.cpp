@@ -169,9 +169,8 @@ void TMainWindow::CreateButtons() {
 }
 
 void TMainWindow::CreateViewKeys() {
-  // One press magnifies by a quarter; a pan moves a tenth of the view.
-  constexpr double ZoomStep = 1.25;
-  constexpr double PanStep = 0.1;
+  constexpr double ZoomStep = TFieldChart::ZoomStep;
+  constexpr double PanStep = TFieldChart::PanStep;
   const auto bind = [this](QKeySequence key, std::function<void()> act) {
     // Only with the focus in this window's plot or buttons: a window-wide key
     // would also reach the zoomed view, a tool window of this one, which

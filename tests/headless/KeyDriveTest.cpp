@@ -5,24 +5,14 @@
 // coasts to a stop as after a mouse release.
 #include <gtest/gtest.h>
 
+#include "DrivenProgram.h"
 #include "TKeyDrive.h"
-#include "TSimulationDriver.h"
 
 namespace {
 
-struct KeyDrive : ::testing::Test {
-  TProgramState state;
-  TSimulationDriver driver{state};
+struct KeyDrive : ::testing::Test, TDrivenProgram {
   TKeyDrive keys;
 
-  void SetUp() override {
-    ASSERT_TRUE(
-        state.Field
-            .AllocateGrid(state.PointsPerLine, state.LineCount, TProgramState::FieldLineLength)
-            .IsOk());
-    state.TrajectoryKind = TTrajectoryKind::Mouse;
-    driver.Reset();
-  }
   // One tick as the window runs it: the held keys drag the charge.
   void Tick() {
     const std::optional<TVector2D> cursor = keys.NextCursor(state.Field.Pos, state.Field.TimeStep);
@@ -66,14 +56,9 @@ TEST_F(KeyDrive, ShiftMovesFinely) {
 TEST_F(KeyDrive, ReleasedTheChargeCoastsToAStopAsAfterAMouseRelease) {
   // The same hand on the mouse: a second program dragged through the
   // points the keys pulled towards, then let go.
-  TProgramState mouseState;
-  TSimulationDriver mouse{mouseState};
-  ASSERT_TRUE(mouseState.Field
-                  .AllocateGrid(mouseState.PointsPerLine, mouseState.LineCount,
-                                TProgramState::FieldLineLength)
-                  .IsOk());
-  mouseState.TrajectoryKind = TTrajectoryKind::Mouse;
-  mouse.Reset();
+  TDrivenProgram byMouse;
+  TProgramState& mouseState = byMouse.state;
+  TSimulationDriver& mouse = byMouse.driver;
 
   keys.Press(TKeyDrive::TKey::Right, false);
   for (int t = 0; t < 30; ++t) {

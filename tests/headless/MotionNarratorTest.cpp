@@ -4,9 +4,9 @@
 // the motion changes and not on every tick.
 #include <gtest/gtest.h>
 
+#include "DrivenProgram.h"
 #include "TKeyDrive.h"
 #include "TMotionNarrator.h"
-#include "TSimulationDriver.h"
 
 namespace {
 
@@ -59,13 +59,9 @@ TEST(MotionNarrator, SpeaksOnceWhenTheMotionHasSettled) {
 // speeding up to the right, then slowing down, then at rest again; each
 // said once.
 TEST(MotionNarrator, FollowsAKeyDrivenCharge) {
-  TProgramState state;
-  TSimulationDriver driver{state};
-  ASSERT_TRUE(
-      state.Field.AllocateGrid(state.PointsPerLine, state.LineCount, TProgramState::FieldLineLength)
-          .IsOk());
-  state.TrajectoryKind = TTrajectoryKind::Mouse;
-  driver.Reset();
+  TDrivenProgram program;
+  TProgramState& state = program.state;
+  TSimulationDriver& driver = program.driver;
   TKeyDrive keys;
   TMotionNarrator narrator;
   std::vector<TKind> said;

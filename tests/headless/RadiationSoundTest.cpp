@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "DrivenProgram.h"
 #include "TRadiationSound.h"
-#include "TSimulationDriver.h"
 
 namespace {
 
@@ -28,16 +28,7 @@ double Rms(TRadiationSound& sound, double power, double seconds = 0.5) {
 }
 
 // The power the driver's charge radiates, after `ticks` ticks of `kind`.
-struct Driven : ::testing::Test {
-  TProgramState state;
-  TSimulationDriver driver{state};
-
-  void SetUp() override {
-    ASSERT_TRUE(
-        state.Field
-            .AllocateGrid(state.PointsPerLine, state.LineCount, TProgramState::FieldLineLength)
-            .IsOk());
-  }
+struct Driven : ::testing::Test, TDrivenProgram {
   double PowerAfter(TTrajectoryKind kind, int ticks) {
     if (kind == TTrajectoryKind::Mouse) {
       state.TrajectoryKind = kind;
