@@ -14,12 +14,18 @@ launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
   [ -x "$candidate" ] && launcher=$candidate && break
 done
+# Debian's pyatspi is for Debian's python, which another python3 on the PATH
+# may hide.
+python=""
+for candidate in python3 /usr/bin/python3; do
+  if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate && break; fi
+done
 if ! command -v Xvfb >/dev/null || ! command -v dbus-run-session >/dev/null ||
-  [ -z "$launcher" ] || ! python3 -c 'import pyatspi' 2>/dev/null; then
+  [ -z "$launcher" ] || [ -z "$python" ]; then
   echo "skipped: Xvfb, dbus-run-session, at-spi-bus-launcher or python3-pyatspi is missing"
   exit 77
 fi
-export ATSPI_LAUNCHER=$launcher PROGRAM=$program CHECK_LANGUAGE=$language HERE=$here
+export ATSPI_LAUNCHER=$launcher PROGRAM=$program CHECK_LANGUAGE=$language HERE=$here PYTHON=$python
 exec dbus-run-session -- bash -c '
   set -u
   display=$((100 + RANDOM % 800))
@@ -33,7 +39,7 @@ exec dbus-run-session -- bash -c '
     LC_ALL=C.UTF-8 "$PROGRAM" >/dev/null 2>&1 &
   app=$!
   status=0
-  python3 "$HERE/atspi_check.py" "$CHECK_LANGUAGE" || status=$?
+  "$PYTHON" "$HERE/atspi_check.py" "$CHECK_LANGUAGE" || status=$?
   kill "$app" "$bus" "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   exit "$status"
