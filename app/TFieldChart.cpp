@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QKeyEvent>
+#include <QPainter>
+
 #include "ChartStyle.h"
 #include "FrameFromPlot.h"
 #include "TFieldLayerable.h"
@@ -36,6 +39,14 @@ TFieldChart::TFieldChart(const TProgramState& state, QWidget* parent)
 
   setSelectionRectMode(QCP::srmCustom);
   connect(selectionRect(), &QCPSelectionRect::accepted, this, &TFieldChart::RectangleDone);
+
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(tr("Field of the moving charge"));
+  setAccessibleDescription(
+      tr("The electric field lines of a point charge, drawn from its retarded field. Where the "
+         "charge was accelerated, the field lines show a kink, a pulse of radiation that travels "
+         "outwards at the wave speed. In mouse mode the arrow keys move the charge (Shift: "
+         "finely); plus and minus zoom, Ctrl with the arrows pans, Home shows the full frame."));
 }
 
 void TFieldChart::SetFrame(double aspect) {
@@ -105,6 +116,137 @@ QPointF TFieldChart::ModelToPixel(TVector2D model) const {
 
 void TFieldChart::Repaint() {
   RequestFrame();
+}
+
+void TFieldChart::ZoomBy(double factor) {
+  const QCPRange x = xAxis->range();
+  const QCPRange y = yAxis->range();
+  xAxis->setRange(x.center() - 0.5 * x.size() / factor, x.center() + 0.5 * x.size() / factor);
+  yAxis->setRange(y.center() - 0.5 * y.size() / factor, y.center() + 0.5 * y.size() / factor);
+  Repaint();
+  emit Zoomed();
+}
+
+void TFieldChart::PanBy(double fractionX, double fractionY) {
+  xAxis->moveRange(fractionX * xAxis->range().size());
+  yAxis->moveRange(fractionY * yAxis->range().size());
+  Repaint();
+}
+
+void TFieldChart::ShowFullFrame() {
+  SetFrame(Aspect);
+  Repaint();
+  emit Zoomed();
+}
+
+std::optional<TKeyDrive::TKey> TFieldChart::DrivingArrow(const QKeyEvent* event) const {
+  // Ctrl with an arrow pans; the arrows alone drive the charge only where
+  // the mouse would: elsewhere Right keeps stepping the animation.
+  if (State.TrajectoryKind != TTrajectoryKind::Mouse) return std::nullopt;
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    return std::nullopt;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+      return TKeyDrive::TKey::Left;
+    case Qt::Key_Right:
+      return TKeyDrive::TKey::Right;
+    case Qt::Key_Up:
+      return TKeyDrive::TKey::Up;
+    case Qt::Key_Down:
+      return TKeyDrive::TKey::Down;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool TFieldChart::event(QEvent* event) {
+  // The program's Right-arrow shortcut (one step) must not take the key
+  // from a focused chart whose arrows drive the charge.
+  if (event->type() == QEvent::ShortcutOverride && DrivingArrow(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return TFramePlot::event(event);
+}
+
+void TFieldChart::keyPressEvent(QKeyEvent* event) {
+  if (const auto arrow = DrivingArrow(event)) {
+    if (!event->isAutoRepeat()) {
+      emit ArrowKey(*arrow, true, (event->modifiers() & Qt::ShiftModifier) != 0);
+    }
+    event->accept();
+    return;
+  }
+  // The view keys, also where no shortcut of the window took them first.
+  const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      ZoomBy(ZoomStep);
+      return;
+    case Qt::Key_Minus:
+      ZoomBy(1.0 / ZoomStep);
+      return;
+    case Qt::Key_Home:
+      ShowFullFrame();
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (ctrl) {
+        const double dx = event->key() == Qt::Key_Left    ? -PanStep
+                          : event->key() == Qt::Key_Right ? PanStep
+                                                          : 0.0;
+        const double dy = event->key() == Qt::Key_Down ? -PanStep
+                          : event->key() == Qt::Key_Up ? PanStep
+                                                       : 0.0;
+        PanBy(dx, dy);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  TFramePlot::keyPressEvent(event);
+}
+
+void TFieldChart::keyReleaseEvent(QKeyEvent* event) {
+  if (const auto arrow = DrivingArrow(event)) {
+    if (!event->isAutoRepeat()) emit ArrowKey(*arrow, false, false);
+    event->accept();
+    return;
+  }
+  TFramePlot::keyReleaseEvent(event);
+}
+
+void TFieldChart::focusInEvent(QFocusEvent* event) {
+  TFramePlot::focusInEvent(event);
+  Repaint();
+}
+
+void TFieldChart::focusOutEvent(QFocusEvent* event) {
+  TFramePlot::focusOutEvent(event);
+  emit KeysLost();
+  Repaint();
+}
+
+void TFieldChart::PaintFocus(QPainter& painter) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPen pen(ToQColor(SchemeColours(Colours).MarkerPen), 2, Qt::DashLine);
+  painter.setBrush(Qt::NoBrush);
+  if (State.TrajectoryKind == TTrajectoryKind::Mouse) {
+    painter.setPen(pen);
+    const double radius = MarkerHalfSize + GrabSlackPx;
+    painter.drawEllipse(ModelToPixel(Marker()), radius, radius);
+  } else {
+    pen.setColor(palette().color(QPalette::Highlight));
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+  painter.restore();
 }
 
 void TFieldChart::mousePressEvent(QMouseEvent* event) {
@@ -192,6 +334,7 @@ void TFieldChart::PaintField(QPainter& painter, bool fastRaster) {
                                    State.LineCount, frame, layers, Frame, look);
   if (fastRaster) {
     TQtFieldPainter::Paint(Frame, painter, true, RasterScratch);
+    if (hasFocus()) PaintFocus(painter);
   } else {
     TQtFieldPainter::PaintPicture(Frame, painter, style);
   }

@@ -4,10 +4,12 @@
 
 #include <QImage>
 #include <functional>
+#include <optional>
 
 #include "TColourScheme.h"
 #include "TDisplayList.h"
 #include "TFramePlot.h"
+#include "TKeyDrive.h"
 #include "TPlotView.h"
 #include "TVector2D.h"
 
@@ -26,6 +28,10 @@ struct TProgramState;
 // a rectangle dragged down and to the right zooms into it, one dragged up and
 // to the left returns to the full frame; the right button pans and does
 // nothing else (no rectangle, no grab).
+//
+// Keyboard: the chart takes the focus (Tab). In mouse mode the focused
+// chart draws a ring around the charge, and the arrow keys drive it
+// (ArrowKey, with Shift for fine moves) instead of stepping the animation.
 class TFieldChart : public TFramePlot {
   Q_OBJECT
  public:
@@ -79,6 +85,15 @@ class TFieldChart : public TFramePlot {
   // Requests a repaint: the chart redraws and the field layer draws on top.
   void Repaint();
 
+  // The keys' zoom and pan: magnify by `factor` about the centre of the
+  // view; move it by fractions of its width and height; back to the full
+  // frame. Each keeps circles round and repaints.
+  void ZoomBy(double factor);
+  static constexpr double ZoomStep = 1.25;  // one press of + magnifies by a quarter
+  static constexpr double PanStep = 0.1;    // Ctrl+arrow moves a tenth of the view
+  void PanBy(double fractionX, double fractionY);
+  void ShowFullFrame();
+
   // The colours the chart draws in: background, marker and field. Every
   // replot first takes the state's scheme; pictures drawn without a replot
   // (printing in its own scheme) set one here, and the next replot returns
@@ -104,16 +119,31 @@ class TFieldChart : public TFramePlot {
   void MarkerPressed(int X, int Y);  // a left press, on or beside the marker
   void MouseReleased();
   void Zoomed();  // a zoom rectangle has set both axes
+  // An arrow key went down (`fine`: with Shift) or up on the focused chart
+  // in mouse mode; repeats of a held key are not reported.
+  void ArrowKey(TKeyDrive::TKey key, bool down, bool fine);
+  // The chart lost the focus: held keys count as released.
+  void KeysLost();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void RectangleDone(const QRect& rect, QMouseEvent* event);
   // The field layers from the grid, in the chart's current frame.
   void PaintField(QPainter& painter, bool fastRaster);
+  // The visible focus: a ring around the charge in mouse mode, a frame
+  // inside the chart's edge otherwise. Screen only.
+  void PaintFocus(QPainter& painter) const;
+  // The arrow key of `event` that drives the charge now, if it is one.
+  std::optional<TKeyDrive::TKey> DrivingArrow(const QKeyEvent* event) const;
 
   const TProgramState& State;
   TDisplayList Frame;    // reused from repaint to repaint

@@ -89,9 +89,6 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
       Item(SoundMenu, QT_TRANSLATE_NOOP("TMainMenu", "Music PAUSE"), "SoundPauseAction");
   SoundStopAction =
       Item(SoundMenu, QT_TRANSLATE_NOOP("TMainMenu", "Music STOP"), "SoundStopAction");
-  // No sound is ever played: the submenu stays disabled for the whole run.
-  SoundMenu->setEnabled(false);
-  SoundMenu->menuAction()->setEnabled(false);
 
   ViewMenu = Submenu(bar, QT_TRANSLATE_NOOP("TMainMenu", "&View"), "ViewMenu");
   bar->addMenu(ViewMenu);

@@ -14,11 +14,15 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "TExportController.h"
+#include "TMotionAnnouncer.h"
 #include "TPatternWindow.h"
 #include "TPlotFrame.h"
+#include "TRadiationSound.h"
+#include "TSoundOutput.h"
 #include "TStatusReadouts.h"
 #include "TUndulatorSetupDlg.h"
 #include "TVersionDlg.h"
@@ -84,6 +88,7 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
   CreateButtons();
   FieldChart = new TFieldChart(State, centralWidget());
   FieldChart->setObjectName("FieldChart");
+  Motion = new TMotionAnnouncer(*statusBar());
   Readouts = new TStatusReadouts(State, *FieldChart, *statusBar());
   Readouts->SetLarge(State.Presentation);
 
@@ -115,6 +120,13 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
   };
   connect(FieldChart, &TFieldChart::MouseReleased, this, &TMainWindow::OnChartReleased);
   connect(FieldChart, &TFieldChart::Zoomed, this, &TMainWindow::OnChartZoomed);
+  connect(FieldChart, &TFieldChart::ArrowKey, this, &TMainWindow::OnArrowKey);
+  connect(FieldChart, &TFieldChart::KeysLost, this, [this] {
+    if (!KeyDrive.Active()) return;
+    KeyDrive.ReleaseAll();
+    State.Drag.Active = false;
+  });
+  CreateViewKeys();
   FieldChart->AfterDraw = [this] { PaintField(); };
 
   FieldChart->SetMarker(TVector2D{});
@@ -128,7 +140,8 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
 TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::CreateButtons() {
-  auto makeButton = [this](const char* name, const QIcon& picture, int left, const QString& hint) {
+  auto makeButton = [this](const char* name, const QIcon& picture, int left, const QString& what,
+                           const QString& hint) {
     auto* button = new QToolButton(centralWidget());
     button->setObjectName(name);
     button->setIcon(picture);
@@ -139,12 +152,17 @@ void TMainWindow::CreateButtons() {
     // At a projector the pictures alone are easy to miss: the hint shows as
     // a tooltip, with the key.
     button->setToolTip(hint);
+    // A picture alone is announced as nothing by a screen reader.
+    button->setAccessibleName(what);
     button->setAccessibleDescription(hint);
     return button;
   };
-  RunButton = makeButton("RunButton", RunPicture(), 5, tr("Run Simulation (Space)"));
-  PauseButton = makeButton("PauseButton", PausePicture(), 33, tr("Pause Simulation (Space)"));
-  StepButton = makeButton("StepButton", StepPicture(), 61, tr("Step one tick (Right arrow)"));
+  RunButton =
+      makeButton("RunButton", RunPicture(), 5, tr("Run Simulation"), tr("Run Simulation (Space)"));
+  PauseButton = makeButton("PauseButton", PausePicture(), 33, tr("Pause Simulation"),
+                           tr("Pause Simulation (Space)"));
+  StepButton = makeButton("StepButton", StepPicture(), 61, tr("Step one tick"),
+                          tr("Step one tick (Right arrow)"));
   StepButton->setCheckable(false);
   connect(StepButton, &QToolButton::clicked, this, &TMainWindow::OnStep);
   auto* group = new QButtonGroup(this);
@@ -154,6 +172,69 @@ void TMainWindow::CreateButtons() {
   RunButton->setChecked(true);
   connect(RunButton, &QToolButton::clicked, this, &TMainWindow::OnRunButton);
   connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::OnPauseButton);
+}
+
+void TMainWindow::CreateViewKeys() {
+  constexpr double ZoomStep = TFieldChart::ZoomStep;
+  constexpr double PanStep = TFieldChart::PanStep;
+  const auto bind = [this](QKeySequence key, std::function<void()> act) {
+    // Only with the focus in this window's plot or buttons: a window-wide key
+    // would also reach the zoomed view, a tool window of this one, which
+    // zooms itself with + and -.
+    auto* shortcut = new QShortcut(key, centralWidget());
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, std::move(act));
+  };
+  // + with or without Shift (whichever the layout needs), and = beside it;
+  // listing Shift+Plus as well would make the two ambiguous.
+  for (QKeySequence key : {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)}) {
+    bind(key, [this] { FieldChart->ZoomBy(ZoomStep); });
+  }
+  bind(QKeySequence(Qt::Key_Minus), [this] { FieldChart->ZoomBy(1.0 / ZoomStep); });
+  bind(QKeySequence(Qt::Key_Home), [this] { FieldChart->ShowFullFrame(); });
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { FieldChart->PanBy(-PanStep, 0.0); });
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { FieldChart->PanBy(PanStep, 0.0); });
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { FieldChart->PanBy(0.0, PanStep); });
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { FieldChart->PanBy(0.0, -PanStep); });
+}
+
+void TMainWindow::OnArrowKey(TKeyDrive::TKey key, bool down, bool fine) {
+  if (down) {
+    KeyDrive.Press(key, fine);
+    return;
+  }
+  if (!KeyDrive.Active()) return;
+  KeyDrive.Release(key);
+  // The last key up lets go of the charge, as a mouse release does.
+  if (!KeyDrive.Active()) State.Drag.Active = false;
+}
+
+void TMainWindow::BindSound() {
+  TMainMenu& m = *Menu;
+  Sound = new TSoundOutput(this);
+  SoundGroup = new TMenuRadioGroup(this);
+  SoundGroup->Add(m.SoundPlayAction, [this, &m] {
+    Sound->Play();
+    SoundGroup->Check(m.SoundPlayAction);
+  });
+  SoundGroup->Add(m.SoundPauseAction, [this, &m] {
+    Sound->Pause();
+    SoundGroup->Check(m.SoundPauseAction);
+  });
+  SoundGroup->Add(m.SoundStopAction, [this, &m] {
+    Sound->Stop();
+    SoundGroup->Check(m.SoundStopAction);
+  });
+  // Nothing sounds until asked.
+  SoundGroup->Check(m.SoundStopAction);
+  if (!Sound->Available()) {
+    // Said where it is looked for; STOP stays, as nothing plays.
+    const QString none = tr("no sound output found");
+    for (QAction* item : {m.SoundPlayAction, m.SoundPauseAction}) {
+      item->setText(QString("%1 (%2)").arg(item->text(), none));
+      item->setEnabled(false);
+    }
+  }
 }
 
 void TMainWindow::BindMenu() {
@@ -193,11 +274,7 @@ void TMainWindow::BindMenu() {
   SchemeGroup->Add(m.LightSchemeAction, [this] { OnColourScheme(TColourScheme::Light); });
   SchemeGroup->Check(m.SchemeItem(State.ColourScheme));
 
-  SoundGroup = new TMenuRadioGroup(this);
-  for (QAction* item : {m.SoundPlayAction, m.SoundPauseAction, m.SoundStopAction}) {
-    SoundGroup->Add(item, [] {});
-  }
-  SoundGroup->Check(m.SoundStopAction);
+  BindSound();
 
   connect(m.ScaleUnitAction, &QAction::triggered, this, &TMainWindow::OnScaleUnit);
   connect(m.PrinterSetupAction, &QAction::triggered, this, &TMainWindow::OnPrinterSetup);
@@ -284,12 +361,23 @@ void TMainWindow::OnTick() {
   // The particle follows the cursor only as far as the edge of the frame the
   // chart shows: dragged onto the menu bar or beyond the window, it stays in
   // sight (and within reach of the mouse).
-  if (State.Drag.Active) {
+  if (KeyDrive.Active() && State.TrajectoryKind == TTrajectoryKind::Mouse) {
+    // Held arrow keys drag the charge as the mouse does, through the same
+    // tick of the driver; the point they pull towards stays in sight too.
+    const std::optional<TVector2D> ahead =
+        KeyDrive.NextCursor(State.Field.Pos, State.Field.TimeStep);
+    State.Drag.Active = ahead.has_value();
+    if (ahead) cursor = FieldChart->ClampToVisibleFrame(*ahead);
+  } else if (State.Drag.Active) {
     cursor = FieldChart->ClampToVisibleFrame(FieldChart->PixelToModel(CursorPos()));
   }
   // The driver owns the tick, the restart at the end of a path included; the
   // window only shows the result.
   Driver.Tick(cursor);
+  const TVector2D velocity = Driver.Velocity();
+  const TVector2D acceleration = Driver.Acceleration();
+  if (Sound->Playing()) Sound->SetPower(TRadiationSound::LarmorPower(velocity, acceleration));
+  Motion->Update(velocity, acceleration);
   ShowMarker(State.Field.Pos);
   Readouts->Show();
   UpdatePattern();
@@ -331,6 +419,7 @@ void TMainWindow::ShowMarker(TVector2D pos) {
 
 void TMainWindow::OnReset() {
   ShowMarker(Driver.Reset());
+  Motion->Restart();
   // Paused or not, the pattern shows the state the plot now shows.
   UpdatePattern();
   Readouts->Show();
@@ -358,6 +447,7 @@ void TMainWindow::OnRun() {
 }
 
 void TMainWindow::OnPause() {
+  Sound->SetPower(0.0);  // a standing picture radiates nothing
   PauseButton->setChecked(true);
   State.Run.Running = false;
   TickPacer->SetEnabled(false);
@@ -372,6 +462,7 @@ void TMainWindow::OnRunButton() {
 }
 
 void TMainWindow::OnPauseButton() {
+  Sound->SetPower(0.0);
   State.Run.Running = false;
   TickPacer->SetEnabled(false);
   PauseButton->setChecked(true);

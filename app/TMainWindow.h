@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TFieldChart.h"
+#include "TKeyDrive.h"
 #include "TMainMenu.h"
 #include "TMenuRadioGroup.h"
 #include "TProgramState.h"
@@ -38,6 +39,8 @@ class TExportController;
 class TGuideDlg;
 class TStatusReadouts;
 class TLecturePlayer;
+class TSoundOutput;
+class TMotionAnnouncer;
 
 // The main window: the plot, the run and pause buttons, the menu tree and the
 // animation tick. The simulation itself is TSimulationDriver's; this window
@@ -158,6 +161,9 @@ class TMainWindow : public QMainWindow {
   // Cursor position in the chart's pixels; tests replace it.
   std::function<QPoint()> CursorPos;
 
+  // The arrow keys on the focused chart, dragging the charge like a hand.
+  TKeyDrive KeyDrive;
+
   // --- Components ----------------------------------------------------------
   TProgramState& State;
   TSimulationDriver Driver;
@@ -167,6 +173,8 @@ class TMainWindow : public QMainWindow {
   QToolButton* StepButton = nullptr;
   TStatusReadouts* Readouts = nullptr;  // the status bar's live values
   TLecturePlayer* Lecture = nullptr;    // the lecture open, Page Down and Page Up
+  TSoundOutput* Sound = nullptr;        // Setup > Sound Effect
+  TMotionAnnouncer* Motion = nullptr;   // the spoken state, in the status bar
   TGuideDlg* Guide = nullptr;           // created when first asked for
   TFieldChart* FieldChart = nullptr;
   TTickPacer* TickPacer = nullptr;
@@ -202,6 +210,10 @@ class TMainWindow : public QMainWindow {
 
  private:
   void CreateButtons();
+  // Zoom and pan keys of the plot, wherever the focus is in this window.
+  void CreateViewKeys();
+  void OnArrowKey(TKeyDrive::TKey key, bool down, bool fine);
+  void BindSound();
   void BindMenu();
   void PlaceChart();
   void TrajectoryCommand(QDialog* dialog, TTrajectoryKind kind, QAction* item);

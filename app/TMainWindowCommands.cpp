@@ -214,11 +214,13 @@ void TMainWindow::OnColourScheme(TColourScheme Scheme) {
 void TMainWindow::OnShowZoomView() {
   ZoomView->show();
   ZoomView->raise();
+  ZoomView->activateWindow();  // the keys go where the eyes go
 }
 
 void TMainWindow::OnShowPowerPattern() {
   PatternWindow->show();
   PatternWindow->raise();
+  PatternWindow->activateWindow();
   UpdatePattern();
 }
 
@@ -311,6 +313,7 @@ void TMainWindow::OnGuide() {
   if (Guide == nullptr) Guide = new TGuideDlg(this);
   Guide->show();  // not modal: the animation and the window stay usable
   Guide->raise();
+  Guide->activateWindow();
 }
 
 void TMainWindow::OnAbout() {

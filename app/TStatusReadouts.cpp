@@ -71,6 +71,12 @@ TStatusReadouts::TStatusReadouts(const TProgramState& state, const TFieldChart& 
       TimeSi(Readout(bar, "TimeSiReadout")),
       Model(Readout(bar, "ModelReadout")),
       Zoom(Readout(bar, "ZoomReadout")) {
+  // A screen reader reads a readout's text as its name; the description
+  // says what the numbers are.
+  Speed->setAccessibleDescription(tr("Speed of the charge: beta and gamma"));
+  Time->setAccessibleDescription(tr("Time since the reset"));
+  Model->setAccessibleDescription(tr("Trajectory and model size"));
+  Zoom->setAccessibleDescription(tr("Magnification of the plot"));
   bar.installEventFilter(this);
 }
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "AccessibleNames.h"
+#include "PaletteColour.h"
 #include "TCommandLine.h"
 #include "TDecimalSpinBox.h"
 #include "TProgramState.h"
@@ -47,7 +49,10 @@ TExportOptionsDlg::TExportOptionsDlg(TProgramState& State, QWidget* parent)
   LineWidthBox->setSuffix(tr(" px"));
   ProblemLabel = new QLabel(this);
   ProblemLabel->setObjectName("ProblemLabel");
-  ProblemLabel->setStyleSheet("color: rgb(190, 0, 0);");
+  // Dark red on a light desktop, a light red on a dark one.
+  QPalette warning = ProblemLabel->palette();
+  warning.setColor(QPalette::WindowText, WarningColour(warning));
+  ProblemLabel->setPalette(warning);
   ProblemLabel->setWordWrap(true);
   ProblemLabel->hide();
 
@@ -64,11 +69,13 @@ TExportOptionsDlg::TExportOptionsDlg(TProgramState& State, QWidget* parent)
   Form->addRow(ProblemLabel);
   Form->addRow(buttons);
   LoadFromState();
+  NameFieldsByTheirLabels(*this);
 }
 
 void TExportOptionsDlg::AddRow(const QString& Label, QWidget* Field) {
   Field->setParent(this);
   Form->insertRow(0, Label, Field);
+  NameFieldsByTheirLabels(*this);
 }
 
 void TExportOptionsDlg::LoadFromState() {

@@ -6,12 +6,15 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "TWindowPlacement.h"
+
 TGuideDlg::TGuideDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("GuideDlg");
   setWindowTitle(tr("Emitrax Guide"));
   auto* text = new QTextBrowser(this);
   Text = text;
   text->setObjectName("GuideText");
+  text->setAccessibleName(tr("Guide text"));
   text->setHtml(GuideText());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -19,6 +22,9 @@ TGuideDlg::TGuideDlg(QWidget* parent) : QDialog(parent) {
   layout->addWidget(text);
   layout->addWidget(buttons);
   resize(620, 560);
+  // At a large scale 620 x 560 can be taller than the screen: shrunk to it,
+  // the text scrolls and Close stays in reach.
+  TWindowPlacement::Keep(this);
 }
 
 QString TGuideDlg::GuideText() {
@@ -91,6 +97,12 @@ QString TGuideDlg::GuideText() {
             "elementary charge at rest has a field of e / (4&pi;&epsilon;<sub>0</sub> "
             "L&sup2;) one unit away (1.44 nV/m for 1 m). The dialog shows both for the "
             "length typed.</p>") +
+         tr("<h2>Sound</h2>") +
+         tr("<p>Setup &gt; Sound Effect &gt; Music PLAY makes the radiation audible: a tone "
+            "whose loudness and pitch follow the power the charge radiates now (Larmor's "
+            "formula). A charge at rest or in steady motion is silent; a harder "
+            "acceleration, or the same one at a higher speed, sounds louder and higher. "
+            "PAUSE holds the tone, STOP ends it.</p>") +
          tr("<h2>Keys</h2>") + KeyTable();
 }
 
@@ -109,6 +121,14 @@ QString TGuideDlg::KeyTable() {
       {QT_TR_NOOP("Ctrl+P"), QT_TR_NOOP("print")},
       {QT_TR_NOOP("F1"), QT_TR_NOOP("this guide")},
       {QT_TR_NOOP("Ctrl+Q"), QT_TR_NOOP("quit")},
+      {QT_TR_NOOP("Tab"), QT_TR_NOOP("to the next control; on the plot a ring marks the charge")},
+      {QT_TR_NOOP("Arrow keys"),
+       QT_TR_NOOP("on the plot, in mouse mode: move the charge while held (with Shift: "
+                  "finely); let go and it coasts to a stop")},
+      {QT_TR_NOOP("+, -"), QT_TR_NOOP("zoom in, zoom out")},
+      {QT_TR_NOOP("Ctrl+arrow keys"), QT_TR_NOOP("pan the plot")},
+      {QT_TR_NOOP("Home"), QT_TR_NOOP("the full frame")},
+      {QT_TR_NOOP("Esc"), QT_TR_NOOP("close a dialog or window")},
   };
   QString table = QStringLiteral("<table>");
   for (const auto& key : Keys) {

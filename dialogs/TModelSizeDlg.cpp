@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TModelSizeDlg.h"
+#include "AccessibleNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,6 +79,7 @@ TModelSizeDlg::TModelSizeDlg(TProgramState& state, QWidget* parent)
   const auto chosen = [this] { NodeIntervalChosen = true; };
   connect(NodeIntervalCombo->lineEdit(), &QLineEdit::textEdited, this, chosen);
   connect(NodeIntervalCombo, &QComboBox::activated, this, chosen);
+  NameFieldsByTheirLabels(*this);
 }
 
 void TModelSizeDlg::FollowPointsPerLine() {

@@ -4,6 +4,7 @@
 
 #include <qcustomplot.h>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -44,6 +45,10 @@ TPatternWindow::TPatternWindow(TProgramState& state, QWidget* parent)
 
   FieldChart = new QCustomPlot(this);
   FieldChart->setObjectName("FieldChart");
+  FieldChart->setAccessibleName(tr("Radiated power by direction"));
+  FieldChart->setAccessibleDescription(
+      tr("A polar plot of the power the charge radiates now in each direction; the caption "
+         "gives the direction of the peak."));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FieldChart);
@@ -205,4 +210,13 @@ void TPatternWindow::ShowPattern(TVector2D beta, TVector2D betaDot) {
   LabelPattern->adjustSize();
   // Queued: several patterns within one frame are drawn once.
   SetChartScale(QCustomPlot::rpQueuedReplot);
+}
+
+void TPatternWindow::keyPressEvent(QKeyEvent* event) {
+  // A key, not a shortcut: the main window's shortcuts reach a tool window.
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -48,6 +48,10 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
     auto* line = new QLabel(tr(text), this);
     line->setObjectName(name);
     line->setContentsMargins(22, 0, 0, 4);
+    // Long translations wrap instead of widening the dialog off the screen.
+    line->setWordWrap(true);
+    line->setBuddy(check);
+    check->setAccessibleDescription(line->text());
     layout->addWidget(check);
     layout->addWidget(line);
   };

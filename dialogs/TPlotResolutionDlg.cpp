@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TPlotResolutionDlg.h"
+#include "AccessibleNames.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -62,6 +63,7 @@ TPlotResolutionDlg::TPlotResolutionDlg(TProgramState& state, QWidget* parent)
   connect(OkButton, &QPushButton::clicked, this, &TPlotResolutionDlg::OnOk);
   connect(SetDefaultButton, &QPushButton::clicked, this, &TPlotResolutionDlg::OnSetDefault);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  NameFieldsByTheirLabels(*this);
 }
 
 void TPlotResolutionDlg::showEvent(QShowEvent* event) {

@@ -12,8 +12,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
+#include "AccessibleNames.h"
 #include "NumberText.h"
 #include "SetupCombo.h"
 #include "SpeedLimit.h"
@@ -50,7 +52,7 @@ TTrajectorySetupDlg::TTrajectorySetupDlg(TProgramState& state, const QString& ca
     auto* label = new QLabel(row.Caption, panel);
     label->setWordWrap(true);
     auto* combo = CreateSetupCombo(row.ComboName, row.Items, panel);
-    combo->setFixedWidth(ComboWidth);
+    combo->setFixedWidth(std::max(ComboWidth, combo->sizeHint().width()));
     SetComboText(combo, row.InitialText);
     label->setBuddy(combo);
     grid->addWidget(label, r, 0);
@@ -63,7 +65,9 @@ TTrajectorySetupDlg::TTrajectorySetupDlg(TProgramState& state, const QString& ca
   OkButton->setDefault(true);
   CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName("CancelButton");
-  for (QPushButton* button : {OkButton, CancelButton}) button->setFixedWidth(ButtonWidth);
+  for (QPushButton* button : {OkButton, CancelButton}) {
+    button->setFixedWidth(std::max(ButtonWidth, button->sizeHint().width()));
+  }
   connect(OkButton, &QPushButton::clicked, this, &TTrajectorySetupDlg::OnOk);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -76,7 +80,9 @@ TTrajectorySetupDlg::TTrajectorySetupDlg(TProgramState& state, const QString& ca
   layout->addWidget(panel, 1);
   layout->addLayout(buttons);
 
-  setFixedSize(clientSize);
+  // The designed size, unless larger fonts or a translation need more.
+  setFixedSize(TWindowPlacement::DesignedOrFitting(this, clientSize));
+  NameFieldsByTheirLabels(*this);
 }
 
 QString TTrajectorySetupDlg::SpeedRefusalText(const QString& field, const QString& typed) {

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <optional>
 
+#include "AccessibleNames.h"
 #include "NumberText.h"
 #include "SetupCombo.h"
 #include "SpeedLimit.h"
@@ -31,7 +32,9 @@ namespace {
 constexpr int ClientWidth = 529;  // pixels
 constexpr int ClientHeight = 535;
 constexpr int DiagramHeight = 150;
-constexpr int FontPixels = 12;
+// 12 pixels at 96 dpi, in points so that it grows with the desktop's font
+// resolution.
+constexpr double FontPoints = 9.0;
 constexpr int ControlWidth = 96;
 constexpr int ButtonWidth = 75;
 // The eye of the observer in the diagram, pixels; its caption is centred
@@ -78,7 +81,7 @@ QLabel* ValueLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  label->setFixedWidth(ControlWidth);
+  label->setMinimumWidth(ControlWidth);
   return label;
 }
 
@@ -101,11 +104,13 @@ TUndulatorSetupDlg::TUndulatorSetupDlg(TProgramState& state, QWidget* parent)
   setModal(true);
   QFont f = font();
   f.setFamilies({"MS UI Gothic", f.family()});
-  f.setPixelSize(FontPixels);
+  f.setPointSizeF(FontPoints);
   setFont(f);
   BuildControls();
+  NameFieldsByTheirLabels(*this);
   ShowParameters();
-  setFixedSize(ClientWidth, ClientHeight);
+  // The designed size, unless larger fonts or a translation need more.
+  setFixedSize(TWindowPlacement::DesignedOrFitting(this, QSize(ClientWidth, ClientHeight)));
 
   ConnectChange(BetaCombo, &TUndulatorSetupDlg::OnBetaChanged);
   ConnectChange(EnergyCombo, &TUndulatorSetupDlg::OnEnergyChanged);
@@ -148,14 +153,19 @@ void TUndulatorSetupDlg::BuildControls() {
   auto addRow = [](QGridLayout* grid, int row, const QString& caption, const char* symbol,
                    QWidget* control) {
     QWidget* parent = grid->parentWidget();
-    grid->addWidget(new QLabel(caption, parent), row, 0, 1, symbol ? 1 : 2);
+    auto* label = new QLabel(caption, parent);
+    // The caption names the field for a screen reader, which otherwise reads
+    // out the bare value ("0.95").
+    label->setBuddy(control);
+    control->setAccessibleName(caption);
+    grid->addWidget(label, row, 0, 1, symbol ? 1 : 2);
     if (symbol) grid->addWidget(PictureLabel(symbol, parent), row, 1);
     grid->addWidget(control, row, 2);
   };
   // The texts come from the parameters (ShowParameters).
   auto combo = [](const char* name, const QStringList& items, QWidget* parent) {
     QComboBox* c = CreateSetupCombo(name, items, parent);
-    c->setFixedWidth(ControlWidth);
+    c->setMinimumWidth(ControlWidth);
     return c;
   };
   auto bracket = [](QGridLayout* grid, int firstRow, const char* name) {
@@ -205,7 +215,8 @@ void TUndulatorSetupDlg::BuildControls() {
   HelpButton->setObjectName("HelpButton");
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {OkButton, CancelButton, HelpButton}) {
-    b->setFixedWidth(ButtonWidth);
+    // At least the designed width, and never narrower than the caption.
+    b->setMinimumWidth(std::max(ButtonWidth, b->minimumSizeHint().width()));
     buttons->addWidget(b);
   }
   buttons->addStretch(1);

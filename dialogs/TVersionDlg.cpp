@@ -5,18 +5,24 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "EmitraxVersion.h"
+#include "PaletteColour.h"
 #include "TWindowPlacement.h"
 
 namespace {
 
-QLabel* MakeLine(const QString& text, const char* name, int top, int height, QWidget* parent) {
+// The box's size at 96 dpi; larger fonts, or longer translations, widen it.
+constexpr int ClientWidth = 361;  // pixels
+constexpr int ClientHeight = 253;
+constexpr int ButtonWidth = 75;
+
+QLabel* MakeLine(const QString& text, const char* name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignCenter);
-  // Inside the frame (9, 9, 344 x 186), with a little room on either side.
-  label->setGeometry(17, top, 328, height);
   return label;
 }
 
@@ -27,38 +33,50 @@ TVersionDlg::TVersionDlg(TProgramState& /*state*/, QWidget* parent) : QDialog(pa
   setWindowTitle(tr("Version Info."));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  // Fixed size; QDialog centres it on the screen (or over its parent) when shown.
-  setFixedSize(361, 253);
   TWindowPlacement::Keep(this);
 
   auto* bevel = new QFrame(this);
   bevel->setObjectName("ButtonBand");
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  bevel->setGeometry(9, 9, 344, 186);
 
-  QLabel* product = MakeLine("Emitrax", "ProductName", 26, 40, this);
+  QLabel* product = MakeLine("Emitrax", "ProductName", bevel);
   QFont productFont("Arial");
   productFont.setPixelSize(27);
   productFont.setItalic(true);
   product->setFont(productFont);
+  // Navy on a light desktop; on a dark one navy would all but vanish.
   QPalette productPalette = product->palette();
-  productPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  productPalette.setColor(QPalette::WindowText,
+                          ReadableOn(productPalette, QColor(0, 0, 128), QColor(150, 170, 255)));
   product->setPalette(productPalette);
 
-  QLabel* version = MakeLine(tr("Version %1").arg(EmitraxVersion::Number), "Version", 72, 34, this);
+  QLabel* version = MakeLine(tr("Version %1").arg(EmitraxVersion::Number), "Version", bevel);
   QFont versionFont("Arial");
   versionFont.setPixelSize(22);
   versionFont.setBold(true);
   version->setFont(versionFont);
 
-  MakeLine(tr("Electric field lines of a moving charge"), "Comments1", 122, 22, this);
-  MakeLine(tr("and the radiation of its acceleration"), "Comments2", 148, 22, this);
+  auto* lines = new QVBoxLayout(bevel);
+  lines->setContentsMargins(8, 12, 8, 12);
+  lines->addWidget(product);
+  lines->addWidget(version);
+  lines->addSpacing(10);
+  lines->addWidget(MakeLine(tr("Electric field lines of a moving charge"), "Comments1", bevel));
+  lines->addWidget(MakeLine(tr("and the radiation of its acceleration"), "Comments2", bevel));
 
   OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
   OkButton->setDefault(true);
-  OkButton->setGeometry(143, 210, 75, 25);
+  OkButton->setMinimumWidth(std::max(ButtonWidth, OkButton->minimumSizeHint().width()));
   connect(OkButton, &QPushButton::clicked, this, &TVersionDlg::OnOk);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(9, 9, 8, 12);
+  layout->addWidget(bevel, 1);
+  layout->addSpacing(6);
+  layout->addWidget(OkButton, 0, Qt::AlignHCenter);
+  // Fixed size, as designed, unless the texts need more room.
+  setFixedSize(TWindowPlacement::DesignedOrFitting(this, QSize(ClientWidth, ClientHeight)));
 }
 
 void TVersionDlg::OnOk() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -20,6 +21,12 @@ namespace {
 // the right end 1 ms.
 constexpr int32_t MsPerStep = 20;
 
+// The window's size at 96 dpi, pixels; larger fonts widen it.
+constexpr int ClientWidth = 331;
+constexpr int ClientHeight = 124;
+constexpr int SliderWidth = 307;
+constexpr int ButtonWidth = 75;
+
 }  // namespace
 
 TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state, QWidget* parent)
@@ -34,32 +41,44 @@ TWaveSpeedWindow::TWaveSpeedWindow(TProgramState& state,
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(331, 124);
   // An explicit position also keeps QDialog from centring the window.
   move(203, 313);
   TWindowPlacement::Keep(this);
 
   auto* slowLabel = new QLabel(tr("Slow"), this);
   slowLabel->setObjectName("LabelSlow");
-  slowLabel->setGeometry(16, 14, 60, 17);
   auto* fastLabel = new QLabel(tr("Fast"), this);
   fastLabel->setObjectName("LabelFast");
   fastLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  fastLabel->setGeometry(255, 14, 60, 17);
 
   WaveSpeed = new QSlider(Qt::Horizontal, this);
   WaveSpeed->setObjectName("WaveSpeed");
   WaveSpeed->setTickPosition(QSlider::TicksBelow);
   WaveSpeed->setTickInterval(1);
   WaveSpeed->setPageStep(1);
-  WaveSpeed->setGeometry(12, 34, 307, 36);
+  WaveSpeed->setMinimumWidth(SliderWidth);
+  WaveSpeed->setAccessibleName(tr("Wave speed"));
+  WaveSpeed->setAccessibleDescription(
+      tr("The pace of the animation, from slow at the left to fast at the right"));
 
   // Neither default nor cancel button: Enter does not close the window.
   OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
   OkButton->setAutoDefault(false);
   OkButton->setDefault(false);
-  OkButton->setGeometry(128, 84, 75, 25);
+  OkButton->setMinimumWidth(std::max(ButtonWidth, OkButton->minimumSizeHint().width()));
+
+  auto* ends = new QHBoxLayout;
+  ends->addWidget(slowLabel);
+  ends->addStretch(1);
+  ends->addWidget(fastLabel);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->addLayout(ends);
+  layout->addWidget(WaveSpeed);
+  layout->addWidget(OkButton, 0, Qt::AlignHCenter);
+  // Fixed size, as designed, unless the texts need more room.
+  setFixedSize(TWindowPlacement::DesignedOrFitting(this, QSize(ClientWidth, ClientHeight)));
 
   // The slider shows the wave speed in force; building the window changes
   // nothing, so the change handler is connected only once it is set.

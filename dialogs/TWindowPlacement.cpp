@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -44,6 +45,16 @@ void TWindowPlacement::FitOnScreen(QWidget* window) {
   const int y =
       std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
   if (QPoint(x, y) != frame.topLeft()) window->move(x, y);  // move() places the frame
+}
+
+QSize TWindowPlacement::DesignedOrFitting(QWidget* window, QSize designed) {
+  QLayout* layout = window->layout();
+  if (layout == nullptr) return designed;
+  layout->activate();
+  const int width = std::max(designed.width(), layout->minimumSize().width());
+  const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                 : layout->minimumSize().height();
+  return QSize(width, std::max(designed.height(), height));
 }
 
 bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {

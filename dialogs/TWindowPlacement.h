@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <optional>
 
 class QWidget;
@@ -28,6 +29,11 @@ class TWindowPlacement : public QObject {
   // Moves the window, and shrinks it when it is resizable and too large, so
   // that its frame lies inside AvailableArea.
   static void FitOnScreen(QWidget* window);
+
+  // The size a window laid out for `designed` (its client size at 96 dpi)
+  // needs to show its texts: `designed`, grown where larger fonts or longer
+  // translations ask for more (wrapped labels taller at that width).
+  static QSize DesignedOrFitting(QWidget* window, QSize designed);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

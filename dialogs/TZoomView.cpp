@@ -2,7 +2,9 @@
 
 #include "TZoomView.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -40,15 +42,17 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
     b->setText(caption);
     b->setGeometry(right + gap, 4, std::max(width, b->sizeHint().width()), 28);
     b->setAutoRaise(true);
-    // Clicked with the mouse only: the run keys (Space among them) stay the
-    // program's wherever the focus is.
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches them and Return presses them: Space stays the program's
+    // run key wherever the focus is.
+    b->setFocusPolicy(Qt::TabFocus);
     right = b->geometry().x() + b->width();
     return b;
   };
   SetupButton = button("SetupButton", tr("Setup"), 2, 50);
   ZoomInButton = button("ZoomInButton", "+", 11, 28);
   ZoomOutButton = button("ZoomOutButton", "-", 2, 28);
+  ZoomInButton->setAccessibleName(tr("Zoom in"));
+  ZoomOutButton->setAccessibleName(tr("Zoom out"));
   ZoomFactorLabel = new QLabel("x 16.0", this);
   ZoomFactorLabel->setObjectName("ZoomFactorLabel");
   ZoomFactorLabel->move(right + 7, 10);
@@ -79,6 +83,38 @@ TZoomView::TZoomView(TProgramState& state, QWidget* parent)
   connect(SetupButton, &QToolButton::clicked, this, &TZoomView::OnSetup);
   connect(ZoomInButton, &QToolButton::clicked, this, &TZoomView::OnZoomIn);
   connect(ZoomOutButton, &QToolButton::clicked, this, &TZoomView::OnZoomOut);
+
+  FieldChart->setAccessibleName(tr("Magnified field around the charge"));
+  FieldChart->setAccessibleDescription(
+      tr("The field lines near the charge, magnified, following it as it moves."));
+}
+
+void TZoomView::keyPressEvent(QKeyEvent* event) {
+  // Keys, not shortcuts: the main window's shortcuts reach a tool window
+  // too, and the same key in both would be ambiguous.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Return presses the focused button, as in a dialog.
+      if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+        button->animateClick();
+        return;
+      }
+      break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      OnZoomIn();  // the main plot's zoom keys
+      return;
+    case Qt::Key_Minus:
+      OnZoomOut();
+      return;
+    case Qt::Key_Escape:
+      close();
+      return;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 QString TZoomView::ZoomLabel(double factor) {

@@ -2,9 +2,20 @@
 
 #include "TZoomViewSetupDlg.h"
 
+#include <QBoxLayout>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "TWindowPlacement.h"
+
+namespace {
+
+// The dialog's size at 96 dpi, pixels; larger fonts widen it.
+constexpr int ClientWidth = 499;
+constexpr int ClientHeight = 171;
+constexpr int ButtonWidth = 87;
+
+}  // namespace
 
 TZoomViewSetupDlg::TZoomViewSetupDlg(TProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
@@ -12,31 +23,42 @@ TZoomViewSetupDlg::TZoomViewSetupDlg(TProgramState& state, QWidget* parent)
       State(state) {
   setWindowTitle(tr("Zoom View Setup Dialog"));
   setObjectName("ZoomViewSetupDlg");
-  setFixedSize(499, 171);
   TWindowPlacement::Keep(this);
   ShowMessage = [this](const QString& text) { QMessageBox::information(this, QString(), text); };
 
   TrackingGroup = new QGroupBox(tr("Tracking Mode"), this);
   TrackingGroup->setObjectName("TrackingGroup");
-  TrackingGroup->setGeometry(20, 10, 231, 151);
-  auto radio = [this](const char* name, const QString& caption, int top) {
+  auto* radios = new QVBoxLayout(TrackingGroup);
+  radios->setContentsMargins(30, 12, 20, 12);
+  auto radio = [this, radios](const char* name, const QString& caption) {
     auto* button = new QRadioButton(caption, TrackingGroup);
     button->setObjectName(name);
-    button->move(30, top - 10);  // (50, top) on the dialog
+    radios->addWidget(button);
     return button;
   };
-  TrackParticleRadio = radio("TrackParticleRadio", tr("on Particle Motion"), 40);
-  TrackInitialVelocityRadio = radio("TrackInitialVelocityRadio", tr("on Initial Velocity"), 76);
-  TrackOffRadio = radio("TrackOffRadio", tr("Tracking OFF"), 115);
+  TrackParticleRadio = radio("TrackParticleRadio", tr("on Particle Motion"));
+  TrackInitialVelocityRadio = radio("TrackInitialVelocityRadio", tr("on Initial Velocity"));
+  TrackOffRadio = radio("TrackOffRadio", tr("Tracking OFF"));
   TrackParticleRadio->setChecked(true);
 
   OkButton = new QPushButton(tr("OK"), this);
   OkButton->setObjectName("OkButton");
-  OkButton->setGeometry(386, 24, 87, 29);
   OkButton->setDefault(true);
   CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName("CancelButton");
-  CancelButton->setGeometry(386, 59, 87, 29);
+  auto* buttons = new QVBoxLayout;
+  for (QPushButton* button : {OkButton, CancelButton}) {
+    button->setMinimumWidth(std::max(ButtonWidth, button->minimumSizeHint().width()));
+    buttons->addWidget(button);
+  }
+  buttons->addStretch(1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(20, 10, 26, 10);
+  layout->addWidget(TrackingGroup);
+  layout->addStretch(1);
+  layout->addLayout(buttons);
+  // Fixed size, as designed, unless the texts need more room.
+  setFixedSize(TWindowPlacement::DesignedOrFitting(this, QSize(ClientWidth, ClientHeight)));
   connect(OkButton, &QPushButton::clicked, this, &TZoomViewSetupDlg::OnOk);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

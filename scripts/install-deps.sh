@@ -13,11 +13,13 @@
 #                                  npm, chromium, python3
 set -euo pipefail
 
-# Building and running the program; lupdate and lrelease build the
-# translations, Qt's own translations translate its standard dialogs.
+# Building and running the program (Qt Multimedia plays the sound effect);
+# lupdate and lrelease build the translations, Qt's own translations
+# translate its standard dialogs.
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libqcustomplot-dev
+  qt6-multimedia-dev
   qt6-l10n-tools qt6-translations-l10n
   libgif-dev
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
@@ -30,8 +32,9 @@ test_packages=(git ccache clang-format libgtest-dev libgmock-dev libbenchmark-de
 # page, the desktop entry and AppStream checks, dpkg-shlibdeps (needs file),
 # lintian.
 package_packages=(help2man desktop-file-utils appstream dpkg-dev file lintian)
-# Screenshots of the window without a screen.
-screenshot_packages=(xvfb xauth imagemagick)
+# Screenshots of the window without a screen; the accessibility check walks
+# the program through AT-SPI on its own session bus.
+screenshot_packages=(xvfb xauth imagemagick dbus-daemon at-spi2-core python3-pyatspi)
 
 # The browser edition: the WebAssembly compiler, python3 for the page's texts
 # and its little web server, node and npm for the module's tests, chromium for

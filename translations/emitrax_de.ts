@@ -283,6 +283,17 @@
     </message>
 </context>
 <context>
+    <name>TFieldChart</name>
+    <message>
+        <source>Field of the moving charge</source>
+        <translation>Feld der bewegten Ladung</translation>
+    </message>
+    <message>
+        <source>The electric field lines of a point charge, drawn from its retarded field. Where the charge was accelerated, the field lines show a kink, a pulse of radiation that travels outwards at the wave speed. In mouse mode the arrow keys move the charge (Shift: finely); plus and minus zoom, Ctrl with the arrows pans, Home shows the full frame.</source>
+        <translation>Die elektrischen Feldlinien einer Punktladung, aus ihrem retardierten Feld gezeichnet. Wo die Ladung beschleunigt wurde, zeigen die Feldlinien einen Knick, einen Strahlungspuls, der mit der Wellengeschwindigkeit nach außen läuft. Im Mausmodus bewegen die Pfeiltasten die Ladung (Umschalt: fein); Plus und Minus zoomen, Strg mit den Pfeiltasten verschiebt, Pos1 zeigt den ganzen Ausschnitt.</translation>
+    </message>
+</context>
+<context>
     <name>TGuideDlg</name>
     <message>
         <source>Emitrax Guide</source>
@@ -411,6 +422,66 @@
     <message>
         <source>&lt;p&gt;The model measures lengths in model units (the plot spans 2 of them across) and times in light crossings of one unit. Setup &amp;gt; Scale Unit sets the length L of one model unit, 1 m at start: the status bar then also gives the time in seconds, and the undulator calculator reads the model&apos;s lengths in metres through it. Light crosses one unit in L / c (3.34 ns for 1 m); an elementary charge at rest has a field of e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) one unit away (1.44 nV/m for 1 m). The dialog shows both for the length typed.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Das Modell misst Längen in Modelleinheiten (die Darstellung ist 2 davon breit) und Zeiten in Lichtlaufzeiten über eine Einheit. Setup &amp;gt; Maßstabseinheit legt die Länge L einer Modelleinheit fest, beim Start 1 m: Die Statusleiste zeigt die Zeit dann auch in Sekunden, und der Undulatorrechner liest die Längen des Modells über sie in Metern. Licht durchquert eine Einheit in L / c (3,34 ns für 1 m); eine ruhende Elementarladung hat eine Einheit entfernt das Feld e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) (1,44 nV/m für 1 m). Der Dialog zeigt beides für die eingegebene Länge.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sound&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Ton&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Setup &amp;gt; Sound Effect &amp;gt; Music PLAY makes the radiation audible: a tone whose loudness and pitch follow the power the charge radiates now (Larmor&apos;s formula). A charge at rest or in steady motion is silent; a harder acceleration, or the same one at a higher speed, sounds louder and higher. PAUSE holds the tone, STOP ends it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Einstellungen &amp;gt; Soundeffekt &amp;gt; Musik ABSPIELEN macht die Strahlung hörbar: ein Ton, dessen Lautstärke und Höhe der Leistung folgen, die die Ladung gerade abstrahlt (Larmor-Formel). Eine ruhende oder gleichförmig bewegte Ladung ist stumm; eine stärkere Beschleunigung, oder dieselbe bei höherer Geschwindigkeit, klingt lauter und höher. PAUSE hält den Ton an, STOPP beendet ihn.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>to the next control; on the plot a ring marks the charge</source>
+        <translation>zum nächsten Bedienelement; auf dem Bild markiert ein Ring die Ladung</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>on the plot, in mouse mode: move the charge while held (with Shift: finely); let go and it coasts to a stop</source>
+        <translation>auf dem Bild, im Mausmodus: bewegen die Ladung, solange gedrückt (mit Umschalt: fein); losgelassen, läuft sie aus und bleibt stehen</translation>
+    </message>
+    <message>
+        <source>+, -</source>
+        <translation>+, -</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out</source>
+        <translation>vergrößern, verkleinern</translation>
+    </message>
+    <message>
+        <source>Ctrl+arrow keys</source>
+        <translation>Strg+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>pan the plot</source>
+        <translation>das Bild verschieben</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>the full frame</source>
+        <translation>der ganze Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>close a dialog or window</source>
+        <translation>einen Dialog oder ein Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Guide text</source>
+        <translation>Text der Anleitung</translation>
     </message>
 </context>
 <context>
@@ -734,6 +805,22 @@
         <source>Set-ups of a lecture&apos;s folder, or a list of set-ups (*%1 *.txt);;All files (*)</source>
         <translation>Einstellungen im Ordner einer Vorlesung oder eine Liste von Einstellungen (*%1 *.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Run Simulation</source>
+        <translation>Simulation starten</translation>
+    </message>
+    <message>
+        <source>Pause Simulation</source>
+        <translation>Simulation anhalten</translation>
+    </message>
+    <message>
+        <source>Step one tick</source>
+        <translation>Einen Takt weiter</translation>
+    </message>
+    <message>
+        <source>no sound output found</source>
+        <translation>keine Tonausgabe gefunden</translation>
+    </message>
 </context>
 <context>
     <name>TModelSizeDlg</name>
@@ -771,6 +858,65 @@ je Feldlinie</translation>
     </message>
 </context>
 <context>
+    <name>TMotionAnnouncer</name>
+    <message>
+        <source>to the right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>up and to the right</source>
+        <translation>nach rechts oben</translation>
+    </message>
+    <message>
+        <source>upwards</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>up and to the left</source>
+        <translation>nach links oben</translation>
+    </message>
+    <message>
+        <source>to the left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>down and to the left</source>
+        <translation>nach links unten</translation>
+    </message>
+    <message>
+        <source>downwards</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>down and to the right</source>
+        <translation>nach rechts unten</translation>
+    </message>
+    <message>
+        <source>What the charge is doing</source>
+        <translation>Was die Ladung gerade tut</translation>
+    </message>
+    <message>
+        <source>The charge is at rest; its field lines are straight.</source>
+        <translation>Die Ladung ruht; ihre Feldlinien sind gerade.</translation>
+    </message>
+    <message>
+        <source>The charge moves steadily %1; its field moves with it and nothing is radiated.</source>
+        <translation>Die Ladung bewegt sich gleichförmig %1; ihr Feld bewegt sich mit, und nichts wird abgestrahlt.</translation>
+    </message>
+    <message>
+        <source>The charge is accelerating %1; a pulse of radiation travels outwards.</source>
+        <translation>Die Ladung wird %1 beschleunigt; ein Strahlungspuls läuft nach außen.</translation>
+    </message>
+    <message>
+        <source>The charge is slowing down, moving %1; a pulse of radiation travels outwards.</source>
+        <translation>Die Ladung bremst ab, in Bewegung %1; ein Strahlungspuls läuft nach außen.</translation>
+    </message>
+    <message>
+        <source>The charge is turning; it radiates all the while.</source>
+        <translation>Die Ladung läuft auf einer Kurve; sie strahlt dabei ständig ab.</translation>
+    </message>
+</context>
+<context>
     <name>TPatternWindow</name>
     <message>
         <source>Radiation Power Pattern</source>
@@ -783,6 +929,14 @@ je Feldlinie</translation>
     <message>
         <source>peak at %1°</source>
         <translation>Maximum bei %1°</translation>
+    </message>
+    <message>
+        <source>Radiated power by direction</source>
+        <translation>Abgestrahlte Leistung nach Richtung</translation>
+    </message>
+    <message>
+        <source>A polar plot of the power the charge radiates now in each direction; the caption gives the direction of the peak.</source>
+        <translation>Ein Polardiagramm der Leistung, die die Ladung gerade in jede Richtung abstrahlt; die Beschriftung nennt die Richtung des Maximums.</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1129,22 @@ je Feldlinie</translation>
         <source>t %1 at 1 unit = %2</source>
         <translation>t %1 bei 1 Einheit = %2</translation>
     </message>
+    <message>
+        <source>Speed of the charge: beta and gamma</source>
+        <translation>Geschwindigkeit der Ladung: Beta und Gamma</translation>
+    </message>
+    <message>
+        <source>Time since the reset</source>
+        <translation>Zeit seit dem Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Trajectory and model size</source>
+        <translation>Bahn und Modellgröße</translation>
+    </message>
+    <message>
+        <source>Magnification of the plot</source>
+        <translation>Vergrößerung des Bildes</translation>
+    </message>
 </context>
 <context>
     <name>TTrajectorySetupDlg</name>
@@ -1161,6 +1331,14 @@ Geben Sie eine Dezimalzahl wie 0.5 oder 0,5 ein. Nichts wurde geändert.</transl
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Wave speed</source>
+        <translation>Wellengeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>The pace of the animation, from slow at the left to fast at the right</source>
+        <translation>Das Tempo der Animation, links langsam, rechts schnell</translation>
+    </message>
 </context>
 <context>
     <name>TZoomView</name>
@@ -1171,6 +1349,22 @@ Geben Sie eine Dezimalzahl wie 0.5 oder 0,5 ein. Nichts wurde geändert.</transl
     <message>
         <source>Setup</source>
         <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Magnified field around the charge</source>
+        <translation>Vergrößertes Feld um die Ladung</translation>
+    </message>
+    <message>
+        <source>The field lines near the charge, magnified, following it as it moves.</source>
+        <translation>Die Feldlinien nahe der Ladung, vergrößert; die Ansicht folgt der Ladung.</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,17 @@
     </message>
 </context>
 <context>
+    <name>TFieldChart</name>
+    <message>
+        <source>Field of the moving charge</source>
+        <translation>Campo de la carga en movimiento</translation>
+    </message>
+    <message>
+        <source>The electric field lines of a point charge, drawn from its retarded field. Where the charge was accelerated, the field lines show a kink, a pulse of radiation that travels outwards at the wave speed. In mouse mode the arrow keys move the charge (Shift: finely); plus and minus zoom, Ctrl with the arrows pans, Home shows the full frame.</source>
+        <translation>Las líneas de campo eléctrico de una carga puntual, dibujadas a partir de su campo retardado. Donde la carga fue acelerada, las líneas de campo muestran un quiebre, un pulso de radiación que viaja hacia fuera a la velocidad de la onda. En modo ratón, las flechas mueven la carga (Mayús: con precisión); más y menos acercan y alejan, Ctrl con las flechas desplaza, Inicio muestra el marco completo.</translation>
+    </message>
+</context>
+<context>
     <name>TGuideDlg</name>
     <message>
         <source>Emitrax Guide</source>
@@ -411,6 +422,66 @@
     <message>
         <source>&lt;p&gt;The model measures lengths in model units (the plot spans 2 of them across) and times in light crossings of one unit. Setup &amp;gt; Scale Unit sets the length L of one model unit, 1 m at start: the status bar then also gives the time in seconds, and the undulator calculator reads the model&apos;s lengths in metres through it. Light crosses one unit in L / c (3.34 ns for 1 m); an elementary charge at rest has a field of e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) one unit away (1.44 nV/m for 1 m). The dialog shows both for the length typed.&lt;/p&gt;</source>
         <translation>&lt;p&gt;El modelo mide las longitudes en unidades del modelo (el gráfico abarca 2 de ellas a lo ancho) y los tiempos en travesías de una unidad por la luz. Configuración &amp;gt; Unidad de escala fija la longitud L de una unidad del modelo, 1 m al inicio: la barra de estado da entonces también el tiempo en segundos, y la calculadora del ondulador lee las longitudes del modelo en metros a través de ella. La luz cruza una unidad en L / c (3,34 ns para 1 m); una carga elemental en reposo tiene un campo de e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) a una unidad de distancia (1,44 nV/m para 1 m). El diálogo muestra ambos para la longitud escrita.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sound&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Sonido&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Setup &amp;gt; Sound Effect &amp;gt; Music PLAY makes the radiation audible: a tone whose loudness and pitch follow the power the charge radiates now (Larmor&apos;s formula). A charge at rest or in steady motion is silent; a harder acceleration, or the same one at a higher speed, sounds louder and higher. PAUSE holds the tone, STOP ends it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Configuración &amp;gt; Efecto de sonido &amp;gt; Música REPRODUCIR hace audible la radiación: un tono cuyo volumen y altura siguen la potencia que la carga radia en ese momento (fórmula de Larmor). Una carga en reposo o en movimiento uniforme no suena; una aceleración más fuerte, o la misma a mayor velocidad, suena más fuerte y más aguda. PAUSA detiene el tono, DETENER lo termina.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>to the next control; on the plot a ring marks the charge</source>
+        <translation>al siguiente control; en el gráfico un anillo marca la carga</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>on the plot, in mouse mode: move the charge while held (with Shift: finely); let go and it coasts to a stop</source>
+        <translation>en el gráfico, en modo ratón: mueven la carga mientras se mantienen pulsadas (con Mayús: con precisión); al soltarlas, la carga frena hasta detenerse</translation>
+    </message>
+    <message>
+        <source>+, -</source>
+        <translation>+, -</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out</source>
+        <translation>acercar, alejar</translation>
+    </message>
+    <message>
+        <source>Ctrl+arrow keys</source>
+        <translation>Ctrl+flechas</translation>
+    </message>
+    <message>
+        <source>pan the plot</source>
+        <translation>desplazar el gráfico</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>the full frame</source>
+        <translation>el marco completo</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>close a dialog or window</source>
+        <translation>cerrar un diálogo o una ventana</translation>
+    </message>
+    <message>
+        <source>Guide text</source>
+        <translation>Texto de la guía</translation>
     </message>
 </context>
 <context>
@@ -734,6 +805,22 @@
         <source>Set-ups of a lecture&apos;s folder, or a list of set-ups (*%1 *.txt);;All files (*)</source>
         <translation>Configuraciones de la carpeta de una clase, o una lista de configuraciones (*%1 *.txt);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Run Simulation</source>
+        <translation>Iniciar la simulación</translation>
+    </message>
+    <message>
+        <source>Pause Simulation</source>
+        <translation>Pausar la simulación</translation>
+    </message>
+    <message>
+        <source>Step one tick</source>
+        <translation>Avanzar un paso</translation>
+    </message>
+    <message>
+        <source>no sound output found</source>
+        <translation>no se encontró salida de sonido</translation>
+    </message>
 </context>
 <context>
     <name>TModelSizeDlg</name>
@@ -771,6 +858,65 @@ por línea de campo</translation>
     </message>
 </context>
 <context>
+    <name>TMotionAnnouncer</name>
+    <message>
+        <source>to the right</source>
+        <translation>hacia la derecha</translation>
+    </message>
+    <message>
+        <source>up and to the right</source>
+        <translation>hacia arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>upwards</source>
+        <translation>hacia arriba</translation>
+    </message>
+    <message>
+        <source>up and to the left</source>
+        <translation>hacia arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>to the left</source>
+        <translation>hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>down and to the left</source>
+        <translation>hacia abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>downwards</source>
+        <translation>hacia abajo</translation>
+    </message>
+    <message>
+        <source>down and to the right</source>
+        <translation>hacia abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>What the charge is doing</source>
+        <translation>Lo que hace la carga</translation>
+    </message>
+    <message>
+        <source>The charge is at rest; its field lines are straight.</source>
+        <translation>La carga está en reposo; sus líneas de campo son rectas.</translation>
+    </message>
+    <message>
+        <source>The charge moves steadily %1; its field moves with it and nothing is radiated.</source>
+        <translation>La carga se mueve uniformemente %1; su campo se mueve con ella y no se radia nada.</translation>
+    </message>
+    <message>
+        <source>The charge is accelerating %1; a pulse of radiation travels outwards.</source>
+        <translation>La carga acelera %1; un pulso de radiación viaja hacia fuera.</translation>
+    </message>
+    <message>
+        <source>The charge is slowing down, moving %1; a pulse of radiation travels outwards.</source>
+        <translation>La carga frena, moviéndose %1; un pulso de radiación viaja hacia fuera.</translation>
+    </message>
+    <message>
+        <source>The charge is turning; it radiates all the while.</source>
+        <translation>La carga está girando; radia todo el tiempo.</translation>
+    </message>
+</context>
+<context>
     <name>TPatternWindow</name>
     <message>
         <source>Radiation Power Pattern</source>
@@ -783,6 +929,14 @@ por línea de campo</translation>
     <message>
         <source>peak at %1°</source>
         <translation>máximo en %1°</translation>
+    </message>
+    <message>
+        <source>Radiated power by direction</source>
+        <translation>Potencia radiada según la dirección</translation>
+    </message>
+    <message>
+        <source>A polar plot of the power the charge radiates now in each direction; the caption gives the direction of the peak.</source>
+        <translation>Un diagrama polar de la potencia que la carga radia en este momento en cada dirección; el rótulo indica la dirección del máximo.</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1129,22 @@ por línea de campo</translation>
         <source>t %1 at 1 unit = %2</source>
         <translation>t %1 con 1 unidad = %2</translation>
     </message>
+    <message>
+        <source>Speed of the charge: beta and gamma</source>
+        <translation>Velocidad de la carga: beta y gamma</translation>
+    </message>
+    <message>
+        <source>Time since the reset</source>
+        <translation>Tiempo desde el reinicio</translation>
+    </message>
+    <message>
+        <source>Trajectory and model size</source>
+        <translation>Trayectoria y tamaño del modelo</translation>
+    </message>
+    <message>
+        <source>Magnification of the plot</source>
+        <translation>Aumento del gráfico</translation>
+    </message>
 </context>
 <context>
     <name>TTrajectorySetupDlg</name>
@@ -1161,6 +1331,14 @@ Introduzca un número decimal como 0.5 o 0,5. No se ha cambiado nada.</translati
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Wave speed</source>
+        <translation>Velocidad de las ondas</translation>
+    </message>
+    <message>
+        <source>The pace of the animation, from slow at the left to fast at the right</source>
+        <translation>El ritmo de la animación, lento a la izquierda, rápido a la derecha</translation>
+    </message>
 </context>
 <context>
     <name>TZoomView</name>
@@ -1171,6 +1349,22 @@ Introduzca un número decimal como 0.5 o 0,5. No se ha cambiado nada.</translati
     <message>
         <source>Setup</source>
         <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Magnified field around the charge</source>
+        <translation>Campo ampliado alrededor de la carga</translation>
+    </message>
+    <message>
+        <source>The field lines near the charge, magnified, following it as it moves.</source>
+        <translation>Las líneas de campo cerca de la carga, ampliadas, siguiendo a la carga en su movimiento.</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,17 @@
     </message>
 </context>
 <context>
+    <name>TFieldChart</name>
+    <message>
+        <source>Field of the moving charge</source>
+        <translation>Champ de la charge en mouvement</translation>
+    </message>
+    <message>
+        <source>The electric field lines of a point charge, drawn from its retarded field. Where the charge was accelerated, the field lines show a kink, a pulse of radiation that travels outwards at the wave speed. In mouse mode the arrow keys move the charge (Shift: finely); plus and minus zoom, Ctrl with the arrows pans, Home shows the full frame.</source>
+        <translation>Les lignes de champ électrique d&apos;une charge ponctuelle, tracées à partir de son champ retardé. Là où la charge a été accélérée, les lignes de champ présentent un coude, une impulsion de rayonnement qui se propage vers l&apos;extérieur à la vitesse de l&apos;onde. En mode souris, les flèches déplacent la charge (Maj : finement) ; plus et moins zooment, Ctrl avec les flèches déplace la vue, Origine montre le cadre entier.</translation>
+    </message>
+</context>
+<context>
     <name>TGuideDlg</name>
     <message>
         <source>Emitrax Guide</source>
@@ -411,6 +422,66 @@
     <message>
         <source>&lt;p&gt;The model measures lengths in model units (the plot spans 2 of them across) and times in light crossings of one unit. Setup &amp;gt; Scale Unit sets the length L of one model unit, 1 m at start: the status bar then also gives the time in seconds, and the undulator calculator reads the model&apos;s lengths in metres through it. Light crosses one unit in L / c (3.34 ns for 1 m); an elementary charge at rest has a field of e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) one unit away (1.44 nV/m for 1 m). The dialog shows both for the length typed.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Le modèle mesure les longueurs en unités du modèle (le tracé en fait 2 de large) et les temps en traversées d&apos;une unité par la lumière. Configuration &amp;gt; Unité d&apos;échelle fixe la longueur L d&apos;une unité du modèle, 1 m au départ : la barre d&apos;état donne alors aussi le temps en secondes, et le calculateur d&apos;onduleur lit les longueurs du modèle en mètres à travers elle. La lumière traverse une unité en L / c (3,34 ns pour 1 m) ; une charge élémentaire au repos a un champ de e / (4&amp;pi;&amp;epsilon;&lt;sub&gt;0&lt;/sub&gt; L&amp;sup2;) à une unité de distance (1,44 nV/m pour 1 m). Le dialogue montre les deux pour la longueur saisie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sound&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Son&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Setup &amp;gt; Sound Effect &amp;gt; Music PLAY makes the radiation audible: a tone whose loudness and pitch follow the power the charge radiates now (Larmor&apos;s formula). A charge at rest or in steady motion is silent; a harder acceleration, or the same one at a higher speed, sounds louder and higher. PAUSE holds the tone, STOP ends it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Configuration &amp;gt; Effet sonore &amp;gt; Musique LECTURE rend le rayonnement audible : un son dont le volume et la hauteur suivent la puissance que la charge rayonne en ce moment (formule de Larmor). Une charge au repos ou en mouvement uniforme est silencieuse ; une accélération plus forte, ou la même à plus grande vitesse, sonne plus fort et plus aigu. PAUSE suspend le son, ARRÊT le termine.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>to the next control; on the plot a ring marks the charge</source>
+        <translation>vers la commande suivante ; sur le tracé, un anneau marque la charge</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>on the plot, in mouse mode: move the charge while held (with Shift: finely); let go and it coasts to a stop</source>
+        <translation>sur le tracé, en mode souris : déplacent la charge tant qu&apos;elles sont enfoncées (avec Maj : finement) ; relâchées, la charge ralentit et s&apos;arrête</translation>
+    </message>
+    <message>
+        <source>+, -</source>
+        <translation>+, -</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out</source>
+        <translation>zoom avant, zoom arrière</translation>
+    </message>
+    <message>
+        <source>Ctrl+arrow keys</source>
+        <translation>Ctrl+flèches</translation>
+    </message>
+    <message>
+        <source>pan the plot</source>
+        <translation>déplacer le tracé</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>the full frame</source>
+        <translation>le cadre entier</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>close a dialog or window</source>
+        <translation>fermer un dialogue ou une fenêtre</translation>
+    </message>
+    <message>
+        <source>Guide text</source>
+        <translation>Texte du guide</translation>
     </message>
 </context>
 <context>
@@ -734,6 +805,22 @@
         <source>Set-ups of a lecture&apos;s folder, or a list of set-ups (*%1 *.txt);;All files (*)</source>
         <translation>Configurations du dossier d’un cours, ou liste de configurations (*%1 *.txt);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Run Simulation</source>
+        <translation>Lancer la simulation</translation>
+    </message>
+    <message>
+        <source>Pause Simulation</source>
+        <translation>Mettre la simulation en pause</translation>
+    </message>
+    <message>
+        <source>Step one tick</source>
+        <translation>Avancer d&apos;un pas</translation>
+    </message>
+    <message>
+        <source>no sound output found</source>
+        <translation>aucune sortie audio trouvée</translation>
+    </message>
 </context>
 <context>
     <name>TModelSizeDlg</name>
@@ -771,6 +858,65 @@ par ligne de champ</translation>
     </message>
 </context>
 <context>
+    <name>TMotionAnnouncer</name>
+    <message>
+        <source>to the right</source>
+        <translation>vers la droite</translation>
+    </message>
+    <message>
+        <source>up and to the right</source>
+        <translation>vers le haut et la droite</translation>
+    </message>
+    <message>
+        <source>upwards</source>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>up and to the left</source>
+        <translation>vers le haut et la gauche</translation>
+    </message>
+    <message>
+        <source>to the left</source>
+        <translation>vers la gauche</translation>
+    </message>
+    <message>
+        <source>down and to the left</source>
+        <translation>vers le bas et la gauche</translation>
+    </message>
+    <message>
+        <source>downwards</source>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>down and to the right</source>
+        <translation>vers le bas et la droite</translation>
+    </message>
+    <message>
+        <source>What the charge is doing</source>
+        <translation>Ce que fait la charge</translation>
+    </message>
+    <message>
+        <source>The charge is at rest; its field lines are straight.</source>
+        <translation>La charge est au repos ; ses lignes de champ sont droites.</translation>
+    </message>
+    <message>
+        <source>The charge moves steadily %1; its field moves with it and nothing is radiated.</source>
+        <translation>La charge se déplace uniformément %1 ; son champ la suit et rien n&apos;est rayonné.</translation>
+    </message>
+    <message>
+        <source>The charge is accelerating %1; a pulse of radiation travels outwards.</source>
+        <translation>La charge accélère %1 ; une impulsion de rayonnement se propage vers l&apos;extérieur.</translation>
+    </message>
+    <message>
+        <source>The charge is slowing down, moving %1; a pulse of radiation travels outwards.</source>
+        <translation>La charge ralentit, en se déplaçant %1 ; une impulsion de rayonnement se propage vers l&apos;extérieur.</translation>
+    </message>
+    <message>
+        <source>The charge is turning; it radiates all the while.</source>
+        <translation>La charge tourne ; elle rayonne sans cesse.</translation>
+    </message>
+</context>
+<context>
     <name>TPatternWindow</name>
     <message>
         <source>Radiation Power Pattern</source>
@@ -783,6 +929,14 @@ par ligne de champ</translation>
     <message>
         <source>peak at %1°</source>
         <translation>maximum à %1°</translation>
+    </message>
+    <message>
+        <source>Radiated power by direction</source>
+        <translation>Puissance rayonnée selon la direction</translation>
+    </message>
+    <message>
+        <source>A polar plot of the power the charge radiates now in each direction; the caption gives the direction of the peak.</source>
+        <translation>Un diagramme polaire de la puissance que la charge rayonne en ce moment dans chaque direction ; la légende indique la direction du maximum.</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1129,22 @@ par ligne de champ</translation>
         <source>t %1 at 1 unit = %2</source>
         <translation>t %1 pour 1 unité = %2</translation>
     </message>
+    <message>
+        <source>Speed of the charge: beta and gamma</source>
+        <translation>Vitesse de la charge : bêta et gamma</translation>
+    </message>
+    <message>
+        <source>Time since the reset</source>
+        <translation>Temps depuis la réinitialisation</translation>
+    </message>
+    <message>
+        <source>Trajectory and model size</source>
+        <translation>Trajectoire et taille du modèle</translation>
+    </message>
+    <message>
+        <source>Magnification of the plot</source>
+        <translation>Grossissement du tracé</translation>
+    </message>
 </context>
 <context>
     <name>TTrajectorySetupDlg</name>
@@ -1161,6 +1331,14 @@ Entrez un nombre décimal comme 0.5 ou 0,5. Rien n&apos;a été modifié.</trans
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Wave speed</source>
+        <translation>Vitesse des ondes</translation>
+    </message>
+    <message>
+        <source>The pace of the animation, from slow at the left to fast at the right</source>
+        <translation>Le rythme de l&apos;animation, lent à gauche, rapide à droite</translation>
+    </message>
 </context>
 <context>
     <name>TZoomView</name>
@@ -1171,6 +1349,22 @@ Entrez un nombre décimal comme 0.5 ou 0,5. Rien n&apos;a été modifié.</trans
     <message>
         <source>Setup</source>
         <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Magnified field around the charge</source>
+        <translation>Champ agrandi autour de la charge</translation>
+    </message>
+    <message>
+        <source>The field lines near the charge, magnified, following it as it moves.</source>
+        <translation>Les lignes de champ près de la charge, agrandies, qui suivent la charge dans son mouvement.</translation>
     </message>
 </context>
 <context>

@@ -178,7 +178,7 @@ class MainWindowTest : public QObject {
         {"PlotResolutionAction", "Plot Resolution", false, false, true},
         {"PhysicalModelAction", "Physical Model", false, false, true},
         {"WaveSpeedAction", "WaveSpeed", false, false, true},
-        {"SoundMenu", "Sound Effect", false, false, false},
+        {"SoundMenu", "Sound Effect", false, false, true},
         {"SoundStopAction", "Music STOP", true, true, true},
         {"WavefrontsAction", "Plot Wavefront", true, false, true},
         {"FieldLinesAction", "Plot Electric Field Lines", true, true, true},

@@ -282,6 +282,7 @@ void AuxWindowsTest::VersionDialogContents() {
   TProgramState state;
   TVersionDlg dialog(state);
   QCOMPARE(dialog.windowTitle(), QString("Version Info."));
+  // Its designed size at the default font, fixed.
   QCOMPARE(dialog.minimumSize(), QSize(361, 253));
   QCOMPARE(dialog.maximumSize(), QSize(361, 253));
   QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -298,10 +299,15 @@ void AuxWindowsTest::VersionDialogContents() {
 
   // Four lines inside the bevel, the only button (OK, default) below it.
   auto* bevel = Find<QFrame>(dialog, "ButtonBand");
-  QCOMPARE(bevel->geometry(), QRect(9, 9, 344, 186));
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY(dialog.rect().contains(bevel->geometry()));
   const QList<QLabel*> lines = dialog.findChildren<QLabel*>();
   QCOMPARE(lines.size(), 4);
-  for (const QLabel* line : lines) QVERIFY(bevel->geometry().contains(line->geometry()));
+  for (const QLabel* line : lines) {
+    QVERIFY(bevel->rect().contains(line->geometry()));
+    QVERIFY(line->width() >= line->sizeHint().width());
+  }
   const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
   QCOMPARE(buttons.size(), 1);
   QCOMPARE(buttons[0]->text(), QString("OK"));

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs the program under its own X server and accessibility bus and walks its
+# controls through AT-SPI (atspi_check.py), as Orca would see them.
+#   atspi-check.sh PROGRAM LANGUAGE
+# Exits 77 (skipped) only when the tools are missing: Xvfb, dbus-run-session,
+# the AT-SPI bus launcher or python3-pyatspi (scripts/install-deps.sh test).
+set -euo pipefail
+program=$1
+language=$2
+here=$(cd "$(dirname "$0")" && pwd)
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  [ -x "$candidate" ] && launcher=$candidate && break
+done
+# Debian's pyatspi is for Debian's python, which another python3 on the PATH
+# may hide.
+python=""
+for candidate in python3 /usr/bin/python3; do
+  if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate && break; fi
+done
+if ! command -v Xvfb >/dev/null || ! command -v dbus-run-session >/dev/null ||
+  [ -z "$launcher" ] || [ -z "$python" ]; then
+  echo "skipped: Xvfb, dbus-run-session, at-spi-bus-launcher or python3-pyatspi is missing"
+  exit 77
+fi
+export ATSPI_LAUNCHER=$launcher PROGRAM=$program CHECK_LANGUAGE=$language HERE=$here PYTHON=$python
+exec dbus-run-session -- bash -c '
+  set -u
+  display=$((100 + RANDOM % 800))
+  Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  "$ATSPI_LAUNCHER" --launch-immediately >/dev/null 2>&1 &
+  bus=$!
+  export DISPLAY=":$display"
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE="$CHECK_LANGUAGE" \
+    LC_ALL=C.UTF-8 "$PROGRAM" >/dev/null 2>&1 &
+  app=$!
+  status=0
+  "$PYTHON" "$HERE/atspi_check.py" "$CHECK_LANGUAGE" || status=$?
+  kill "$app" "$bus" "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  exit "$status"
+'
