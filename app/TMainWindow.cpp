@@ -229,11 +229,13 @@ void TMainWindow::BindSound() {
   SoundGroup->Check(m.SoundStopAction);
   if (!Sound->Available()) {
     // Said where it is looked for; STOP stays, as nothing plays.
-    const QString none = tr("no sound output found");
-    for (QAction* item : {m.SoundPlayAction, m.SoundPauseAction}) {
-      item->setText(QString("%1 (%2)").arg(item->text(), none));
-      item->setEnabled(false);
-    }
+    // Whole captions, so that each language words them as one.
+    m.SoundPlayAction->setText(
+        QCoreApplication::translate("TMainMenu", "Music PLAY (no sound output found)"));
+    m.SoundPauseAction->setText(
+        QCoreApplication::translate("TMainMenu", "Music PAUSE (no sound output found)"));
+    m.SoundPlayAction->setEnabled(false);
+    m.SoundPauseAction->setEnabled(false);
   }
 }
 

@@ -64,17 +64,22 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
   addSwitch(TrackEmissionPointCheck, "TrackEmissionPointText",
             QT_TR_NOOP("Each row of nodes leaves from the charge; off, every line starts at the "
                        "origin."));
-  auto* start = new QHBoxLayout;
-  start->addWidget(new QLabel(tr("Start:"), this));
-  start->addWidget(StartUniformRadio);
-  start->addWidget(StartOnPathRadio);
-  start->addStretch();
-  layout->addLayout(start);
+  // The choices one under the other, as the switches above: side by side
+  // they widen the dialog beyond a small screen in the longer languages.
+  layout->addWidget(new QLabel(tr("Start:"), this));
+  for (QRadioButton* choice : {StartUniformRadio, StartOnPathRadio}) {
+    auto* row = new QHBoxLayout;
+    row->addSpacing(22);
+    row->addWidget(choice);
+    row->addStretch();
+    layout->addLayout(row);
+  }
   auto* startLine = new QLabel(tr("On a circle, racetrack or dipole the charge can start as if it "
                                   "had always been on its path: no pulse from the start."),
                                this);
   startLine->setObjectName("StartText");
   startLine->setContentsMargins(22, 0, 0, 4);
+  startLine->setWordWrap(true);
   layout->addWidget(startLine);
   layout->addSpacing(8);
   layout->addLayout(buttons);

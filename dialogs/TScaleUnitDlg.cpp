@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "NumberText.h"
+#include "PaletteColour.h"
 #include "TProgramState.h"
 #include "TScaleUnit.h"
 #include "TWindowPlacement.h"
@@ -38,6 +40,7 @@ TScaleUnitDlg::TScaleUnitDlg(TProgramState& state, QWidget* parent)
   LengthEdit->setMinimumWidth(100);
   UnitCombo = new QComboBox(this);
   UnitCombo->setObjectName("UnitCombo");
+  UnitCombo->setAccessibleName(tr("Unit of the length"));
   int count = 0;
   const TScaleUnit::TUnit* units = TScaleUnit::Units(count);
   for (int i = 0; i < count; ++i) UnitCombo->addItem(QString::fromUtf8(units[i].Word));
@@ -48,7 +51,9 @@ TScaleUnitDlg::TScaleUnitDlg(TProgramState& state, QWidget* parent)
   MeaningLabel->setObjectName("MeaningLabel");
   RefusalLabel = new QLabel(this);
   RefusalLabel->setObjectName("RefusalLabel");
-  RefusalLabel->setStyleSheet("color: #c00000;");
+  QPalette refusal = RefusalLabel->palette();
+  refusal.setColor(QPalette::WindowText, WarningColour(refusal));
+  RefusalLabel->setPalette(refusal);
   RefusalLabel->setWordWrap(true);
 
   OkButton = new QPushButton(tr("OK"), this);

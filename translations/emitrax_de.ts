@@ -733,6 +733,14 @@
         <source>Presentation</source>
         <translation>Präsentation</translation>
     </message>
+    <message>
+        <source>Music PLAY (no sound output found)</source>
+        <translation>Musik ABSPIELEN (keine Tonausgabe gefunden)</translation>
+    </message>
+    <message>
+        <source>Music PAUSE (no sound output found)</source>
+        <translation>Musik PAUSE (keine Tonausgabe gefunden)</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -816,10 +824,6 @@
     <message>
         <source>Step one tick</source>
         <translation>Einen Takt weiter</translation>
-    </message>
-    <message>
-        <source>no sound output found</source>
-        <translation>keine Tonausgabe gefunden</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1081,10 @@ je Feldlinie</translation>
     <message>
         <source>Light crosses one unit in %1; an elementary charge one unit away has a field of %2.</source>
         <translation>Licht durchquert eine Einheit in %1; eine Elementarladung hat eine Einheit entfernt das Feld %2.</translation>
+    </message>
+    <message>
+        <source>Unit of the length</source>
+        <translation>Einheit der Länge</translation>
     </message>
 </context>
 <context>

@@ -733,6 +733,14 @@
         <source>Presentation</source>
         <translation>Presentación</translation>
     </message>
+    <message>
+        <source>Music PLAY (no sound output found)</source>
+        <translation>Música REPRODUCIR (no se encontró salida de sonido)</translation>
+    </message>
+    <message>
+        <source>Music PAUSE (no sound output found)</source>
+        <translation>Música PAUSA (no se encontró salida de sonido)</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -816,10 +824,6 @@
     <message>
         <source>Step one tick</source>
         <translation>Avanzar un paso</translation>
-    </message>
-    <message>
-        <source>no sound output found</source>
-        <translation>no se encontró salida de sonido</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1081,10 @@ por línea de campo</translation>
     <message>
         <source>Light crosses one unit in %1; an elementary charge one unit away has a field of %2.</source>
         <translation>La luz cruza una unidad en %1; una carga elemental a una unidad de distancia tiene un campo de %2.</translation>
+    </message>
+    <message>
+        <source>Unit of the length</source>
+        <translation>Unidad de la longitud</translation>
     </message>
 </context>
 <context>

@@ -733,6 +733,14 @@
         <source>Presentation</source>
         <translation>Présentation</translation>
     </message>
+    <message>
+        <source>Music PLAY (no sound output found)</source>
+        <translation>Musique LECTURE (aucune sortie audio trouvée)</translation>
+    </message>
+    <message>
+        <source>Music PAUSE (no sound output found)</source>
+        <translation>Musique PAUSE (aucune sortie audio trouvée)</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -816,10 +824,6 @@
     <message>
         <source>Step one tick</source>
         <translation>Avancer d&apos;un pas</translation>
-    </message>
-    <message>
-        <source>no sound output found</source>
-        <translation>aucune sortie audio trouvée</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1081,10 @@ par ligne de champ</translation>
     <message>
         <source>Light crosses one unit in %1; an elementary charge one unit away has a field of %2.</source>
         <translation>La lumière traverse une unité en %1 ; une charge élémentaire à une unité de distance a un champ de %2.</translation>
+    </message>
+    <message>
+        <source>Unit of the length</source>
+        <translation>Unité de la longueur</translation>
     </message>
 </context>
 <context>

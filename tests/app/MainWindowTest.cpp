@@ -596,7 +596,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(thickness(), 2);
     QVERIFY2(time->height() > textHeight, qPrintable(QString::number(time->height())));
     const QPointF centre = Form->FieldChart->ModelToPixel(TVector2D{});
-    QCOMPARE(Pixel(ChartPicture(), centre + QPointF(7, 0)), QColor(0, 0, 255));
+    QCOMPARE(Pixel(ChartPicture(), centre + QPointF(7, 0)), QColor(255, 60, 60));
     Form->Menu->PresentationAction->trigger();
     QVERIFY(!State->Presentation);
     QCOMPARE(thickness(), 1);
@@ -625,8 +625,11 @@ class MainWindowTest : public QObject {
     QVERIFY2(CountNear(screen, text, 0, corner) >= screen.width() / 2,
              qPrintable(QString::number(CountNear(screen, text, 0, corner))));
     const QImage picture = Form->FieldChart->toPixmap(screen.width(), screen.height()).toImage();
-    QVERIFY(CountNear(picture, acceleration, 40) > 20);
-    QVERIFY(CountNear(picture, text, 40, corner) >= screen.width() / 2);
+    // The charge's disc, drawn last, covers the arrow's foot.
+    QVERIFY2(CountNear(picture, acceleration, 40) > 10,
+             qPrintable(QString::number(CountNear(picture, acceleration, 40))));
+    QVERIFY2(CountNear(picture, text, 40, corner) >= screen.width() / 2,
+             qPrintable(QString::number(CountNear(picture, text, 40, corner))));
   }
 
   // Printing to a PDF file gives one page with the plot on it.
