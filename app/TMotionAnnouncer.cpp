@@ -73,6 +73,8 @@ void TMotionAnnouncer::Update(TVector2D beta, TVector2D betaDot) {
   if (!Narrator.Update(beta, betaDot)) return;
   const QString sentence = Sentence(Narrator.Reported());
   Label->setText(sentence);
+  // Cut short on a narrow bar, the whole sentence shows under the pointer.
+  Label->setToolTip(sentence);
   ++Count;
   // The label's name is its text: a screen reader hears the change as a
   // name change and, as an alert, even when the focus is elsewhere.
