@@ -54,14 +54,16 @@ def windows(app):
 
 
 def main():
-    app = find_app(30)
+    # Generous waits: a sanitizer build on a busy machine takes tens of
+    # seconds to show its first window.
+    app = find_app(150)
     if app is None:
         print("the program did not appear on the accessibility bus")
         return 1
     found = {"controls": 0, "unnamed": []}
     # First the version box; its OK button is pressed through AT-SPI, as a
     # screen reader user would, and the main window follows.
-    deadline = time.time() + 20
+    deadline = time.time() + 60
     while not windows(app) and time.time() < deadline:
         time.sleep(0.3)
     for window in windows(app):
@@ -74,6 +76,9 @@ def main():
                     action.doAction(i)
                     break
     time.sleep(3)
+    deadline = time.time() + 60
+    while ("Emitrax" not in [w.name for w in windows(app)] and time.time() < deadline):
+        time.sleep(0.5)
     seen = set()
     for window in windows(app):
         walk(window, window.name, found)
