@@ -35,6 +35,13 @@ exec dbus-run-session -- bash -c '
   bus=$!
   export DISPLAY=":$display"
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  # Qt looks for the accessibility bus once, at start: a program started
+  # before the bus answers never appears on it.
+  for _ in $(seq 300); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE="$CHECK_LANGUAGE" \
     LC_ALL=C.UTF-8 "$PROGRAM" >/dev/null 2>&1 &
   app=$!
