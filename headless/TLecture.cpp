@@ -12,6 +12,7 @@
 
 #include "ShownText.h"
 #include "TSetupFile.h"
+#include "ValueText.h"
 
 namespace fs = std::filesystem;
 
@@ -19,12 +20,6 @@ namespace {
 
 bool IsDigit(char C) {
   return C >= '0' && C <= '9';
-}
-
-std::string Trimmed(const std::string& Text) {
-  const size_t first = Text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  return Text.substr(first, Text.find_last_not_of(" \t\r") - first + 1);
 }
 
 std::string Lowered(std::string Text) {
@@ -79,7 +74,7 @@ TLecture::TRead ReadList(const std::string& Path) {
   const fs::path folder = fs::path(Path).parent_path();
   std::istringstream lines(text);
   for (std::string raw; std::getline(lines, raw);) {
-    const std::string line = Trimmed(raw);
+    const std::string line = TrimmedText(raw);
     if (line.empty() || line[0] == '#') continue;
     const fs::path file(line);
     read.Files.push_back((file.is_absolute() ? file : folder / file).lexically_normal().string());

@@ -8,17 +8,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <map>
 #include <sstream>
 
-#include "FloatChars.h"
 #include "ShownText.h"
 #include "TAtomicFile.h"
 #include "TCommandLine.h"
 #include "TOptionTable.h"
+#include "ValueText.h"
 
 namespace {
 
@@ -53,20 +52,6 @@ constexpr const char* SetupOptions[] = {
     "--probe",
 };
 
-// The shortest text that reads back as exactly Value, with a point whatever
-// the locale ("0.5", "1e-05").
-std::string Exact(double Value) {
-  char text[32];
-  const auto [end, ec] = FloatToChars(std::begin(text), std::end(text), Value);
-  return ec == std::errc() ? std::string(text, end) : std::string("0");
-}
-
-std::string Trimmed(const std::string& Text) {
-  const size_t first = Text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  return Text.substr(first, Text.find_last_not_of(" \t\r") - first + 1);
-}
-
 }  // namespace
 
 bool TSetupFile::IsSetupOption(const std::string& Name) {
@@ -91,7 +76,7 @@ std::string TSetupFile::Text(const TProgramState& State) {
   for (const TOptionTable::TOption& option : TOptionTable::Options()) {
     if (!option.Owner || *option.Owner != kind) continue;
     if (option.RealValue != nullptr)
-      out << option.Name << " " << Exact(option.RealValue(State)) << "\n";
+      out << option.Name << " " << ExactValueText(option.RealValue(State)) << "\n";
     if (option.IntValue != nullptr) out << option.Name << " " << option.IntValue(State) << "\n";
   }
   // A switch is written when it is off (or, for the layers off at start,
@@ -113,10 +98,12 @@ std::string TSetupFile::Text(const TProgramState& State) {
   // The views within the bounds a setup accepts, so that every saved file
   // opens again.
   const auto zoom = [](double Value) {
-    return Exact(std::clamp(Value, TProgramState::ViewZoomMin, TProgramState::ViewZoomMax));
+    return ExactValueText(
+        std::clamp(Value, TProgramState::ViewZoomMin, TProgramState::ViewZoomMax));
   };
   const auto centre = [](double Value) {
-    return Exact(std::clamp(Value, -TProgramState::ViewCentreMax, TProgramState::ViewCentreMax));
+    return ExactValueText(
+        std::clamp(Value, -TProgramState::ViewCentreMax, TProgramState::ViewCentreMax));
   };
   out << "--resolution " << State.MaxPiecePx << "\n--plot-zoom " << zoom(State.View.Zoom)
       << "\n--plot-x " << centre(State.View.CentreX) << "\n--plot-y " << centre(State.View.CentreY)
@@ -126,7 +113,7 @@ std::string TSetupFile::Text(const TProgramState& State) {
       << TScaleUnit::ExactText(State.ScaleUnit.MetresPerUnit) << "\n--interval "
       << State.Run.TimerInterval << "\n";
   for (const TVector2D p : State.Probes)
-    out << "--probe " << Exact(p.X) << "," << Exact(p.Y) << "\n";
+    out << "--probe " << ExactValueText(p.X) << "," << ExactValueText(p.Y) << "\n";
   return out.str();
 }
 
@@ -145,7 +132,7 @@ TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
   size_t number = 0;
   for (std::string raw; std::getline(lines, raw);) {
     ++number;
-    const std::string line = Trimmed(raw);
+    const std::string line = TrimmedText(raw);
     if (line.empty() || line[0] == '#') continue;
     if (line.rfind("--", 0) != 0) {
       return refuse(number, QuotedText(line) +
@@ -156,7 +143,7 @@ TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
     const size_t end = line.find_first_of(" \t=");
     const std::string name = line.substr(0, end);
     const std::string value =
-        end == std::string::npos ? std::string() : Trimmed(line.substr(end + 1));
+        end == std::string::npos ? std::string() : TrimmedText(line.substr(end + 1));
     if (TOptionTable::Find(name) != nullptr && !IsSetupOption(name)) {
       return refuse(number,
                     "option " + name +

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "FloatChars.h"
+#include "ValueText.h"
 
 namespace {
 
@@ -25,23 +26,17 @@ constexpr std::array<TScaleUnit::TUnit, 9> LengthUnits{{
 }};
 constexpr int DialogUnitCount = static_cast<int>(LengthUnits.size()) - 1;
 
-std::string Trimmed(const std::string& Text) {
-  const size_t first = Text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return Text.substr(first, Text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 std::optional<double> TScaleUnit::Parse(const std::string& Text) {
-  const std::string text = Trimmed(Text);
+  const std::string text = TrimmedText(Text);
   if (text.empty()) return std::nullopt;
   double value = 0.0;
   const char* begin = text.data();
   const char* end = text.data() + text.size();
   const auto [stop, ec] = FloatFromChars(begin, end, value);
   if (ec != std::errc() || stop == begin || !std::isfinite(value)) return std::nullopt;
-  const std::string unit = Trimmed(std::string(stop, end));
+  const std::string unit = TrimmedText(std::string(stop, end));
   if (unit.empty()) return value;  // metres
   for (const TScaleUnit::TUnit& u : LengthUnits) {
     if (unit == u.Word) return u.ToMetres(value);
@@ -50,9 +45,7 @@ std::optional<double> TScaleUnit::Parse(const std::string& Text) {
 }
 
 std::string TScaleUnit::ExactText(double Metres) {
-  char text[32];
-  const auto [end, ec] = FloatToChars(std::begin(text), std::end(text), Metres);
-  return (ec == std::errc() ? std::string(text, end) : std::string("1")) + "m";
+  return ExactValueText(Metres) + "m";
 }
 
 const TScaleUnit::TUnit* TScaleUnit::Units(int& Count) {

@@ -21,3 +21,9 @@ std::string ExactValueText(double Value) {
   if (Ec != std::errc()) return "?";
   return std::string(Buffer, End);
 }
+
+std::string TrimmedText(const std::string& Text) {
+  const size_t first = Text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return Text.substr(first, Text.find_last_not_of(" \t\r") - first + 1);
+}

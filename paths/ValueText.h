@@ -12,3 +12,7 @@ std::string ValueText(double Value);
 // the locale ("0.5", "0.99990001", "1e-05"): for a value whose last digits
 // matter, such as a speed just above a limit.
 std::string ExactValueText(double Value);
+
+// Text without the blanks at either end: spaces, tabs, and the carriage
+// return a line with a CRLF end keeps.
+std::string TrimmedText(const std::string& Text);
