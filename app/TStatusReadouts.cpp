@@ -91,7 +91,7 @@ void TStatusReadouts::FitToBar() {
   constexpr int SpacingPx = 4;  // between neighbouring permanent widgets
   int room = Bar.width() - ReservedPx;
   bool fits = true;
-  for (QLabel* label : {Speed, Time, TimeSi, Model, Zoom}) {
+  for (QLabel* label : Labels()) {
     const int need = label->minimumWidth() + SpacingPx;
     fits = fits && need <= room;
     if (fits) room -= need;
@@ -108,7 +108,7 @@ void TStatusReadouts::SetLarge(bool Large) {
       font.setPointSizeF(font.pointSizeF() * LargeTextScale);
     }
   }
-  for (QLabel* label : {Speed, Time, TimeSi, Model, Zoom}) {
+  for (QLabel* label : Labels()) {
     if (label->font() == font) continue;
     label->setFont(font);
     // Fitted again to the new text size: the width only grows otherwise.

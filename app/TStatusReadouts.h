@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
 class QEvent;
 class QLabel;
@@ -39,6 +40,8 @@ class TStatusReadouts : public QObject {
   // speed and the time first); those that would overlap are hidden until
   // the window is wide enough again.
   void FitToBar();
+  // Every readout, from the left.
+  std::array<QLabel*, 5> Labels() const { return {Speed, Time, TimeSi, Model, Zoom}; }
 
   QStatusBar& Bar;
   const TProgramState& State;
