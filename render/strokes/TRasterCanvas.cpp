@@ -3,6 +3,7 @@
 #include "TRasterCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "TSecondThread.h"
 #include "VectorRegisters.h"
@@ -19,13 +20,16 @@ int64_t CeilDiv(int64_t A, int64_t B) {
   return (A % B != 0 && A > 0) ? q + 1 : q;
 }
 
+// The charge disc's squared radius, pixels^2.
+constexpr int32_t DiscRadiusSq = 30;
+
 // Half width, in pixels, of the charge disc's row at vertical offset Dy: the
-// largest |dx| with dx^2 + Dy^2 <= 30 (a radius of 5.5 pixels, which gives
+// largest |dx| with dx^2 + Dy^2 <= DiscRadiusSq (a radius of 5.5 pixels, which gives
 // the 11-pixel outline Qt draws for a 10-pixel box); -1 outside the disc.
 constexpr int32_t DiscHalfWidth(int32_t Dy) {
   if (Dy < -5 || Dy > 5) return -1;
   int32_t w = 0;
-  while ((w + 1) * (w + 1) + Dy * Dy <= 30) ++w;
+  while ((w + 1) * (w + 1) + Dy * Dy <= DiscRadiusSq) ++w;
   return w;
 }
 
@@ -274,9 +278,10 @@ void TRasterCanvas::DrawDisc(TPixelPoint Centre, uint32_t Pen, uint32_t Brush) {
 }
 
 void TRasterCanvas::DrawWideDisc(TPixelPoint Centre, uint32_t Pen, uint32_t Brush, int32_t Scale) {
-  const int32_t radiusSq = 30 * Scale * Scale;
-  // The rim: the ring of Scale pixels inside the edge, radius sqrt(30) Scale.
-  const double inner = (5.4772255750516612 - 1.0) * Scale;
+  const int32_t radiusSq = DiscRadiusSq * Scale * Scale;
+  // The rim: the ring of Scale pixels inside the edge of the disc's radius
+  // scaled by Scale.
+  const double inner = (std::sqrt(static_cast<double>(DiscRadiusSq)) - 1.0) * Scale;
   const int32_t innerSq = static_cast<int32_t>(inner * inner);
   const int32_t reach = 6 * Scale;
   for (int32_t dy = -reach; dy <= reach; ++dy) {
