@@ -26,15 +26,25 @@ if ! command -v Xvfb >/dev/null || ! command -v dbus-run-session >/dev/null ||
   exit 77
 fi
 export ATSPI_LAUNCHER=$launcher PROGRAM=$program CHECK_LANGUAGE=$language HERE=$here PYTHON=$python
-exec dbus-run-session -- bash -c '
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export WORK=$work
+status=0
+dbus-run-session -- bash -c '
   set -u
-  display=$((100 + RANDOM % 800))
-  Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and writes its number once it accepts
+  # connections; a display chosen at random could be taken or not yet up.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" \
+    >"$WORK/xvfb.log" 2>&1 &
   xvfb=$!
-  "$ATSPI_LAUNCHER" --launch-immediately >/dev/null 2>&1 &
+  for _ in $(seq 300); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  if [ ! -s "$WORK/display" ]; then
+    echo "the X server did not start:"; tail -n 20 "$WORK/xvfb.log"
+    kill "$xvfb" 2>/dev/null; exit 1
+  fi
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+  "$ATSPI_LAUNCHER" --launch-immediately >"$WORK/bus.log" 2>&1 &
   bus=$!
-  export DISPLAY=":$display"
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
   # Qt looks for the accessibility bus once, at start: a program started
   # before the bus answers never appears on it.
   for _ in $(seq 300); do
@@ -43,11 +53,16 @@ exec dbus-run-session -- bash -c '
     sleep 0.1
   done
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE="$CHECK_LANGUAGE" \
-    LC_ALL=C.UTF-8 "$PROGRAM" >/dev/null 2>&1 &
+    LC_ALL=C.UTF-8 "$PROGRAM" >"$WORK/program.log" 2>&1 &
   app=$!
   status=0
-  "$PYTHON" "$HERE/atspi_check.py" "$CHECK_LANGUAGE" || status=$?
+  APP_PID=$app "$PYTHON" "$HERE/atspi_check.py" "$CHECK_LANGUAGE" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "--- the program printed:"; tail -n 30 "$WORK/program.log"
+    echo "--- the accessibility bus launcher printed:"; tail -n 10 "$WORK/bus.log"
+  fi
   kill "$app" "$bus" "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   exit "$status"
-'
+' || status=$?
+exit "$status"

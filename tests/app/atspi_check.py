@@ -4,6 +4,7 @@
 # control of the version box and of the main window that takes the focus or
 # acts has a name (or a label naming it). Run by atspi-check.sh inside its own
 # X server and accessibility bus; argument: the language expected ("en", "de").
+import os
 import sys
 import time
 
@@ -18,9 +19,21 @@ SKIPPED = {pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_CHECK_MENU_IT
            pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_SEPARATOR}
 
 
+def program_running():
+    pid = os.environ.get("APP_PID")
+    if pid is None:
+        return True
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            # The state follows the name in parentheses; Z: ended, not yet reaped.
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
 def find_app(timeout):
     end = time.time() + timeout
-    while time.time() < end:
+    while time.time() < end and program_running():
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and "emitrax" in (app.name or "").lower():
@@ -58,7 +71,8 @@ def main():
     # seconds to show its first window.
     app = find_app(150)
     if app is None:
-        print("the program did not appear on the accessibility bus")
+        print("the program did not appear on the accessibility bus"
+              + ("" if program_running() else ": it ended first"))
         return 1
     found = {"controls": 0, "unnamed": []}
     # First the version box; its OK button is pressed through AT-SPI, as a
