@@ -47,11 +47,16 @@ dbus-run-session -- bash -c '
   bus=$!
   # Qt looks for the accessibility bus once, at start: a program started
   # before the bus answers never appears on it.
+  # Asked for by name before the launcher owns it, the session bus would
+  # start a second launcher of its own; so first wait for the owner.
   for _ in $(seq 300); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-      org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" &&
+      break
     sleep 0.1
   done
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1 || echo "the accessibility bus does not answer"
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE="$CHECK_LANGUAGE" \
     LC_ALL=C.UTF-8 "$PROGRAM" >"$WORK/program.log" 2>&1 &
   app=$!
