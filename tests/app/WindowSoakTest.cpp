@@ -10,8 +10,10 @@
 // EMITRAX_SOAK_SECONDS sets the running time (default 60), EMITRAX_SOAK_SEED
 // the seed (default: from the clock). The seed and the number of cases are
 // printed; a failure names the seed, the case and its step. The resident
-// memory is printed once a minute (bench/soak_window bounds it; a test on a
-// shared machine does not).
+// memory is printed once a minute, with the model size it follows
+// (bench/soak_window bounds it; a test on a shared machine does not). Qt Test
+// drops messages after its 2,000th warning, the per-minute lines among them:
+// a soak of more than a few minutes is run with -maxwarnings 0.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -448,9 +450,13 @@ class WindowSoakTest : public QObject {
     qint64 nextReportMs = 0;
     while (clock.elapsed() < seconds * 1000.0) {
       if (clock.elapsed() >= nextReportMs) {
-        qInfo("window soak: %.0f s, %ld cases, resident %.1f MiB",
+        // The memory follows the model the random input has chosen, so the
+        // model is printed beside it.
+        qInfo("window soak: %.0f s, %ld cases, resident %.1f MiB (private %.1f), model %d x %d",
               static_cast<double>(clock.elapsed()) / 1000.0, cases,
-              static_cast<double>(ResidentKiB()) / 1024.0);
+              static_cast<double>(ResidentKiB()) / 1024.0,
+              static_cast<double>(ResidentAnonymousKiB()) / 1024.0, State->PointsPerLine,
+              State->LineCount);
         nextReportMs += 60000;
       }
       ++cases;
