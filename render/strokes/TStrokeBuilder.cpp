@@ -124,8 +124,19 @@ void TStrokeBuilder::AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, do
   // eight times MaxArcPieces turns the rounding stays near 1e-14 of the radius, a
   // millionth of a pixel at any zoom the axes allow.
   const double step = (thetaB - thetaA) / static_cast<double>(pieces);
-  const double cosStep = std::cos(step);
-  const double sinStep = std::sin(step);
+  double cosStep = 0.0;
+  double sinStep = 0.0;
+  if (std::fabs(step) < 0.1) {
+    // The usual step, a resolution over a radius: the series to the terms
+    // in step^8 and step^9, whose successors stay below 3e-17 here, at half
+    // the cost of the library's pair.
+    const double s2 = step * step;
+    cosStep = 1.0 - s2 / 2.0 * (1.0 - s2 / 12.0 * (1.0 - s2 / 30.0 * (1.0 - s2 / 56.0)));
+    sinStep = step * (1.0 - s2 / 6.0 * (1.0 - s2 / 20.0 * (1.0 - s2 / 42.0 * (1.0 - s2 / 72.0))));
+  } else {
+    cosStep = std::cos(step);
+    sinStep = std::sin(step);
+  }
   double cosTheta = std::cos(thetaA);
   double sinTheta = std::sin(thetaA);
   TPixelPoint previous = Start;
