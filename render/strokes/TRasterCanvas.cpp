@@ -189,6 +189,32 @@ void TRasterCanvas::DrawLines(const TStroke* Lines, size_t Count, uint32_t Colou
       if (inside(line.X2, line.Y2)) pixels[line.Y2 * stride + line.X2] = Colour;
       continue;
     }
+    const int32_t adx = dx < 0 ? -dx : dx;
+    const int32_t ady = dy < 0 ? -dy : dy;
+    if (adx < ShortLine && ady < ShortLine && inside(line.X1, line.Y1) &&
+        inside(line.X2, line.Y2)) {
+      // A short line within the buffer, as the arc pieces of a field mostly
+      // are: Walk's steps without its clipping, from the end with the
+      // smaller row or column, the slope from the table.
+      if (adx < ady) {
+        const bool down = dy > 0;
+        const int32_t x0 = down ? line.X1 : line.X2;
+        const int32_t y0 = down ? line.Y1 : line.Y2;
+        const int32_t inc = SlopeTable.Slope[ady][(down ? dx : -dx) + ShortLine];
+        int64_t f = static_cast<int64_t>(x0) * 65536 + (inc > 0 ? inc - (inc >> 1) : 0);
+        uint32_t* row = pixels + y0 * stride;
+        for (int32_t k = 0; k <= ady; ++k, row += stride, f += inc) row[f >> 16] = Colour;
+      } else {
+        const bool right = dx > 0;
+        const int32_t x0 = right ? line.X1 : line.X2;
+        const int32_t y0 = right ? line.Y1 : line.Y2;
+        const int32_t inc = SlopeTable.Slope[adx][(right ? dy : -dy) + ShortLine];
+        int64_t f = static_cast<int64_t>(y0) * 65536 + (inc > 0 ? inc - (inc >> 1) : 0);
+        uint32_t* column = pixels + x0;
+        for (int32_t k = 0; k <= adx; ++k, ++column, f += inc) column[(f >> 16) * stride] = Colour;
+      }
+      continue;
+    }
     DrawLongLine(line, dx, dy, Colour);
   }
 }

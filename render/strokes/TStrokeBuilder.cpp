@@ -13,6 +13,7 @@ TStrokeBuilder::TStrokeBuilder(const TPlotFrame& Frame)
     : PlotFrame(Frame),
       Resolution(Frame.YAxis.ToValue(static_cast<double>(Frame.MaxPiecePx)) -
                  Frame.YAxis.ToValue(0.0)),
+      PixelsPerUnit(std::max(std::fabs(Frame.XAxis.Scale), std::fabs(Frame.YAxis.Scale))),
       Reach(std::min(Frame.MaxPiecePx, int32_t{1} << 30)) {
   // A wide pen colours OverhangPx beyond the line's path; arc pieces are
   // kept when an end lies within the bounds grown by that.
@@ -123,8 +124,19 @@ void TStrokeBuilder::AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, do
   // eight times MaxArcPieces turns the rounding stays near 1e-14 of the radius, a
   // millionth of a pixel at any zoom the axes allow.
   const double step = (thetaB - thetaA) / static_cast<double>(pieces);
-  const double cosStep = std::cos(step);
-  const double sinStep = std::sin(step);
+  double cosStep = 0.0;
+  double sinStep = 0.0;
+  if (std::fabs(step) < 0.1) {
+    // The usual step, a resolution over a radius: the series to the terms
+    // in step^8 and step^9, whose successors stay below 3e-17 here, at half
+    // the cost of the library's pair.
+    const double s2 = step * step;
+    cosStep = 1.0 - s2 / 2.0 * (1.0 - s2 / 12.0 * (1.0 - s2 / 30.0 * (1.0 - s2 / 56.0)));
+    sinStep = step * (1.0 - s2 / 6.0 * (1.0 - s2 / 20.0 * (1.0 - s2 / 42.0 * (1.0 - s2 / 72.0))));
+  } else {
+    cosStep = std::cos(step);
+    sinStep = std::sin(step);
+  }
   double cosTheta = std::cos(thetaA);
   double sinTheta = std::sin(thetaA);
   TPixelPoint previous = Start;
@@ -148,13 +160,36 @@ void TStrokeBuilder::AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, do
 
 void TStrokeBuilder::AddSegment(const TFieldNode& NodeA, const TFieldNode& NodeB, double ArcRadius,
                                 std::vector<TStroke>& Out) const {
-  const TPixelPoint a = Pixel(NodeA.X, NodeA.Y);
-  const TPixelPoint b = Pixel(NodeB.X, NodeB.Y);
-  if (IsClose(a, b, Reach)) {
-    if (MayReachBounds(a)) Out.push_back(TStroke{a.X, a.Y, b.X, b.Y});
-  } else {
-    AddArc(NodeA, NodeB, ArcRadius, a, Out);
+  AddSegmentAt(NodeA, Pixel(NodeA.X, NodeA.Y), NodeB, Pixel(NodeB.X, NodeB.Y), ArcRadius, Out);
+}
+
+void TStrokeBuilder::AddSegmentAt(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB,
+                                  TPixelPoint B, double ArcRadius,
+                                  std::vector<TStroke>& Out) const {
+  if (IsClose(A, B, Reach)) {
+    if (MayReachBounds(A)) Out.push_back(TStroke{A.X, A.Y, B.X, B.Y});
+  } else if (IsInside(A) || !ArcSurelyMisses(NodeA, A, NodeB, B)) {
+    AddArc(NodeA, NodeB, ArcRadius, A, Out);
   }
+}
+
+bool TStrokeBuilder::ArcSurelyMisses(const TFieldNode& NodeA, TPixelPoint A,
+                                     const TFieldNode& NodeB, TPixelPoint B) const {
+  // AddArc's box about the two nodes (see there), here in pixels about the
+  // nodes' pixels: the bulge in pixels, plus one pixel for the rounding of
+  // each box corner against the node's own pixel, plus AddArc's margin of
+  // two, plus two to spare. Whatever this culls, AddArc's own test culls
+  // too, so the strokes are the same; it only spares the conversions of the
+  // box and the call, for the many pieces of a fast charge's lines beyond
+  // the chart.
+  const double radii = std::fabs(NodeA.Radius) + std::fabs(NodeB.Radius);
+  const double bulge = (std::fabs(NodeA.Angle - NodeB.Angle) * 0.25 + 1e-5) * radii * PixelsPerUnit;
+  if (!(bulge < static_cast<double>(int32_t{1} << 26)))
+    return false;  // NaN or huge: AddArc decides
+  const int32_t grow = static_cast<int32_t>(bulge) + 6;
+  const TPixelRect& r = ShownBounds;
+  return std::max(A.X, B.X) + grow < r.Left || std::min(A.X, B.X) - grow > r.Right ||
+         std::max(A.Y, B.Y) + grow < r.Top || std::min(A.Y, B.Y) - grow > r.Bottom;
 }
 
 void TStrokeBuilder::FindShownRowRuns(const TFieldSimulation& Sim, int32_t PointsPerLine,
@@ -279,7 +314,7 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
             if (MayReachBounds(a)) fieldLines->push_back(TStroke{a.X, a.Y, b.X, b.Y});
           } else {
             const TFieldNode outer = Sim.Node(first + k, j);
-            AddArc(Sim.Node(first + k - 1, j), outer, outer.Radius, a, *fieldLines);
+            AddSegmentAt(Sim.Node(first + k - 1, j), a, outer, b, outer.Radius, *fieldLines);
           }
           a = b;
         }
@@ -318,7 +353,7 @@ void TStrokeBuilder::AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int3
       if (MayReachBounds(Inner)) Out.push_back(TStroke{Inner.X, Inner.Y, Outer.X, Outer.Y});
     } else {
       const TFieldNode outer = Sim.Node(Row, Column);
-      AddArc(Sim.Node(Row - 1, Column), outer, outer.Radius, Inner, Out);
+      AddSegmentAt(Sim.Node(Row - 1, Column), Inner, outer, Outer, outer.Radius, Out);
     }
     return;
   }
@@ -333,12 +368,12 @@ void TStrokeBuilder::AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int3
     const TFieldNode node = Sim.SubNode(Row, p);
     const TPixelPoint pixel = Pixel(node.X, node.Y);
     if (pixel.X == previousPixel.X && pixel.Y == previousPixel.Y) continue;
-    AddSegment(previous, node, node.Radius, Out);
+    AddSegmentAt(previous, previousPixel, node, pixel, node.Radius, Out);
     previous = node;
     previousPixel = pixel;
   }
   const TFieldNode outer = Sim.Node(Row, Column);
-  AddSegment(previous, outer, outer.Radius, Out);
+  AddSegmentAt(previous, previousPixel, outer, Outer, outer.Radius, Out);
 }
 
 namespace {

@@ -219,6 +219,17 @@ class TStrokeBuilder {
 
   bool IsInside(TPixelPoint P) const { return Contains(ShownBounds, P); }
 
+  // AddSegment with the pixels of both nodes (A, B) as the caller has them.
+  void AddSegmentAt(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB, TPixelPoint B,
+                    double ArcRadius, std::vector<TStroke>& Out) const;
+
+  // True when the arc from NodeA (pixel A) to NodeB (pixel B) certainly lies
+  // so far beyond one edge of the bounds that AddArc would skip it whole
+  // (from pixels already known, without its box's conversions); false when
+  // in doubt.
+  bool ArcSurelyMisses(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB,
+                       TPixelPoint B) const;
+
   // The field line of Column from row Row - 1 (pixel Inner) to row Row
   // (pixel Outer), through the nodes emitted inside that tick, if any.
   void AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int32_t Column, TPixelPoint Inner,
@@ -241,6 +252,8 @@ class TStrokeBuilder {
   // end inside may colour a pixel of the bounds.
   TPixelRect ShownBounds;
   double Resolution = 0.0;  // see ResolutionLength()
+  // Pixels per model unit along the axis that has more of them.
+  double PixelsPerUnit = 0.0;
   // The bounds grown by MaxPiecePx and a few pixels, in model units before
   // the translation by -Origin: a straight stroke from a node outside it
   // cannot reach the bounds. NaN when an axis cannot be inverted.
