@@ -268,6 +268,9 @@ void TUndulatorSetupDlg::BuildControls() {
   Scroller->setFrameShape(QFrame::NoFrame);
   Scroller->setWidgetResizable(true);
   Scroller->setWidget(Groups);
+  // Tab goes through the fields, and the area scrolls to the focused one;
+  // the area itself takes no focus.
+  Scroller->setFocusPolicy(Qt::NoFocus);
   Scroller->viewport()->setAutoFillBackground(false);
   Groups->setAutoFillBackground(false);
   auto* body = new QHBoxLayout;
