@@ -91,6 +91,7 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
   Motion = new TMotionAnnouncer(*statusBar());
   Readouts = new TStatusReadouts(State, *FieldChart, *statusBar());
   Readouts->SetLarge(State.Presentation);
+  Motion->SetFont(Readouts->TextFont());
 
   // The animation timer runs from creation; its first tick comes after the
   // 10 ms it was designed with, later ones after TimerInterval.

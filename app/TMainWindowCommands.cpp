@@ -20,6 +20,7 @@
 #include "TLineTrjDlg.h"
 #include "TMainWindow.h"
 #include "TModelSizeDlg.h"
+#include "TMotionAnnouncer.h"
 #include "TPatternWindow.h"
 #include "TPhysicalModelDlg.h"
 #include "TPlotResolutionDlg.h"
@@ -197,6 +198,7 @@ void TMainWindow::OnTogglePresentation() {
   State.Presentation = !Menu->PresentationAction->isChecked();
   Menu->PresentationAction->setChecked(State.Presentation);
   Readouts->SetLarge(State.Presentation);
+  Motion->SetFont(Readouts->TextFont());
   // Both charts take the new width at their next replot; the zoomed view
   // follows the main chart.
   FieldChart->Repaint();

@@ -3,6 +3,7 @@
 #include "TMotionAnnouncer.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -39,10 +40,33 @@ TMotionAnnouncer::TMotionAnnouncer(QStatusBar& bar) : QObject(&bar), Label(new Q
   Label->setObjectName("MotionDescription");
   Label->setAccessibleDescription(tr("What the charge is doing"));
   Label->setContentsMargins(6, 0, 6, 0);
-  // It takes the room the readouts leave and gives it up before them: cut
-  // short on a narrow bar, its whole sentence is still its accessible name.
+  // It takes the room the readouts leave and gives it up before them:
+  // shortened with an ellipsis on a narrow bar, its whole sentence is still
+  // its accessible name, its description and its tooltip.
   Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  Label->installEventFilter(this);
   bar.addWidget(Label, 1);
+}
+
+bool TMotionAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+    ShowFitted();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TMotionAnnouncer::ShowFitted() {
+  const QString shown =
+      Label->fontMetrics().elidedText(Whole, Qt::ElideRight, Label->contentsRect().width());
+  if (shown != Label->text()) Label->setText(shown);
+  const QString description = shown == Whole ? tr("What the charge is doing")
+                                             : tr("What the charge is doing: %1").arg(Whole);
+  if (description != Label->accessibleDescription()) Label->setAccessibleDescription(description);
+}
+
+void TMotionAnnouncer::SetFont(const QFont& font) {
+  Label->setFont(font);
 }
 
 QString TMotionAnnouncer::Sentence(const TMotionNarrator::TMotion& motion) {
@@ -66,17 +90,18 @@ QString TMotionAnnouncer::Sentence(const TMotionNarrator::TMotion& motion) {
 }
 
 QString TMotionAnnouncer::Text() const {
-  return Label->text();
+  return Whole;
 }
 
 void TMotionAnnouncer::Update(TVector2D beta, TVector2D betaDot) {
   if (!Narrator.Update(beta, betaDot)) return;
-  const QString sentence = Sentence(Narrator.Reported());
-  Label->setText(sentence);
-  // Cut short on a narrow bar, the whole sentence shows under the pointer.
-  Label->setToolTip(sentence);
+  Whole = Sentence(Narrator.Reported());
+  // Shortened on a narrow bar, the whole sentence shows under the pointer.
+  Label->setToolTip(Whole);
+  Label->setAccessibleName(Whole);
+  ShowFitted();
   ++Count;
-  // The label's name is its text: a screen reader hears the change as a
+  // The label's name is the sentence: a screen reader hears the change as a
   // name change and, as an alert, even when the focus is elsewhere.
   QAccessibleEvent changed(Label, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);

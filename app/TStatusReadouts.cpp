@@ -86,10 +86,11 @@ bool TStatusReadouts::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TStatusReadouts::FitToBar() {
-  // Room for the readouts: the bar less its size grip and margins, pixels.
+  // Room for the readouts: the bar less its size grip and margins, and less
+  // the share kept for the sentence at its left, pixels.
   constexpr int ReservedPx = 30;
   constexpr int SpacingPx = 4;  // between neighbouring permanent widgets
-  int room = Bar.width() - ReservedPx;
+  int room = Bar.width() - ReservedPx - static_cast<int>(Bar.width() * SentenceShare);
   bool fits = true;
   for (QLabel* label : Labels()) {
     const int need = label->minimumWidth() + SpacingPx;
@@ -117,6 +118,10 @@ void TStatusReadouts::SetLarge(bool Large) {
     label->setFixedSize(label->sizeHint());
   }
   FitToBar();
+}
+
+QFont TStatusReadouts::TextFont() const {
+  return Speed->font();
 }
 
 QString TStatusReadouts::Caption() const {

@@ -6,6 +6,7 @@
 #include <array>
 
 class QEvent;
+class QFont;
 class QLabel;
 class QStatusBar;
 class TFieldChart;
@@ -27,6 +28,12 @@ class TStatusReadouts : public QObject {
   // size again.
   void SetLarge(bool Large);
   static constexpr double LargeTextScale = 1.6;
+  // The share of the bar's width the readouts leave to the sentence of the
+  // spoken state (TMotionAnnouncer) at its left, enough for its first words
+  // even in the presentation mode's large text.
+  static constexpr double SentenceShare = 0.3;
+  // The readouts' font now (the large one in the presentation mode).
+  QFont TextFont() const;
   // The readouts as one line for a print's caption: trajectory and model,
   // speed, time.
   QString Caption() const;
@@ -37,8 +44,9 @@ class TStatusReadouts : public QObject {
 
  private:
   // Shows the readouts that fit side by side in the bar, from the left (the
-  // speed and the time first); those that would overlap are hidden until
-  // the window is wide enough again.
+  // speed and the time first), in the bar less the share kept for the
+  // spoken state's sentence; those that would overlap are hidden until the
+  // window is wide enough again.
   void FitToBar();
   // Every readout, from the left.
   std::array<QLabel*, 5> Labels() const { return {Speed, Time, TimeSi, Model, Zoom}; }

@@ -7,11 +7,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +23,7 @@
 
 #include "AccessibleNames.h"
 #include "NumberText.h"
+#include "PaletteColour.h"
 #include "SetupCombo.h"
 #include "SpeedLimit.h"
 #include "TGuideDlg.h"
@@ -42,6 +46,9 @@ constexpr int ButtonWidth = 75;
 constexpr int ObserverX = 489;
 constexpr int ObserverY = 44;
 constexpr int ObserverCaptionRise = 19;
+// The symbol pictures' file, kept on their labels to ink them anew when the
+// palette changes.
+constexpr char SymbolFileProperty[] = "symbolFile";
 
 // Unit factors between the combos and the stored values.
 constexpr double EvPerMeV = 1e6;
@@ -85,9 +92,20 @@ QLabel* ValueLabel(const char* name, QWidget* parent) {
   return label;
 }
 
+// A symbol or bracket: the picture's shape (its alpha) filled with `ink`,
+// so that it reads on the window's colour whatever the desktop's palette.
+QPixmap Inked(const QString& file, const QColor& ink) {
+  QImage shape = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&shape);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(shape.rect(), ink);
+  painter.end();
+  return QPixmap::fromImage(shape);
+}
+
 QLabel* PictureLabel(const char* file, QWidget* parent) {
   auto* label = new QLabel(parent);
-  label->setPixmap(QPixmap(Picture(file)));
+  label->setProperty(SymbolFileProperty, Picture(file));
   label->setAlignment(Qt::AlignCenter);
   return label;
 }
@@ -109,8 +127,14 @@ TUndulatorSetupDlg::TUndulatorSetupDlg(TProgramState& state, QWidget* parent)
   BuildControls();
   NameFieldsByTheirLabels(*this);
   ShowParameters();
-  // The designed size, unless larger fonts or a translation need more.
-  setFixedSize(TWindowPlacement::DesignedOrFitting(this, QSize(ClientWidth, ClientHeight)));
+  InkSymbols();
+  // The designed size, unless larger fonts or a translation need more; a
+  // screen too small for it shrinks the dialog (TWindowPlacement), and the
+  // groups scroll.
+  const QSize whole = WholeSize().expandedTo(QSize(ClientWidth, ClientHeight));
+  setMaximumSize(whole);
+  setMinimumSize(layout()->minimumSize());
+  resize(whole);
 
   ConnectChange(BetaCombo, &TUndulatorSetupDlg::OnBetaChanged);
   ConnectChange(EnergyCombo, &TUndulatorSetupDlg::OnEnergyChanged);
@@ -134,12 +158,21 @@ void TUndulatorSetupDlg::OnHelp() {
 void TUndulatorSetupDlg::BuildControls() {
   // The diagram. Without a JPEG decoder the pixmap is null and the panel
   // simply stays black.
-  auto* diagram = new QLabel(this);
+  // It keeps its drawn width, centred on a black band as wide as the dialog,
+  // so that the observer's caption stays above the eye.
+  auto* band = new QWidget(this);
+  band->setObjectName("DiagramBand");
+  band->setAttribute(Qt::WA_StyledBackground);
+  band->setStyleSheet("#DiagramBand { background-color: black; }");
+  auto* diagram = new QLabel(band);
   diagram->setObjectName("DiagramPanel");
-  diagram->setFixedHeight(DiagramHeight);
+  diagram->setFixedSize(ClientWidth, DiagramHeight);
   diagram->setAlignment(Qt::AlignCenter);
   diagram->setStyleSheet("background-color: black;");
   diagram->setPixmap(QPixmap(Picture("diagram.jpg")));
+  auto* bandLayout = new QHBoxLayout(band);
+  bandLayout->setContentsMargins(0, 0, 0, 0);
+  bandLayout->addWidget(diagram, 0, Qt::AlignHCenter);
   auto* observer = new QLabel(tr("observer"), diagram);
   observer->setObjectName("ObserverCaption");
   observer->setStyleSheet("color: white; background: transparent;");
@@ -221,20 +254,63 @@ void TUndulatorSetupDlg::BuildControls() {
   }
   buttons->addStretch(1);
 
-  auto* groups = new QVBoxLayout;
+  // The groups scroll when the screen is too low (or narrow) for them; the
+  // buttons beside them stay in view.
+  Groups = new QWidget(this);
+  Groups->setObjectName("ParameterGroups");
+  auto* groups = new QVBoxLayout(Groups);
+  groups->setContentsMargins(0, 0, 0, 0);
   groups->addWidget(electron);
   groups->addWidget(undulator);
   groups->addStretch(1);
+  Scroller = new QScrollArea(this);
+  Scroller->setObjectName("ParameterScroller");
+  Scroller->setFrameShape(QFrame::NoFrame);
+  Scroller->setWidgetResizable(true);
+  Scroller->setWidget(Groups);
+  // Tab goes through the fields, and the area scrolls to the focused one;
+  // the area itself takes no focus.
+  Scroller->setFocusPolicy(Qt::NoFocus);
+  Scroller->viewport()->setAutoFillBackground(false);
+  Groups->setAutoFillBackground(false);
   auto* body = new QHBoxLayout;
   body->setContentsMargins(8, 6, 8, 8);
-  body->addLayout(groups, 1);
+  body->addWidget(Scroller, 1);
   body->addLayout(buttons);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(diagram);
+  layout->addWidget(band);
   layout->addLayout(body, 1);
+}
+
+QSize TUndulatorSetupDlg::WholeSize() {
+  // The layout with the scroll area as large as the groups: what the dialog
+  // needs to show everything without scrolling.
+  Scroller->setMinimumSize(Groups->minimumSizeHint());
+  layout()->activate();
+  const QSize whole = layout()->minimumSize();
+  Scroller->setMinimumSize(0, 0);
+  layout()->activate();
+  return whole;
+}
+
+void TUndulatorSetupDlg::InkSymbols() {
+  const QPalette& colours = palette();
+  const QColor symbol = colours.color(QPalette::WindowText);
+  // The brackets keep their navy on a light window, light blue on a dark one.
+  const QColor bracket = ReadableOn(colours, QColor(0, 0, 139), QColor(130, 170, 255));
+  for (QLabel* label : findChildren<QLabel*>()) {
+    const QString file = label->property(SymbolFileProperty).toString();
+    if (file.isEmpty()) continue;
+    label->setPixmap(Inked(file, file.endsWith("bracket.png") ? bracket : symbol));
+  }
+}
+
+void TUndulatorSetupDlg::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) InkSymbols();
 }
 
 void TUndulatorSetupDlg::ConnectChange(QComboBox* combo, void (TUndulatorSetupDlg::*handler)()) {

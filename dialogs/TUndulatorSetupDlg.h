@@ -12,6 +12,7 @@ class QComboBox;
 class TGuideDlg;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // Undulator parameters the way an accelerator physicist gives them: electron
 // speed beta or kinetic energy E, undulator period lambda_u, number of periods
@@ -45,6 +46,8 @@ class TUndulatorSetupDlg : public QDialog {
   // Tells the user why a handler stopped. A modal warning box; tests replace
   // it to read the message without a box.
   virtual void ShowWarning(const QString& text);
+  // Inks the symbols anew when the desktop's palette changes.
+  void changeEvent(QEvent* event) override;
 
  private:
   // Converts the six combos in order (beta, E, lambda_u, K, N, Bu); a typed
@@ -68,6 +71,11 @@ class TUndulatorSetupDlg : public QDialog {
   void OnHelp();
 
   void BuildControls();
+  // Draws the symbol pictures and the brackets in colours of the palette,
+  // so that they read on a dark window as on a light one.
+  void InkSymbols();
+  // The dialog's size with the parameter groups shown whole.
+  QSize WholeSize();
   // Runs `handler` whenever the user (not the program) changes the combo's
   // text: by typing into it or by choosing an item, even the current one.
   void ConnectChange(QComboBox* combo, void (TUndulatorSetupDlg::*handler)());
@@ -87,6 +95,8 @@ class TUndulatorSetupDlg : public QDialog {
   QLabel* LabelLrad = nullptr;
   QLabel* LabelMaxAngle = nullptr;
   QLabel* LabelAmplitude = nullptr;
+  QWidget* Groups = nullptr;  // the two group boxes, in the scroll area
+  QScrollArea* Scroller = nullptr;
   QPushButton* OkButton = nullptr;
   QPushButton* CancelButton = nullptr;
   QPushButton* HelpButton = nullptr;

@@ -919,6 +919,10 @@ je Feldlinie</translation>
         <source>The charge is turning; it radiates all the while.</source>
         <translation>Die Ladung läuft auf einer Kurve; sie strahlt dabei ständig ab.</translation>
     </message>
+    <message>
+        <source>What the charge is doing: %1</source>
+        <translation>Was die Ladung gerade tut: %1</translation>
+    </message>
 </context>
 <context>
     <name>TPatternWindow</name>

@@ -919,6 +919,10 @@ por línea de campo</translation>
         <source>The charge is turning; it radiates all the while.</source>
         <translation>La carga está girando; radia todo el tiempo.</translation>
     </message>
+    <message>
+        <source>What the charge is doing: %1</source>
+        <translation>Lo que hace la carga: %1</translation>
+    </message>
 </context>
 <context>
     <name>TPatternWindow</name>

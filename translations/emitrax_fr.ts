@@ -919,6 +919,10 @@ par ligne de champ</translation>
         <source>The charge is turning; it radiates all the while.</source>
         <translation>La charge tourne ; elle rayonne sans cesse.</translation>
     </message>
+    <message>
+        <source>What the charge is doing: %1</source>
+        <translation>Ce que fait la charge : %1</translation>
+    </message>
 </context>
 <context>
     <name>TPatternWindow</name>

@@ -5,9 +5,12 @@
 // so that it sends out a pulse of radiation.
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -15,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "TExportController.h"
 #include "TMainWindow.h"
 #include "TPatternWindow.h"
 #include "TZoomView.h"
@@ -22,18 +26,23 @@
 
 namespace {
 
-// Runs `act` on the next modal dialog (or message box) once it is up, while
+// Runs `act` on the next modal dialog (or message box) once it is up and has
+// a focused control, while
 // the returned token is true; setting it false stops the watch.
-std::shared_ptr<bool> OnNextModal(std::function<void(QWidget*)> act) {
+// With `kind`, only a modal widget of that class counts (one that follows
+// another, as the file dialog follows the export options).
+std::shared_ptr<bool> OnNextModal(std::function<void(QWidget*)> act, const char* kind = nullptr) {
   auto armed = std::make_shared<bool>(true);
   auto poll = std::make_shared<std::function<void(int)>>();
-  *poll = [act, armed, poll](int triesLeft) {
+  *poll = [act, armed, poll, kind](int triesLeft) {
     if (!*armed) {
       *poll = nullptr;  // breaks the cycle
       return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal->isVisible()) {
+    // Once it has given a control the focus: the keys go there.
+    if (modal != nullptr && modal->isVisible() && modal->focusWidget() != nullptr &&
+        (kind == nullptr || modal->inherits(kind))) {
       *armed = false;
       act(modal);
       *poll = nullptr;
@@ -118,6 +127,11 @@ class KeyboardLessonTest : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    // Qt's own file dialog, whose widgets take the keys (a desktop's native
+    // one is another program).
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  }
   void init() {
     QVERIFY(Window.Open(QSize(900, 700)));
     MainWindow = &Form();
@@ -191,6 +205,52 @@ class KeyboardLessonTest : public QObject {
     QTest::keyClick(plot, Qt::Key_Home);
     QCOMPARE(Form().FieldChart->View().Zoom, 1.0);
     QCOMPARE(Form().FieldChart->View().CentreX, 0.0);
+
+    // A picture of it: Ctrl+E, Return for the export options, the file's
+    // name typed into the file dialog and Return. The dialog is pointed at
+    // an empty folder first, the one thing not done by keys: typing a whole
+    // path, Qt's file dialog selects each folder on the way in its list, and
+    // Return opens the first.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    auto named = std::make_shared<bool>(false);
+    auto optioned = std::make_shared<bool>(false);
+    std::shared_ptr<bool> fileWatch;
+    const std::shared_ptr<bool> optionsWatch = OnNextModal(
+        [named, optioned, &fileWatch, &folder](QWidget* dialog) {
+          *optioned = true;
+          // The file dialog follows once the options are accepted.
+          fileWatch = OnNextModal(
+              [named, where = folder.path()](QWidget* files) {
+                *named = true;
+                qobject_cast<QFileDialog*>(files)->setDirectory(where);
+                QTest::keyClick(In(files), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(In(files), "lesson.png");
+                QTest::keyClick(In(files), Qt::Key_Return);
+              },
+              "QFileDialog");
+          QTest::keyClick(In(dialog), Qt::Key_Return);
+        },
+        "TExportOptionsDlg");
+    QTest::keyClick(plot, Qt::Key_E, Qt::ControlModifier);
+    *optionsWatch = false;
+    QVERIFY(fileWatch != nullptr);
+    *fileWatch = false;
+    QVERIFY(*optioned);
+    QVERIFY(*named);
+    QVERIFY2(Window.Errors.isEmpty(), qPrintable(Window.Errors.join("\n")));
+    const QString file = folder.filePath("lesson.png");
+    QImageReader picture(file);
+    QCOMPARE(picture.format(), QByteArray("png"));
+    const QImage written = picture.read();
+    QVERIFY2(!written.isNull(), qPrintable(picture.errorString()));
+    QCOMPARE(written.size(), Form().Exporter->PictureSize());
+    // A plot, not an empty page: the field lines stand out from the ground.
+    QSet<QRgb> colours;
+    for (int y = 0; y < written.height(); y += 7) {
+      for (int x = 0; x < written.width(); x += 7) colours.insert(written.pixel(x, y));
+    }
+    QVERIFY(colours.size() > 2);
   }
 
   // Every window opens from the keyboard and closes with Escape.
@@ -202,11 +262,13 @@ class KeyboardLessonTest : public QObject {
       QTest::newRow(name) << static_cast<int>(letter) << path << window;
     };
     row("line", Qt::Key_S, {"TrajectoryMenu", "LineAction"}, "TLineTrjDlg");
+    row("dipole", Qt::Key_S, {"TrajectoryMenu", "DipoleAction"}, "TDipoleOscSetupDlg");
     row("circle", Qt::Key_S, {"TrajectoryMenu", "CircleAction"}, "TCircleTrjDlg");
     row("undulator", Qt::Key_S, {"TrajectoryMenu", "UndulatorAction"}, "TUndulatorSetupDlg");
     row("racetrack", Qt::Key_S, {"TrajectoryMenu", "RacetrackAction"}, "TRaceTrackSetupDlg");
     row("bending", Qt::Key_S, {"TrajectoryMenu", "BendingAction"}, "TBendingDlg");
     row("custom size", Qt::Key_S, {"ModelSizeMenu", "CustomModelAction"}, "TModelSizeDlg");
+    row("scale unit", Qt::Key_S, {"ScaleUnitAction"}, "TScaleUnitDlg");
     row("resolution", Qt::Key_S, {"PlotResolutionAction"}, "TPlotResolutionDlg");
     row("physical model", Qt::Key_S, {"PhysicalModelAction"}, "TPhysicalModelDlg");
     row("wave speed", Qt::Key_S, {"WaveSpeedAction"}, "TWaveSpeedWindow");
@@ -215,7 +277,14 @@ class KeyboardLessonTest : public QObject {
     row("guide", Qt::Key_H, {"GuideAction"}, "GuideDlg");
     row("version", Qt::Key_H, {"HelpAction"}, "TVersionDlg");
     row("about", Qt::Key_H, {"AboutAction"}, "QMessageBox");
+    row("about Qt", Qt::Key_H, {"AboutQtAction"}, "QMessageBox");
     row("export options", Qt::Key_F, {"ExportImageAction"}, "TExportOptionsDlg");
+    row("export animation", Qt::Key_F, {"ExportAnimationAction"}, "TExportOptionsDlg");
+    row("print", Qt::Key_F, {"PrintAction"}, "QMessageBox");
+    row("page set-up", Qt::Key_F, {"PrinterSetupAction"}, "QPageSetupDialog");
+    row("open set-up", Qt::Key_F, {"OpenSetupAction"}, "QFileDialog");
+    row("save set-up", Qt::Key_F, {"SaveSetupAction"}, "QFileDialog");
+    row("open lecture", Qt::Key_F, {"OpenLectureAction"}, "QFileDialog");
   }
   void EveryWindowOpensAndClosesByKeys() {
     QFETCH(int, altLetter);

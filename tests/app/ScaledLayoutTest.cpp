@@ -6,16 +6,22 @@
 // 96 dpi it checks the same.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QtTest>
 #include <cstdlib>
 
 #include "ProgramWindows.h"
+#include "TMotionAnnouncer.h"
+#include "TStatusReadouts.h"
 #include "TUiLanguage.h"
+#include "TUndulatorSetupDlg.h"
 #include "TestWindow.h"
 
 namespace {
@@ -105,6 +111,103 @@ class ScaledLayoutTest : public QObject {
       if (w != Window.Form.get()) w->hide();
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+
+  // The status bar's spoken state, in the ordinary and the presentation
+  // mode's larger text, with the longest sentence a motion gets: shown whole
+  // or shortened with an ellipsis (the whole sentence then in its tooltip,
+  // name and description), never clipped, and with room to be read.
+  void TheSpokenStateShowsWholeOrShortened_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("presentation");
+    for (const char* language : {"", "de", "fr", "es"}) {
+      for (bool presentation : {false, true}) {
+        QTest::newRow(qPrintable(QString("%1 %2").arg(language, presentation ? "large" : "plain")))
+            << language << presentation;
+      }
+    }
+  }
+  void TheSpokenStateShowsWholeOrShortened() {
+    QFETCH(QString, language);
+    QFETCH(bool, presentation);
+    if (!language.isEmpty()) QCOMPARE(TUiLanguage::Install({language}), language);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(Window.Open(screen.size() - QSize(40, 60)));
+    TMainWindow& form = *Window.Form;
+    form.OnPause();
+    if (presentation) form.OnTogglePresentation();
+    // Slowing down, moving down and to the right: the longest sentence.
+    for (int tick = 0; tick <= TMotionNarrator::HoldTicks; ++tick) {
+      form.Motion->Update(TVector2D{0.4, -0.4}, TVector2D{-0.3, 0.3});
+    }
+    const QString whole = form.Motion->Text();
+    QVERIFY(whole.contains(TMotionAnnouncer::tr("down and to the right")));
+    auto* label = form.statusBar()->findChild<QLabel*>("MotionDescription");
+    QVERIFY(label != nullptr && label->isVisible());
+    // The bar grows to the larger text once it is laid out again.
+    QTRY_VERIFY(label->fontMetrics().height() <= label->contentsRect().height());
+    const QString shown = label->text();
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect room = label->contentsRect();
+    const QString where = QString("'%1' in %2 px").arg(shown).arg(room.width());
+    QVERIFY2(metrics.horizontalAdvance(shown) <= room.width(), qPrintable(where));
+    QCOMPARE(label->accessibleName(), whole);
+    QCOMPARE(label->toolTip(), whole);
+    if (shown != whole) {
+      QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(where));
+      QVERIFY2(whole.startsWith(shown.chopped(1)), qPrintable(where));
+      QVERIFY(label->accessibleDescription().contains(whole));
+      // Enough of it to be read: the readouts leave it its share of the bar.
+      QVERIFY2(label->width() >= form.statusBar()->width() * TStatusReadouts::SentenceShare - 12,
+               qPrintable(where));
+    }
+    // No readout lies over it.
+    for (QLabel* readout : form.statusBar()->findChildren<QLabel*>()) {
+      if (readout == label || !readout->isVisible()) continue;
+      QVERIFY2(!readout->geometry().intersects(label->geometry()),
+               qPrintable(readout->objectName()));
+    }
+  }
+
+  // The undulator dialog on the screen, however low: its frame inside the
+  // screen, its buttons in view, every field reachable by scrolling, no
+  // caption cut. Run on low screens too (see CMakeLists.txt).
+  void TheUndulatorDialogFitsTheScreen_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"", "de", "fr", "es"}) QTest::newRow(language) << language;
+  }
+  void TheUndulatorDialogFitsTheScreen() {
+    QFETCH(QString, language);
+    if (!language.isEmpty()) QCOMPARE(TUiLanguage::Install({language}), language);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(Window.Open(screen.size() - QSize(40, 60)));
+    QDialog& dialog = *Window.Form->UndulatorSetupDlg;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(20);  // the placement's second fit, once the frame is known
+    QVERIFY2(screen.contains(dialog.frameGeometry()),
+             qPrintable(QString("%1x%2 on %3x%4")
+                            .arg(dialog.frameGeometry().width())
+                            .arg(dialog.frameGeometry().height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    for (const char* name : {"OkButton", "CancelButton", "HelpButton"}) {
+      auto* button = dialog.findChild<QPushButton*>(name);
+      QVERIFY2(button != nullptr && button->isVisible(), name);
+      QVERIFY2(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())),
+               name);
+      QVERIFY2(button->visibleRegion().boundingRect() == button->rect(), name);
+    }
+    auto* scroller = dialog.findChild<QScrollArea*>("ParameterScroller");
+    QVERIFY(scroller != nullptr);
+    for (QComboBox* field : dialog.findChildren<QComboBox*>()) {
+      scroller->ensureWidgetVisible(field);
+      const QRect inView(field->mapTo(scroller->viewport(), QPoint(0, 0)), field->size());
+      QVERIFY2(scroller->viewport()->rect().contains(inView), qPrintable(field->objectName()));
+    }
+    const QStringList cut = CutTexts(dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+    dialog.hide();
   }
 
   // The check itself: a label squeezed below its text is found.

@@ -160,6 +160,8 @@ class UndulatorDialogTest : public QObject {
   void picturesLoad_data();
   void picturesLoad();
   void formDescription();
+  void symbolsReadOnTheWindowColour_data();
+  void symbolsReadOnTheWindowColour();
   void combosStartWithTheirItemsAndTexts_data();
   void combosStartWithTheirItemsAndTexts();
   void changeDerivesCoupledQuantities_data();
@@ -216,7 +218,8 @@ void UndulatorDialogTest::formDescription() {
   dlg.show();
   QCOMPARE(dlg.windowTitle(), QString("Undulator Parameter"));
   QCOMPARE(dlg.size(), QSize(529, 535));
-  QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
+  // Never larger than what it shows; smaller only on a screen too small.
+  QCOMPARE(dlg.maximumSize(), dlg.size());
   QVERIFY(dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
   // The start-up values agree with each other: gamma, lambda_rad,
@@ -271,6 +274,58 @@ void UndulatorDialogTest::formDescription() {
   for (QLabel* l : dlg.findChildren<QLabel*>()) {
     if (l->pixmap().isNull()) QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
   }
+}
+
+void UndulatorDialogTest::symbolsReadOnTheWindowColour_data() {
+  QTest::addColumn<QColor>("window");
+  QTest::addColumn<QColor>("text");
+  QTest::newRow("light desktop") << QColor(240, 240, 240) << QColor(0, 0, 0);
+  QTest::newRow("dark desktop") << QColor(35, 35, 38) << QColor(230, 230, 230);
+  QTest::newRow("black desktop") << QColor(0, 0, 0) << QColor(255, 255, 255);
+}
+
+// The symbols (beta, gamma, lambda, phi, a) and the brackets stand out from
+// the window behind them on a light and on a dark desktop palette, whichever
+// is set after the dialog was made.
+void UndulatorDialogTest::symbolsReadOnTheWindowColour() {
+  QFETCH(QColor, window);
+  QFETCH(QColor, text);
+  TProgramState state;
+  TUndulatorSetupDlg dlg(state);
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  QPalette colours = dlg.palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Window, window);
+    colours.setColor(group, QPalette::WindowText, text);
+    colours.setColor(group, QPalette::Base, window);
+    colours.setColor(group, QPalette::Text, text);
+  }
+  dlg.setPalette(colours);
+  const QImage shot = dlg.grab().toImage();
+  int symbols = 0;
+  for (QLabel* l : dlg.findChildren<QLabel*>()) {
+    if (l->pixmap().isNull() || l->objectName() == "DiagramPanel") continue;
+    ++symbols;
+    const QRect area(l->mapTo(&dlg, QPoint(0, 0)), l->size());
+    const QImage picture = shot.copy(area);
+    // The background is the colour of the picture's corner, the ink the
+    // pixel furthest from it in lightness.
+    const int ground = QColor(picture.pixel(0, 0)).lightness();
+    int contrast = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        contrast = std::max(contrast, std::abs(QColor(picture.pixel(x, y)).lightness() - ground));
+      }
+    }
+    QVERIFY2(std::abs(ground - window.lightness()) < 30, qPrintable(l->objectName()));
+    QVERIFY2(contrast > 120, qPrintable(QString("%1 at %2,%3: contrast %4")
+                                            .arg(l->objectName())
+                                            .arg(area.x())
+                                            .arg(area.y())
+                                            .arg(contrast)));
+  }
+  QCOMPARE(symbols, 8);  // six symbols and two brackets
 }
 
 void UndulatorDialogTest::combosStartWithTheirItemsAndTexts_data() {
