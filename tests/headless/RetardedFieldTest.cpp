@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PathMotion.h"
+#include "TFieldStrengthMap.h"
 #include "TRetardedField.h"
 #include "TSimulationDriver.h"
 
@@ -222,6 +223,67 @@ TEST_P(RetardedField, FollowsTheExactFieldWhereverTheHistoryReaches) {
   EXPECT_LT(worst.Total, GetParam().Total);
   EXPECT_LT(worst.Radiation, GetParam().Radiation);
   EXPECT_LT(worstDelay, 1e-2 * dt);
+}
+
+// The field-strength layer over a 320 x 240 chart of x from -1.5 to 1.5: the
+// values its lattice is coloured by follow the exact field as closely
+// (away from the charge, where the colour scale saturates anyway), every
+// such point is coloured in both layers, and every point whose field was
+// sent before the history is not.
+TEST_P(RetardedField, MapSamplesFollowTheExactField) {
+  TRun run;
+  GetParam().Play(run);
+  const TFieldSimulation& field = run.State.Field;
+  const double history = (field.GridPointsPerLine() - 1) * field.TimeStep;
+  TPlotFrame frame;
+  frame.XAxis = TAxisMap{160.0, 320.0 / 3.0};
+  frame.YAxis = TAxisMap{120.0, -320.0 / 3.0};
+  frame.Bounds = TPixelRect{0, 0, 319, 239};
+  const TFieldStrengthMap::TLattice lattice = TFieldStrengthMap::LatticeOf(frame);
+  ASSERT_EQ(lattice.StepPx, TFieldStrengthMap::MinStepPx);
+  TDrawLayer total, radiation;
+  TFieldStrengthMap::AddMap(field, frame, TFieldStrength::Total, TColourScheme::Light, total, true);
+  TFieldStrengthMap::AddMap(field, frame, TFieldStrength::Radiation, TColourScheme::Dark, radiation,
+                            true);
+  for (const TDrawLayer* layer : {&total, &radiation}) {
+    ASSERT_EQ(layer->SamplesWidth, lattice.Columns);
+    ASSERT_EQ(layer->SamplesHeight, lattice.Rows);
+  }
+  const TSmoothness smooth(run, field);
+  TRetardedField evaluator(field);
+  evaluator.PrepareAllTicks();
+  TWorst worst;
+  int compared = 0, uncoloured = 0;
+  TFieldStrengthMap::EvaluateRows(
+      evaluator, frame, lattice, 0, lattice.Rows, [&](int32_t I, int32_t J, const TFieldValue& V) {
+        const auto k = static_cast<size_t>(J * lattice.Columns + I);
+        EXPECT_EQ(total.Samples[k],
+                  TFieldStrengthMap::SampleColour(TFieldStrength::Total, TColourScheme::Light, V));
+        EXPECT_EQ(radiation.Samples[k], TFieldStrengthMap::SampleColour(TFieldStrength::Radiation,
+                                                                        TColourScheme::Dark, V));
+        const TVector2D x = TFieldStrengthMap::PointOf(frame, lattice, I, J);
+        const TExactFieldParts exact = ExactFieldParts(run.Motion, x, run.Time);
+        if (std::fabs(exact.Delay - history) < 1e-9) return;
+        if (exact.Delay > history) {
+          EXPECT_EQ(total.Samples[k], 0u) << x.X << ", " << x.Y;
+          EXPECT_EQ(radiation.Samples[k], 0u) << x.X << ", " << x.Y;
+          ++uncoloured;
+          return;
+        }
+        if (Dist(x, field.Pos) < 0.05 || !smooth.At(run.Time - exact.Delay)) return;
+        EXPECT_EQ(total.Samples[k] >> 24, 255u) << x.X << ", " << x.Y;
+        EXPECT_EQ(radiation.Samples[k] >> 24, 255u) << x.X << ", " << x.Y;
+        worst.Add(V, exact);
+        ++compared;
+      });
+  std::printf(
+      "%-13s map of %d x %d points: %d compared, %d uncoloured; largest relative error "
+      "%.2e total, %.2e radiation\n",
+      GetParam().Name, lattice.Columns, lattice.Rows, compared, uncoloured, worst.Total,
+      worst.Radiation);
+  EXPECT_GT(compared, 1000);
+  EXPECT_LT(worst.Total, GetParam().Total);
+  EXPECT_LT(worst.Radiation, GetParam().Radiation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motions, RetardedField, ::testing::ValuesIn(Cases),
