@@ -34,7 +34,7 @@ class TFieldStrengthMap {
  public:
   // The lattice: at most MaxSamplesAcross points across the chart, never
   // closer than MinStepPx pixels.
-  static constexpr int32_t MaxSamplesAcross = 160;
+  static constexpr int32_t MaxSamplesAcross = 96;
   static constexpr int32_t MinStepPx = 4;
   static int32_t StepPx(int32_t ChartWidthPx);
 

@@ -99,15 +99,16 @@ TRasterCanvas TRasterCanvas::Band(int32_t First, int32_t RowCount) const {
   TRasterCanvas band(Pixels + static_cast<int64_t>(top) * Stride, Width, end - top,
                      static_cast<int32_t>(Stride));
   band.FirstRow = FirstRow + top;
+  band.DrawsImages = DrawsImages;
   return band;
 }
 
-bool TRasterCanvas::UsesTwoThreads(const TDisplayList& List) {
+bool TRasterCanvas::UsesTwoThreads(const TDisplayList& List) const {
   size_t strokes = 0;
   int64_t imagePixels = 0;
   for (const TDrawLayer& layer : List.Layers) {
     strokes += layer.Strokes.size();
-    if (layer.Kind == TLayerKind::Image && layer.Points.size() >= 2) {
+    if (layer.Kind == TLayerKind::Image && layer.Points.size() >= 2 && DrawsImages) {
       imagePixels += static_cast<int64_t>(layer.Points[1].X - layer.Points[0].X + 1) *
                      static_cast<int64_t>(layer.Points[1].Y - layer.Points[0].Y + 1);
     }
@@ -132,7 +133,9 @@ void TRasterCanvas::Draw(const TDisplayList& List) {
   // The canvas is often Qt's image, just filled by Qt's AVX2 code
   // (VectorRegisters.h).
   ClearUpperVectorHalves();
-  for (const TDrawLayer& layer : List.Layers) DrawLayer(layer, List.LineWidthPx);
+  for (const TDrawLayer& layer : List.Layers) {
+    if (layer.Kind != TLayerKind::Image || DrawsImages) DrawLayer(layer, List.LineWidthPx);
+  }
 }
 
 void TRasterCanvas::DrawLayer(const TDrawLayer& Layer, int32_t WidthPx) {

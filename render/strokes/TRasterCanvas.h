@@ -47,8 +47,12 @@ class TRasterCanvas {
   void DrawOnThreads(const TDisplayList& List, bool TwoThreads);
 
   // True when List is large enough for DrawOnThreads to gain from a second
-  // thread.
-  static bool UsesTwoThreads(const TDisplayList& List);
+  // thread (its images counted only when the canvas draws them).
+  bool UsesTwoThreads(const TDisplayList& List) const;
+
+  // Whether Draw draws the image layers; off, a toolkit that scales images
+  // faster paints them itself (TQtFieldPainter).
+  bool DrawsImages = true;
 
   // The opaque pixel value of a colour (equally valid premultiplied).
   static uint32_t Argb(TRgb Colour) {
