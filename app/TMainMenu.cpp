@@ -106,6 +106,17 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
            "MotionArrowsAction");
   ScaleBarAction =
       Item(FieldPlotMenu, QT_TRANSLATE_NOOP("TMainMenu", "Plot Scale Bar"), "ScaleBarAction");
+  FieldStrengthMenu =
+      Submenu(FieldPlotMenu, QT_TRANSLATE_NOOP("TMainMenu", "Field Strength"), "FieldStrengthMenu");
+  FieldPlotMenu->addMenu(FieldStrengthMenu);
+  FieldStrengthOffAction =
+      Item(FieldStrengthMenu, QT_TRANSLATE_NOOP("TMainMenu", "None"), "FieldStrengthOffAction");
+  FieldStrengthTotalAction =
+      Item(FieldStrengthMenu, QT_TRANSLATE_NOOP("TMainMenu", "Total Field |E| (Logarithmic)"),
+           "FieldStrengthTotalAction");
+  FieldStrengthRadiationAction = Item(
+      FieldStrengthMenu, QT_TRANSLATE_NOOP("TMainMenu", "Radiation Field (Crests and Troughs)"),
+      "FieldStrengthRadiationAction");
   ColourSchemeMenu =
       Submenu(ViewMenu, QT_TRANSLATE_NOOP("TMainMenu", "Colour Scheme"), "ColourSchemeMenu");
   ViewMenu->addMenu(ColourSchemeMenu);
@@ -164,6 +175,18 @@ TMainMenu::TMainMenu(QMenuBar* bar) {
 
 QAction* TMainMenu::SchemeItem(TColourScheme Scheme) const {
   return Scheme == TColourScheme::Light ? LightSchemeAction : DarkSchemeAction;
+}
+
+QAction* TMainMenu::FieldStrengthItem(TFieldStrength Kind) const {
+  switch (Kind) {
+    case TFieldStrength::Total:
+      return FieldStrengthTotalAction;
+    case TFieldStrength::Radiation:
+      return FieldStrengthRadiationAction;
+    case TFieldStrength::Off:
+      break;
+  }
+  return FieldStrengthOffAction;
 }
 
 QAction* TMainMenu::TrajectoryItem(TTrajectoryKind kind) const {

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "TColourScheme.h"
+#include "TFieldStrength.h"
 #include "TTrajectoryKind.h"
 
 // The menu tree of the main window, items named as everywhere in the program.
@@ -57,7 +58,11 @@ struct TMainMenu {
   QAction* NodePointsAction;
   QAction* MotionArrowsAction;  // the charge's velocity and acceleration as arrows
   QAction* ScaleBarAction;      // a bar of one model unit, in metres
-  QMenu* ColourSchemeMenu;      // radio items: black background, or white for projectors
+  QMenu* FieldStrengthMenu;     // radio items: the field's strength under the lines
+  QAction* FieldStrengthOffAction;
+  QAction* FieldStrengthTotalAction;
+  QAction* FieldStrengthRadiationAction;
+  QMenu* ColourSchemeMenu;  // radio items: black background, or white for projectors
   QAction* DarkSchemeAction;
   QAction* LightSchemeAction;
   QAction* PresentationAction;  // check item: wide lines and large text for a projector
@@ -83,4 +88,6 @@ struct TMainMenu {
   QAction* TrajectoryItem(TTrajectoryKind kind) const;
   // The Colour Scheme menu's item of a scheme.
   QAction* SchemeItem(TColourScheme Scheme) const;
+  // The Field Strength menu's item of a layer.
+  QAction* FieldStrengthItem(TFieldStrength Kind) const;
 };

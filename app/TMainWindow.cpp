@@ -277,6 +277,13 @@ void TMainWindow::BindMenu() {
   SchemeGroup->Add(m.LightSchemeAction, [this] { OnColourScheme(TColourScheme::Light); });
   SchemeGroup->Check(m.SchemeItem(State.ColourScheme));
 
+  FieldStrengthGroup = new TMenuRadioGroup(this);
+  for (const TFieldStrength kind :
+       {TFieldStrength::Off, TFieldStrength::Total, TFieldStrength::Radiation}) {
+    FieldStrengthGroup->Add(m.FieldStrengthItem(kind), [this, kind] { OnFieldStrength(kind); });
+  }
+  FieldStrengthGroup->Check(m.FieldStrengthItem(State.Layers.FieldStrength));
+
   BindSound();
 
   connect(m.ScaleUnitAction, &QAction::triggered, this, &TMainWindow::OnScaleUnit);

@@ -106,6 +106,8 @@ class TMainWindow : public QMainWindow {
   void OnTogglePresentation();
   // View > Colour Scheme: the charts and every export take Scheme.
   void OnColourScheme(TColourScheme Scheme);
+  // View > Field Plot > Field Strength: the layer under the lines.
+  void OnFieldStrength(TFieldStrength Kind);
   void OnShowZoomView();
   void OnShowPowerPattern();
 
@@ -183,6 +185,7 @@ class TMainWindow : public QMainWindow {
   TMenuRadioGroup* ModelSizeGroup = nullptr;
   TMenuRadioGroup* SoundGroup = nullptr;
   TMenuRadioGroup* SchemeGroup = nullptr;
+  TMenuRadioGroup* FieldStrengthGroup = nullptr;
 
   TVersionDlg* VersionDlg = nullptr;
   TUndulatorSetupDlg* UndulatorSetupDlg = nullptr;

@@ -213,6 +213,12 @@ void TMainWindow::OnColourScheme(TColourScheme Scheme) {
   UpdatePattern();
 }
 
+void TMainWindow::OnFieldStrength(TFieldStrength Kind) {
+  FieldStrengthGroup->Check(Menu->FieldStrengthItem(Kind));
+  State.Layers.FieldStrength = Kind;
+  FieldChart->Repaint();
+}
+
 void TMainWindow::OnShowZoomView() {
   ZoomView->show();
   ZoomView->raise();

@@ -115,6 +115,7 @@ void TMainWindow::ShowSetup() {
   }
   TrajectoryGroup->Check(Menu->TrajectoryItem(State.TrajectoryKind));
   SchemeGroup->Check(Menu->SchemeItem(State.ColourScheme));
+  FieldStrengthGroup->Check(Menu->FieldStrengthItem(State.Layers.FieldStrength));
   Menu->FieldLinesAction->setChecked(State.Layers.ShowEFieldLines);
   Menu->WavefrontsAction->setChecked(State.Layers.ShowWavefront);
   Menu->NodePointsAction->setChecked(State.Layers.ShowNodePoints);

@@ -12,7 +12,8 @@
 //   and off; and the default model's circle at beta 0.99, whose fast-turning
 //   lines get nodes inside the tick; and the default model in the
 //   presentation mode (3-pixel lines on the 1920-pixel chart), against the
-//   1-pixel tick of the same run.
+//   1-pixel tick of the same run; and the default model with the radiation
+//   field's strength under the lines, against the same.
 // - Tick+frame: the same model's driver tick plus the main frame composed and
 //   rasterized into a 1920 x 1080 image without any window: what bench_render
 //   measures, here in the same run so the ratios share the machine's load.
@@ -56,7 +57,8 @@ enum TBenchModel : int64_t {
   LargestModel = 1,
   LargestNoPrecession = 2,
   FastCircle = 3,
-  DefaultPresentation = 4
+  DefaultPresentation = 4,
+  DefaultFieldStrength = 5
 };
 
 bool IsLargest(TBenchModel Model) {
@@ -76,6 +78,8 @@ void SetUpScene(TProgramState& Program, TSimulationDriver& Driver, TBenchModel M
   Require(ApplyScene(*scene, Program, Driver));
   Program.ThomasPrecession = Model != LargestNoPrecession;
   Program.Presentation = Model == DefaultPresentation;
+  Program.Layers.FieldStrength =
+      Model == DefaultFieldStrength ? TFieldStrength::Radiation : TFieldStrength::Off;
 }
 
 void StartField(const TProgramState& Program, TSimulationDriver& Driver) {
@@ -211,6 +215,7 @@ BENCHMARK(BM_WindowTick)
     ->Arg(LargestNoPrecession)
     ->Arg(FastCircle)
     ->Arg(DefaultPresentation)
+    ->Arg(DefaultFieldStrength)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
@@ -258,6 +263,13 @@ void PrintRatios(const TMedianReporter& Reporter) {
   if (slow != nullptr && wide != nullptr) {
     std::printf("presentation (3-pixel lines) / 1-pixel, default model, window tick: %.2f\n",
                 wide->Real / slow->Real);
+  }
+  const TMedianReporter::TTimes* strength = Reporter.Find("BM_WindowTick", "5");
+  if (slow != nullptr && strength != nullptr) {
+    std::printf(
+        "field strength (radiation) on / off, default model, window tick: %.2f (%.3f ms, %.0f "
+        "ticks per second, against %.3f ms)\n",
+        strength->Real / slow->Real, strength->Real, 1000.0 / strength->Real, slow->Real);
   }
 }
 

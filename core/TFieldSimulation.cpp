@@ -88,6 +88,7 @@ TStatus TFieldSimulation::AllocateGrid(int32_t PointsPerLine, int32_t LineCount,
   SubEmissions.Clear(Rows, Cols + 1);
   RowCharges.assign(static_cast<size_t>(Rows), TChargeState{});
   RowChanges.assign(static_cast<size_t>(Rows), TVelocityChange::Turning);
+  RowAccels.assign(static_cast<size_t>(Rows), std::nullopt);
 
   TimeStep = Length / PointsPerLine;
   InvTimeStep = 1.0 / TimeStep;
@@ -294,6 +295,7 @@ void TFieldSimulation::Advance(int32_t PointsPerLine, int32_t LineCount, int32_t
   RowState = now;
   RowCharges[static_cast<size_t>(RingSlot(0))] = TChargeState{Pos, EmittedVelocity, ThomasWinding};
   RowChanges[static_cast<size_t>(RingSlot(0))] = VelocityChange;
+  RowAccels[static_cast<size_t>(RingSlot(0))] = PathAcceleration;
 }
 
 TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_t NodeInterval,
@@ -373,6 +375,7 @@ TStatus TFieldSimulation::Reset(int32_t PointsPerLine, int32_t LineCount, int32_
     const TVector2D p{StartPos.X - r * stepX, StartPos.Y - r * stepY};
     RowCharges[static_cast<size_t>(r)] = TChargeState{p, EmittedVelocity, 0.0};
     RowChanges[static_cast<size_t>(r)] = TVelocityChange::Turning;
+    RowAccels[static_cast<size_t>(r)] = TVector2D{};
   }
   // A charge that arrived uniformly: the drag history says so too, and a
   // reset at rest leaves no motion from before it.

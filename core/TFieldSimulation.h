@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "TEmitDirection.h"
@@ -92,6 +93,13 @@ class TFieldSimulation {
   // How the velocity changes within a tick, for the nodes emitted inside it:
   // the driver sets Even for a dragged charge, Turning for preset paths.
   TVelocityChange VelocityChange = TVelocityChange::Turning;
+
+  // The charge's acceleration d beta / d t (per model time unit) at the next
+  // emission, when its motion knows it: a preset path's own, from the
+  // curvature of its curve; none for a dragged charge, whose velocity the
+  // drag makes change evenly over each tick. Kept per row for the field
+  // evaluation (RowAcceleration).
+  std::optional<TVector2D> PathAcceleration;
 
   // A line whose direction turns by more than SplitTurn (radians) in one
   // tick gets nodes inside it, until no two consecutive nodes differ by more
@@ -251,6 +259,12 @@ class TFieldSimulation {
     return RowChanges[static_cast<size_t>(RingSlot(r))];
   }
 
+  // The acceleration PathAcceleration gave row r's emission (rows of a
+  // reset's uniform motion: zero), if any.
+  const std::optional<TVector2D>& RowAcceleration(int32_t r) const {
+    return RowAccels[static_cast<size_t>(RingSlot(r))];
+  }
+
   // The charge's mean acceleration d beta / d t, per model time unit (c = 1),
   // over the tick from row r's emission to row r - 1's (1 <= r <=
   // PointsPerLine - 1): the change of the rows' velocities over TimeStep. For
@@ -313,10 +327,11 @@ class TFieldSimulation {
   std::vector<TFieldNode> FarEnd;  // row PointsPerLine: only its marks are kept
   std::vector<double> RestAngle;   // LineCount + 1 angles j 2 pi / LineCount, radians
   TChargeState RowState;           // the charge when row 0 was emitted
-  // Per ring slot: the charge at the row's emission and how the velocity
-  // changed in the tick that ended with it.
+  // Per ring slot: the charge at the row's emission, how the velocity
+  // changed in the tick that ended with it, and the path's acceleration then.
   std::vector<TChargeState> RowCharges;
   std::vector<TVelocityChange> RowChanges;
+  std::vector<std::optional<TVector2D>> RowAccels;
   TSubEmissionRing SubEmissions;  // nodes emitted inside ticks
   // The switches of the last ComputeEmitDirections, for the nodes inside the
   // next tick.

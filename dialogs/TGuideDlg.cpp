@@ -45,6 +45,15 @@ QString TGuideDlg::GuideText() {
             "one tick: each was sent out from where the charge was then. The <b>power "
             "pattern</b> (View &gt; Show Power Pattern) shows in which directions the "
             "charge radiates now, and how strongly.</p>") +
+         tr("<h2>The strength of the field</h2>") +
+         tr("<p>View &gt; Field Plot &gt; Field Strength colours the plot under the lines. "
+            "<b>Total Field |E|</b>: the size of the whole field on a logarithmic scale, "
+            "from dark violet (weak) to yellow (strong). <b>Radiation Field</b>: the "
+            "radiation part across the direction from where the charge was when it sent "
+            "it: red where it points one way, blue the other, so that the crests and "
+            "troughs of the wave stand out, falling off only as 1/R. The colour bar at the "
+            "right gives the scale (a unit charge, lengths in model units). Where the field "
+            "was sent before the oldest emission kept, the plot stays uncoloured.</p>") +
          tr("<h2>Moving the charge</h2>") +
          tr("<p>Press on the charge and drag it: it follows the mouse at up to 0.99 of the "
             "wave speed. Or choose a path in Setup &gt; Trajectory: a line, a dipole "

@@ -512,6 +512,8 @@ void TCommandLine::ApplyParameters(TProgramState& State) const {
   if (Has("--no-field-lines")) State.Layers.ShowEFieldLines = false;
   if (Has("--wavefronts")) State.Layers.ShowWavefront = true;
   if (Has("--node-points")) State.Layers.ShowNodePoints = true;
+  State.Layers.FieldStrength =
+      TOptionTable::FieldStrengthOf(Text("--field-strength")).value_or(State.Layers.FieldStrength);
   if (Has("--presentation")) State.Presentation = true;
   State.MaxPiecePx = Integer("--resolution").value_or(State.MaxPiecePx);
   State.View.Zoom = Real("--plot-zoom").value_or(State.View.Zoom);

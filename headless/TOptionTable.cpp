@@ -194,6 +194,12 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "hide the field lines and the charge disc", nullptr},
       {"--wavefronts", TKind::Switch, "", NoRange, "", NoOwner, "draw the wavefronts", nullptr},
       {"--node-points", TKind::Switch, "", NoRange, "", NoOwner, "draw the node points", nullptr},
+      {"--field-strength", TKind::Word, "total|radiation", NoRange, "", NoOwner,
+       "colour the plot under the lines by the field's strength, with a colour bar: the "
+       "total field |E| on a logarithmic scale, or the radiation field's signed component "
+       "across the direction from the retarded position (crests red, troughs blue); "
+       "where the field was sent before the oldest emission kept it stays uncoloured",
+       nullptr},
       {"--presentation", TKind::Switch, "", NoRange, "", NoOwner,
        "the window's presentation mode for a projector: lines of 2 pixels (3 on a plot 1600 "
        "pixels wide or more), a larger charge and larger status text, in the main plot and "
@@ -459,6 +465,25 @@ const char* TOptionTable::SchemeWord(TColourScheme Scheme) {
 std::optional<TColourScheme> TOptionTable::SchemeOf(const std::string& Word) {
   for (const TColourScheme scheme : {TColourScheme::Dark, TColourScheme::Light}) {
     if (Word == SchemeWord(scheme)) return scheme;
+  }
+  return std::nullopt;
+}
+
+const char* TOptionTable::FieldStrengthWord(TFieldStrength Kind) {
+  switch (Kind) {
+    case TFieldStrength::Total:
+      return "total";
+    case TFieldStrength::Radiation:
+      return "radiation";
+    case TFieldStrength::Off:
+      break;
+  }
+  return "";
+}
+
+std::optional<TFieldStrength> TOptionTable::FieldStrengthOf(const std::string& Word) {
+  for (const TFieldStrength kind : {TFieldStrength::Total, TFieldStrength::Radiation}) {
+    if (Word == FieldStrengthWord(kind)) return kind;
   }
   return std::nullopt;
 }

@@ -96,4 +96,9 @@ class TOptionTable {
   // The --scheme word of a colour scheme ("dark", "light") and back.
   static const char* SchemeWord(TColourScheme Scheme);
   static std::optional<TColourScheme> SchemeOf(const std::string& Word);
+
+  // The --field-strength word of a layer ("total", "radiation"; "" for
+  // none) and back (only the two layers).
+  static const char* FieldStrengthWord(TFieldStrength Kind);
+  static std::optional<TFieldStrength> FieldStrengthOf(const std::string& Word);
 };

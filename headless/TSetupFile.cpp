@@ -39,6 +39,7 @@ constexpr const char* SetupOptions[] = {
     "--no-field-lines",
     "--wavefronts",
     "--node-points",
+    "--field-strength",
     "--presentation",
     "--resolution",
     "--plot-zoom",
@@ -93,6 +94,10 @@ std::string TSetupFile::Text(const TProgramState& State) {
   };
   for (const auto& [differs, name] : switches) {
     if (differs) out << name << "\n";
+  }
+  if (State.Layers.FieldStrength != TFieldStrength::Off) {
+    out << "--field-strength " << TOptionTable::FieldStrengthWord(State.Layers.FieldStrength)
+        << "\n";
   }
   out << "--start " << TOptionTable::StartWord(State.StartOnPath) << "\n";
   // The views within the bounds a setup accepts, so that every saved file

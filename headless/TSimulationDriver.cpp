@@ -27,6 +27,7 @@ void TSimulationDriver::CopyPathEntry(int32_t k) {
   sim.Pos = TVector2D{step.X, step.Y};
   sim.BetaDir = TVector2D{step.DirX, step.DirY};
   sim.Beta = step.Speed;
+  sim.PathAcceleration = TVector2D{step.AccelX, step.AccelY};
 }
 
 void TSimulationDriver::DragStep(TVector2D cursor) {
@@ -76,6 +77,7 @@ TMoveOutcome TSimulationDriver::MoveParticle(std::optional<TVector2D> cursor) {
       State.PathIndex = last;
       CopyPathEntry(last);
       State.Field.Beta = 0.0;
+      State.Field.PathAcceleration = TVector2D{};
       return TMoveOutcome::Moved;
     case TTrajectoryKind::Undulator:
     case TTrajectoryKind::Bending:
@@ -99,6 +101,7 @@ void TSimulationDriver::EmitRow() {
   // tick: a drag changes the velocity evenly, a path turns it.
   sim.VelocityChange = State.TrajectoryKind == TTrajectoryKind::Mouse ? TVelocityChange::Even
                                                                       : TVelocityChange::Turning;
+  if (State.TrajectoryKind == TTrajectoryKind::Mouse) sim.PathAcceleration.reset();
   sim.ComputeEmitDirections(State.LineCount, State.LightAberration, State.ThomasPrecession);
   sim.Advance(State.PointsPerLine, State.LineCount, State.NodeInterval, State.TrackEmissionPoint);
 }

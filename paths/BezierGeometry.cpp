@@ -29,6 +29,24 @@ TVector2D BezierTangent(const TBezierSegment& Segment, double t, double& Length)
   return D;
 }
 
+TVector2D BezierSecond(const TBezierSegment& Segment, double t) {
+  const double a = 1.0 - t, b = 3.0 * t - 2.0, c = 1.0 - 3.0 * t, d = t;
+  return TVector2D{
+      6.0 * (a * Segment.P0.X + b * Segment.P1.X + c * Segment.P2.X + d * Segment.P3.X),
+      6.0 * (a * Segment.P0.Y + b * Segment.P1.Y + c * Segment.P2.Y + d * Segment.P3.Y)};
+}
+
+TVector2D BezierCurvature(const TBezierSegment& Segment, double t) {
+  double length = 0.0;
+  const TVector2D d1 = BezierTangent(Segment, t, length);
+  if (!(length > 0.0)) return TVector2D{};
+  const TVector2D d2 = BezierSecond(Segment, t);
+  // The part of B'' across the tangent, over |B'|^2.
+  const double l2 = length * length;
+  const double along = (d1.X * d2.X + d1.Y * d2.Y) / l2;
+  return TVector2D{(d2.X - d1.X * along) / l2, (d2.Y - d1.Y * along) / l2};
+}
+
 double BezierArcLength(const TBezierSegment& Segment, double t0, double t1) {
   // Nodes and weights of eight-point Gauss-Legendre on [-1, 1], by symmetric pairs.
   static constexpr std::array<double, 4> Node{0.1834346424956498, 0.5255324099163290,

@@ -26,6 +26,15 @@ TVector2D BezierPoint(const TBezierSegment& Segment, double t);
 // Euclidean length in Length.
 TVector2D BezierTangent(const TBezierSegment& Segment, double t, double& Length);
 
+// Second derivative d^2B/dt^2 at parameter t, model units per unit parameter
+// squared.
+TVector2D BezierSecond(const TBezierSegment& Segment, double t);
+
+// Curvature vector d^2B/ds^2 at parameter t (s the arc length): towards the
+// centre of the osculating circle, of length one over its radius, per model
+// unit; zero where the tangent vanishes.
+TVector2D BezierCurvature(const TBezierSegment& Segment, double t);
+
 // Arc length of the segment between the parameters t0 and t1 (t0 <= t1),
 // model units: the length of the derivative integrated with eight-point
 // Gauss-Legendre on pieces of at most 1/16 of the parameter range, exact to

@@ -48,7 +48,11 @@ class TStepWriter {
     double L = 0.0;
     const TVector2D D = BezierTangent(Segment, t, L);
     const TVector2D U = L > 0.0 ? TVector2D{D.X / L, D.Y / L} : TVector2D{};
-    Steps[static_cast<std::size_t>(Index)] = TPathStep{P.X, P.Y, U.X, U.Y, Speed};
+    // At a constant speed the acceleration is the speed squared times the
+    // curvature vector.
+    const TVector2D C = BezierCurvature(Segment, t);
+    Steps[static_cast<std::size_t>(Index)] =
+        TPathStep{P.X, P.Y, U.X, U.Y, Speed, Speed * Speed * C.X, Speed * Speed * C.Y};
     Written = Index + 1;
     return true;
   }
@@ -169,6 +173,7 @@ void TPathGeneration::ProjectToYAxis() {
   for (TPathStep& S : Path.Steps) {
     S.X = 0.0;
     S.DirX = 0.0;
+    S.AccelX = 0.0;  // the y part is the projected motion's own
     S.Speed = std::fabs(S.DirY) * S.Speed;
     S.DirY = S.DirY > 0.0 ? 1.0 : -1.0;
   }

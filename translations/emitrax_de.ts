@@ -483,6 +483,14 @@
         <source>Guide text</source>
         <translation>Text der Anleitung</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;The strength of the field&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Die Stärke des Feldes&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;View &amp;gt; Field Plot &amp;gt; Field Strength colours the plot under the lines. &lt;b&gt;Total Field |E|&lt;/b&gt;: the size of the whole field on a logarithmic scale, from dark violet (weak) to yellow (strong). &lt;b&gt;Radiation Field&lt;/b&gt;: the radiation part across the direction from where the charge was when it sent it: red where it points one way, blue the other, so that the crests and troughs of the wave stand out, falling off only as 1/R. The colour bar at the right gives the scale (a unit charge, lengths in model units). Where the field was sent before the oldest emission kept, the plot stays uncoloured.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ansicht &amp;gt; Felddarstellung &amp;gt; Feldstärke färbt die Fläche unter den Linien. &lt;b&gt;Gesamtfeld |E|&lt;/b&gt;: die Stärke des ganzen Feldes auf einer logarithmischen Skala, von Dunkelviolett (schwach) bis Gelb (stark). &lt;b&gt;Strahlungsfeld&lt;/b&gt;: der Strahlungsanteil quer zur Richtung von dort, wo die Ladung war, als sie ihn aussandte: rot, wo er in die eine Richtung zeigt, blau, wo in die andere, so dass Wellenberge und Wellentäler hervortreten; er nimmt nur mit 1/R ab. Der Farbbalken rechts zeigt die Skala (eine Einheitsladung, Längen in Modelleinheiten). Wo das Feld vor der ältesten gespeicherten Emission ausgesandt wurde, bleibt die Fläche ungefärbt.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TLineTrjDlg</name>
@@ -740,6 +748,22 @@
     <message>
         <source>Music PAUSE (no sound output found)</source>
         <translation>Musik PAUSE (keine Tonausgabe gefunden)</translation>
+    </message>
+    <message>
+        <source>Field Strength</source>
+        <translation>Feldstärke</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Total Field |E| (Logarithmic)</source>
+        <translation>Gesamtfeld |E| (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>Radiation Field (Crests and Troughs)</source>
+        <translation>Strahlungsfeld (Berge und Täler)</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,14 @@
         <source>Guide text</source>
         <translation>Texto de la guía</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;The strength of the field&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;La intensidad del campo&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;View &amp;gt; Field Plot &amp;gt; Field Strength colours the plot under the lines. &lt;b&gt;Total Field |E|&lt;/b&gt;: the size of the whole field on a logarithmic scale, from dark violet (weak) to yellow (strong). &lt;b&gt;Radiation Field&lt;/b&gt;: the radiation part across the direction from where the charge was when it sent it: red where it points one way, blue the other, so that the crests and troughs of the wave stand out, falling off only as 1/R. The colour bar at the right gives the scale (a unit charge, lengths in model units). Where the field was sent before the oldest emission kept, the plot stays uncoloured.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ver &amp;gt; Gráfico del campo &amp;gt; Intensidad del campo colorea el gráfico bajo las líneas. &lt;b&gt;Campo total |E|&lt;/b&gt;: el tamaño del campo entero en una escala logarítmica, del violeta oscuro (débil) al amarillo (fuerte). &lt;b&gt;Campo de radiación&lt;/b&gt;: la parte radiada transversal a la dirección desde donde estaba la carga cuando la emitió: roja donde apunta en un sentido, azul en el otro, de modo que las crestas y los valles de la onda se destacan; decrece solo como 1/R. La barra de colores a la derecha da la escala (una carga unidad, longitudes en unidades del modelo). Donde el campo se emitió antes de la emisión más antigua guardada, el gráfico queda sin color.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TLineTrjDlg</name>
@@ -740,6 +748,22 @@
     <message>
         <source>Music PAUSE (no sound output found)</source>
         <translation>Música PAUSA (no se encontró salida de sonido)</translation>
+    </message>
+    <message>
+        <source>Field Strength</source>
+        <translation>Intensidad del campo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Total Field |E| (Logarithmic)</source>
+        <translation>Campo total |E| (logarítmico)</translation>
+    </message>
+    <message>
+        <source>Radiation Field (Crests and Troughs)</source>
+        <translation>Campo de radiación (crestas y valles)</translation>
     </message>
 </context>
 <context>

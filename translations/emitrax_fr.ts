@@ -483,6 +483,14 @@
         <source>Guide text</source>
         <translation>Texte du guide</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;The strength of the field&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;L&apos;intensité du champ&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;View &amp;gt; Field Plot &amp;gt; Field Strength colours the plot under the lines. &lt;b&gt;Total Field |E|&lt;/b&gt;: the size of the whole field on a logarithmic scale, from dark violet (weak) to yellow (strong). &lt;b&gt;Radiation Field&lt;/b&gt;: the radiation part across the direction from where the charge was when it sent it: red where it points one way, blue the other, so that the crests and troughs of the wave stand out, falling off only as 1/R. The colour bar at the right gives the scale (a unit charge, lengths in model units). Where the field was sent before the oldest emission kept, the plot stays uncoloured.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Affichage &amp;gt; Tracé du champ &amp;gt; Intensité du champ colore le tracé sous les lignes. &lt;b&gt;Champ total |E|&lt;/b&gt; : la grandeur du champ entier sur une échelle logarithmique, du violet foncé (faible) au jaune (fort). &lt;b&gt;Champ de rayonnement&lt;/b&gt; : la part rayonnée transverse à la direction depuis l&apos;endroit où se trouvait la charge quand elle l&apos;a émise : rouge là où elle pointe dans un sens, bleue dans l&apos;autre, de sorte que les crêtes et les creux de l&apos;onde ressortent ; elle ne décroît qu&apos;en 1/R. La barre de couleurs à droite donne l&apos;échelle (une charge unité, longueurs en unités du modèle). Là où le champ a été émis avant la plus ancienne émission conservée, le tracé reste sans couleur.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TLineTrjDlg</name>
@@ -740,6 +748,22 @@
     <message>
         <source>Music PAUSE (no sound output found)</source>
         <translation>Musique PAUSE (aucune sortie audio trouvée)</translation>
+    </message>
+    <message>
+        <source>Field Strength</source>
+        <translation>Intensité du champ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Total Field |E| (Logarithmic)</source>
+        <translation>Champ total |E| (logarithmique)</translation>
+    </message>
+    <message>
+        <source>Radiation Field (Crests and Troughs)</source>
+        <translation>Champ de rayonnement (crêtes et creux)</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QPolygon>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "ChartStyle.h"
 #include "TPainterTarget.h"
@@ -150,6 +153,33 @@ void PaintLabel(const TDrawLayer& Layer, QPainter& Painter, int32_t Scale) {
                    QString::fromUtf8(Layer.Text.c_str()));
 }
 
+// An image layer through QPainter, scaled up smoothly: each sample centred
+// on its pixel (Points[0] the first sample's, Points[1] the last's), a
+// single column or row spread over the rectangle. The painter's transform
+// must map pixels to pixels (no half-pixel shift).
+void PaintImage(const TDrawLayer& Layer, QPainter& Painter) {
+  const int32_t w = Layer.SamplesWidth;
+  const int32_t h = Layer.SamplesHeight;
+  if (w < 1 || h < 1 || Layer.Points.size() < 2 ||
+      Layer.Samples.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
+    return;
+  }
+  const QImage samples(reinterpret_cast<const uchar*>(Layer.Samples.data()), w, h, w * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+  const auto span = [](int32_t A, int32_t B, int32_t Count) {
+    // From the edge of the first sample's cell to that of the last's.
+    if (Count < 2) return std::pair<double, double>{A, B + 1.0};
+    const double cell = static_cast<double>(B - A) / (Count - 1);
+    return std::pair<double, double>{A + 0.5 - 0.5 * cell, B + 0.5 + 0.5 * cell};
+  };
+  const auto [x0, x1] = span(Layer.Points[0].X, Layer.Points[1].X, w);
+  const auto [y0, y1] = span(Layer.Points[0].Y, Layer.Points[1].Y, h);
+  Painter.save();
+  Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  Painter.drawImage(QRectF(QPointF(x0, y0), QPointF(x1, y1)), samples);
+  Painter.restore();
+}
+
 }  // namespace
 
 void TQtFieldPainter::PaintLabels(const TDisplayList& List, QPainter& Painter) {
@@ -177,7 +207,8 @@ void TQtFieldPainter::PaintPicture(const TDisplayList& List, QPainter& Painter,
   const QTransform centred = QTransform::fromTranslate(0.5, 0.5) * Painter.worldTransform();
   const QTransform plain = Painter.worldTransform();
   for (const TDrawLayer& layer : List.Layers) {
-    Painter.setWorldTransform(layer.Kind == TLayerKind::Squares ? plain : centred);
+    const bool onPixels = layer.Kind == TLayerKind::Squares || layer.Kind == TLayerKind::Image;
+    Painter.setWorldTransform(onPixels ? plain : centred);
     switch (layer.Kind) {
       case TLayerKind::Strokes:
         linePen.setColor(ToQColor(layer.Pen));
@@ -195,6 +226,9 @@ void TQtFieldPainter::PaintPicture(const TDisplayList& List, QPainter& Painter,
         break;
       case TLayerKind::Label:
         PaintLabel(layer, Painter, 1);
+        break;
+      case TLayerKind::Image:
+        PaintImage(layer, Painter);
         break;
     }
   }
@@ -233,12 +267,16 @@ void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter) {
       case TLayerKind::Label:
         PaintLabel(layer, Painter, 1);
         break;
+      case TLayerKind::Image:
+        PaintImage(layer, Painter);
+        break;
     }
   }
   Painter.restore();
 }
 
-void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, QImage& Scratch) {
+void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, QImage& Scratch,
+                                  bool Images) {
   const QPaintDevice* device = Painter.device();
   if (device == nullptr) return;
   const QSize size(device->width(), device->height());
@@ -250,11 +288,12 @@ void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, Q
   // Opaque colours are the same premultiplied or not.
   TRasterCanvas canvas(reinterpret_cast<uint32_t*>(Scratch.bits()), Scratch.width(),
                        Scratch.height(), static_cast<int32_t>(Scratch.bytesPerLine() / 4));
-  canvas.DrawOnThreads(List, TRasterCanvas::UsesTwoThreads(List));
+  canvas.DrawsImages = Images;
+  canvas.DrawOnThreads(List, canvas.UsesTwoThreads(List));
   Painter.drawImage(QPoint(0, 0), Scratch);
 }
 
-bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter) {
+bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter, bool Images) {
   const std::optional<TPainterTarget> target = TPainterTarget::Find(Painter);
   if (!target) return false;
   // Only the rows the clip leaves are drawn (QCustomPlot clips a layer to
@@ -263,14 +302,25 @@ bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter) 
   // of the whole canvas.
   const TRasterCanvas device(target->Pixels, target->Width, target->Height, target->Stride);
   TRasterCanvas rows = device.Band(target->FirstRow, target->EndRow - target->FirstRow);
-  rows.DrawOnThreads(List, TRasterCanvas::UsesTwoThreads(List));
+  rows.DrawsImages = Images;
+  rows.DrawOnThreads(List, rows.UsesTwoThreads(List));
   return true;
 }
 
 void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter, bool FastRaster,
                             QImage& Scratch) {
   if (FastRaster) {
-    if (!PaintInPlace(List, Painter)) PaintRaster(List, Painter, Scratch);
+    // Images are scaled up by Qt's smooth scaling, several times faster
+    // than the raster's: those under everything before the raster, the
+    // rest (the colour bar) after it.
+    size_t under = 0;
+    while (under < List.Layers.size() && List.Layers[under].Kind == TLayerKind::Image) {
+      PaintImage(List.Layers[under++], Painter);
+    }
+    if (!PaintInPlace(List, Painter, false)) PaintRaster(List, Painter, Scratch, false);
+    for (size_t k = under; k < List.Layers.size(); ++k) {
+      if (List.Layers[k].Kind == TLayerKind::Image) PaintImage(List.Layers[k], Painter);
+    }
     PaintLabels(List, Painter);
   } else {
     Paint(List, Painter);

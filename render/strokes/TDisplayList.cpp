@@ -32,5 +32,8 @@ TDrawLayer& TDisplayList::Begin(TLayerKind Kind, TRgb Pen, TRgb Brush) {
   layer.Strokes.clear();
   layer.Points.clear();
   layer.Text.clear();
+  layer.Samples.clear();
+  layer.SamplesWidth = 0;
+  layer.SamplesHeight = 0;
   return layer;
 }

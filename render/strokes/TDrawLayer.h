@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,4 +21,12 @@ struct TDrawLayer {
   std::vector<TStroke> Strokes;     // Kind Strokes
   std::vector<TPixelPoint> Points;  // Kind Disc, Squares, Polyline, Label
   std::string Text;                 // Kind Label, UTF-8
+  // Kind Image: SamplesWidth x SamplesHeight colours, row by row from the
+  // top, each 0xAARRGGBB premultiplied by its alpha (0: nothing there).
+  // Sample (0, 0) belongs at pixel Points[0], the last one at Points[1]; the
+  // pixels between are interpolated. A single column or row fills the
+  // rectangle's width or height.
+  std::vector<uint32_t> Samples;
+  int32_t SamplesWidth = 0;
+  int32_t SamplesHeight = 0;
 };

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "TFieldStrengthMap.h"
 #include "TScaleUnit.h"
 
 #include "TStrokeBuilder.h"
@@ -77,6 +78,11 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   size_t fieldLines = none;
   size_t wavefronts = none;
   size_t nodePoints = none;
+  // The field's strength under everything else.
+  if (Switches.FieldStrength != TFieldStrength::Off) {
+    TFieldStrengthMap::AddMap(Sim, Frame, Switches.FieldStrength, Look.Scheme,
+                              Out.Begin(TLayerKind::Image, TRgb{}), TwoThreads.value_or(true));
+  }
   if (Switches.ShowEFieldLines) {
     fieldLines = Out.Layers.size();
     Out.Begin(TLayerKind::Strokes, colours.FieldLine);
@@ -133,6 +139,7 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
     label.Points.push_back(TPixelPoint{left + tick, y - tick - 2});
     label.Text = WithPrefix(units * overlay.MetresPerUnit, "m");
   }
+  TFieldStrengthMap::AddColourBar(Frame, Switches.FieldStrength, Look.Scheme, Out);
   // The charge last, over the wavefronts and its own path, as in the zoomed
   // view: where it is must never be hidden.
   if (Switches.ShowEFieldLines) {

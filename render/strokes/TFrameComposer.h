@@ -70,10 +70,11 @@ class TFrameComposer {
   static double ScaleBarUnits(double PixelsPerUnit, int32_t ChartWidthPx);
 
   // The main chart (Frame.Origin normally (0, 0)). Each switched-on layer gets
-  // its own entry, in this order: field lines; wavefronts; node points; the
-  // trajectory; with ShowMotionArrows the velocity arrow, then the
-  // acceleration arrow, from the charge; with ShowScaleBar the bar, then its
-  // label; then, with the field lines, the charge disc at the pixel of node
+  // its own entry, in this order: the field's strength (an image,
+  // TFieldStrengthMap, on two threads unless TwoThreads is false); field lines; wavefronts; node
+  // points; the trajectory; with ShowMotionArrows the velocity arrow, then the acceleration arrow,
+  // from the charge; with ShowScaleBar the bar, then its label; with the field strength its colour
+  // bar (image, outline, labels); then, with the field lines, the charge disc at the pixel of node
   // (0, 0), over everything else; in the colours of Look.Scheme. A layer that is on but has
   // nothing to draw is still there, empty, so the layers depend on the switches alone. The stroke
   // layers are built on two threads when TwoThreads says so, by default when the grid is large

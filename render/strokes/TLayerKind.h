@@ -13,4 +13,6 @@ enum class TLayerKind : uint8_t {
   Polyline,  // Points: one open polyline through them in order; fewer than two draw nothing
   Label,     // Text written in the pen colour with its baseline's left end at Points[0];
              // a raster without fonts leaves it to the toolkit that paints the list
+  Image,     // Image: a lattice of colours scaled up smoothly (bilinearly) over the pixel
+             // rectangle from Points[0] to Points[1], corners included
 };

@@ -37,6 +37,9 @@ class TRasterCanvas {
   // frame (15,000) gains 1.45 times alone but not inside the window tick,
   // where the handover meets the rest of the repaint.
   static constexpr size_t TwoThreadStrokes = 50000;
+  // Or when its images cover this many pixels: scaling up the field's
+  // strength over a 1920 x 1080 chart takes a few milliseconds alone.
+  static constexpr int64_t TwoThreadImagePixels = 250000;
 
   // Draw(List), on two threads when TwoThreads and the canvas has two rows
   // or more: the top half of the rows on this one, the bottom half on
@@ -44,8 +47,12 @@ class TRasterCanvas {
   void DrawOnThreads(const TDisplayList& List, bool TwoThreads);
 
   // True when List is large enough for DrawOnThreads to gain from a second
-  // thread.
-  static bool UsesTwoThreads(const TDisplayList& List);
+  // thread (its images counted only when the canvas draws them).
+  bool UsesTwoThreads(const TDisplayList& List) const;
+
+  // Whether Draw draws the image layers; off, a toolkit that scales images
+  // faster paints them itself (TQtFieldPainter).
+  bool DrawsImages = true;
 
   // The opaque pixel value of a colour (equally valid premultiplied).
   static uint32_t Argb(TRgb Colour) {
@@ -80,6 +87,11 @@ class TRasterCanvas {
 
   // The 2 x 2 square of columns P.X-1..P.X and rows P.Y-1..P.Y.
   void DrawSquare(TPixelPoint P, uint32_t Colour);
+
+  // An image layer (TLayerKind::Image): its samples interpolated bilinearly
+  // over its rectangle, each pixel laid over what is there (premultiplied
+  // colours; an opaque pixel stays opaque).
+  void DrawImage(const TDrawLayer& Layer);
 
   // An open polyline; fewer than two points draw nothing.
   void DrawPolyline(const std::vector<TPixelPoint>& Points, uint32_t Colour, int32_t WidthPx = 1);

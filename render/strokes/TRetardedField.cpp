@@ -5,6 +5,22 @@
 #include <cmath>
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// Whether a path's accelerations at the ends of a tick account for its change
+// of velocity (their mean over the tick, to a tenth): not so where the motion
+// jumps within the tick (a stop, a bend that begins between two rows), which
+// the accelerations at the rows cannot show.
+bool OwnAccelerationsFit(TVector2D V0, TVector2D V1, TVector2D A0, TVector2D A1, double Dt) {
+  const TVector2D change{V1.X - V0.X, V1.Y - V0.Y};
+  const TVector2D mean{0.5 * Dt * (A0.X + A1.X), 0.5 * Dt * (A0.Y + A1.Y)};
+  const double miss = std::hypot(change.X - mean.X, change.Y - mean.Y);
+  return miss <= 0.1 * std::max(VecLength(change), VecLength(mean)) + 1e-12;
+}
+
+}  // namespace
 
 double TRetardedField::Gap(TVector2D X, int32_t r) const {
   const TVector2D p = Field.RowCharge(r).Pos;
@@ -46,7 +62,14 @@ TRetardedField::TTickPath TRetardedField::TickPath(int32_t r) const {
   // the acceleration at each end is the average of the means of the ticks
   // that meet there, unless the acceleration jumps there; at the ends of the
   // history it is continued from the next tick.
-  if (Field.RowVelocityChange(r - 1) != TVelocityChange::Even) {
+  const std::optional<TVector2D>& own0 = Field.RowAcceleration(r);
+  const std::optional<TVector2D>& own1 = Field.RowAcceleration(r - 1);
+  if (Field.RowVelocityChange(r - 1) != TVelocityChange::Even && own0 && own1 &&
+      OwnAccelerationsFit(older.Velocity, newer.Velocity, *own0, *own1, dt)) {
+    // A path's own accelerations at both ends.
+    a0 = *own0;
+    a1 = *own1;
+  } else if (Field.RowVelocityChange(r - 1) != TVelocityChange::Even) {
     const bool hasOlder = r + 1 <= rows - 1, hasNewer = r - 1 >= 1;
     const TVector2D o = hasOlder ? TickMean(r + 1) : TVector2D{};
     const TVector2D n = hasNewer ? TickMean(r - 1) : TVector2D{};
@@ -63,41 +86,58 @@ TRetardedField::TTickPath TRetardedField::TickPath(int32_t r) const {
       a1 = TVector2D{mean.X + 0.5 * (mean.X - o.X), mean.Y + 0.5 * (mean.Y - o.Y)};
     }
   }
-  t.A0 = TVector2D{a0.X * dt, a0.Y * dt};
-  t.A1 = TVector2D{a1.X * dt, a1.Y * dt};
+  t.P1 = newer.Pos;
+  t.A0 = a0;
+  t.A1 = a1;
   t.Dt = dt;
-  // The integral of the velocity misses the newer row's position by the
-  // path's higher orders; spread the difference evenly over the tick, so that
-  // the tick ends where the row was emitted.
-  const TVector2D end = t.Pos(1.0);
-  t.Drift = TVector2D{newer.Pos.X - end.X, newer.Pos.Y - end.Y};
   return t;
 }
 
-// Velocity: the cubic Hermite of the two rows' velocities and accelerations
-// (times the tick, per unit of F). Position: its integral.
+// The quintic Hermite of the two rows' positions, velocities and
+// accelerations (F from 0 to 1, so velocities times the tick and
+// accelerations times its square): exact for a charge whose velocity
+// changes evenly, and within (omega dt)^4 of a smooth path turning omega
+// per unit time, in its acceleration too.
+TVector2D TRetardedField::TTickPath::Pos(double F) const {
+  const double f2 = F * F, f3 = f2 * F, f4 = f3 * F, f5 = f4 * F;
+  const double p0 = 1.0 - 10.0 * f3 + 15.0 * f4 - 6.0 * f5;
+  const double v0 = (F - 6.0 * f3 + 8.0 * f4 - 3.0 * f5) * Dt;
+  const double a0 = 0.5 * (f2 - 3.0 * f3 + 3.0 * f4 - f5) * Dt * Dt;
+  const double a1 = 0.5 * (f3 - 2.0 * f4 + f5) * Dt * Dt;
+  const double v1 = (-4.0 * f3 + 7.0 * f4 - 3.0 * f5) * Dt;
+  const double p1 = 1.0 - p0;
+  return TVector2D{p0 * P0.X + v0 * V0.X + a0 * A0.X + a1 * A1.X + v1 * V1.X + p1 * P1.X,
+                   p0 * P0.Y + v0 * V0.Y + a0 * A0.Y + a1 * A1.Y + v1 * V1.Y + p1 * P1.Y};
+}
+
 TVector2D TRetardedField::TTickPath::Vel(double F) const {
-  const double f2 = F * F, f3 = f2 * F;
-  const double h00 = 2.0 * f3 - 3.0 * f2 + 1.0, h10 = f3 - 2.0 * f2 + F;
-  const double h01 = -2.0 * f3 + 3.0 * f2, h11 = f3 - f2;
-  return TVector2D{h00 * V0.X + h10 * A0.X + h01 * V1.X + h11 * A1.X,
-                   h00 * V0.Y + h10 * A0.Y + h01 * V1.Y + h11 * A1.Y};
+  const double f2 = F * F, f3 = f2 * F, f4 = f3 * F;
+  const double p = (-30.0 * f2 + 60.0 * f3 - 30.0 * f4) / Dt;  // of P0; -p of P1
+  const double v0 = 1.0 - 18.0 * f2 + 32.0 * f3 - 15.0 * f4;
+  const double a0 = (F - 4.5 * f2 + 6.0 * f3 - 2.5 * f4) * Dt;
+  const double a1 = (1.5 * f2 - 4.0 * f3 + 2.5 * f4) * Dt;
+  const double v1 = -12.0 * f2 + 28.0 * f3 - 15.0 * f4;
+  return TVector2D{p * (P0.X - P1.X) + v0 * V0.X + a0 * A0.X + a1 * A1.X + v1 * V1.X,
+                   p * (P0.Y - P1.Y) + v0 * V0.Y + a0 * A0.Y + a1 * A1.Y + v1 * V1.Y};
 }
 
 TVector2D TRetardedField::TTickPath::Acc(double F) const {
-  const double f2 = F * F;
-  const double d00 = 6.0 * f2 - 6.0 * F, d10 = 3.0 * f2 - 4.0 * F + 1.0;
-  const double d01 = -d00, d11 = 3.0 * f2 - 2.0 * F;
-  return TVector2D{(d00 * V0.X + d10 * A0.X + d01 * V1.X + d11 * A1.X) / Dt,
-                   (d00 * V0.Y + d10 * A0.Y + d01 * V1.Y + d11 * A1.Y) / Dt};
+  const double f2 = F * F, f3 = f2 * F;
+  const double p = (-60.0 * F + 180.0 * f2 - 120.0 * f3) / (Dt * Dt);  // of P0; -p of P1
+  const double v0 = (-36.0 * F + 96.0 * f2 - 60.0 * f3) / Dt;
+  const double a0 = 1.0 - 9.0 * F + 18.0 * f2 - 10.0 * f3;
+  const double a1 = 3.0 * F - 12.0 * f2 + 10.0 * f3;
+  const double v1 = (-24.0 * F + 84.0 * f2 - 60.0 * f3) / Dt;
+  return TVector2D{p * (P0.X - P1.X) + v0 * V0.X + a0 * A0.X + a1 * A1.X + v1 * V1.X,
+                   p * (P0.Y - P1.Y) + v0 * V0.Y + a0 * A0.Y + a1 * A1.Y + v1 * V1.Y};
 }
 
-TVector2D TRetardedField::TTickPath::Pos(double F) const {
-  const double f2 = F * F, f3 = f2 * F, f4 = f3 * F;
-  const double i00 = F - f3 + 0.5 * f4, i10 = 0.5 * f2 - 2.0 * f3 / 3.0 + 0.25 * f4;
-  const double i01 = f3 - 0.5 * f4, i11 = -f3 / 3.0 + 0.25 * f4;
-  return TVector2D{P0.X + Dt * (i00 * V0.X + i10 * A0.X + i01 * V1.X + i11 * A1.X) + F * Drift.X,
-                   P0.Y + Dt * (i00 * V0.Y + i10 * A0.Y + i01 * V1.Y + i11 * A1.Y) + F * Drift.Y};
+void TRetardedField::PrepareAllTicks() {
+  const int32_t rows = Field.GridPointsPerLine();
+  Ticks.clear();
+  if (rows < 2) return;
+  Ticks.resize(static_cast<size_t>(rows));
+  for (int32_t r = 1; r < rows; ++r) Ticks[static_cast<size_t>(r)] = TickPath(r);
 }
 
 TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
@@ -109,14 +149,7 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
   // Bracket: the smallest row r >= 1 with Gap(r) <= 0, Gap(r - 1) > 0.
   int32_t lo = 1;  // every row below lo has a positive gap
   int32_t hi = rows - 1;
-  if (RowHint >= 1 && RowHint < rows) {
-    if (Gap(X, RowHint) <= 0.0) {
-      hi = RowHint;
-    } else {
-      lo = RowHint + 1;
-    }
-  }
-  if (lo > hi || Gap(X, hi) > 0.0) {
+  if (Gap(X, hi) > 0.0) {
     v.Known = TFieldKnown::BeforeHistory;
     return v;
   }
@@ -124,6 +157,28 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
     v.Known = TFieldKnown::AtCharge;
     v.RetardedPos = Field.RowCharge(0).Pos;
     return v;
+  }
+  if (RowHint >= 1 && RowHint < rows) {
+    // Out from the hint in growing steps until the gap changes sign.
+    if (Gap(X, RowHint) <= 0.0) {
+      hi = RowHint;
+      for (int32_t step = 1; hi - step >= lo; step *= 2) {
+        if (Gap(X, hi - step) > 0.0) {
+          lo = hi - step + 1;
+          break;
+        }
+        hi -= step;
+      }
+    } else {
+      lo = RowHint + 1;
+      for (int32_t step = 1; lo + step - 1 < hi; step *= 2) {
+        if (Gap(X, lo + step - 1) <= 0.0) {
+          hi = lo + step - 1;
+          break;
+        }
+        lo += step;
+      }
+    }
   }
   while (lo < hi) {
     const int32_t mid = lo + (hi - lo) / 2;
@@ -138,7 +193,8 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
 
   // Inside the tick from row r (F = 0) to row r - 1 (F = 1): the instant of
   // fraction F sent a wavefront of radius (r - F) TimeStep.
-  const TTickPath motion = TickPath(r);
+  const TTickPath motion =
+      static_cast<size_t>(r) < Ticks.size() ? Ticks[static_cast<size_t>(r)] : TickPath(r);
   const auto gap = [&](double F) {
     const TVector2D p = motion.Pos(F);
     return std::hypot(X.X - p.X, X.Y - p.Y) - (static_cast<double>(r) - F) * dt;

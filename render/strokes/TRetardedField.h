@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "TFieldSimulation.h"
 #include "TVector2D.h"
@@ -55,11 +56,14 @@ struct TFieldValue {
 //
 // The motion inside a tick. A dragged charge's velocity changes evenly over
 // each tick (TFieldSimulation::UpdateMouseVelocity): that is taken exactly.
-// On a preset path the velocity is the cubic through the two rows' velocities
-// with the rows' accelerations as slopes, and the position its integral: each
-// row's acceleration is the mean of the two ticks beside it, except where the
-// acceleration jumps (the start or end of a bend, a stop): there each tick
-// keeps its own mean, so that the jump stays within its tick.
+// On a preset path the velocity is the cubic through the two rows'
+// velocities with the accelerations at the rows as slopes, and the position
+// its integral. The accelerations are the path's own (the curvature of its
+// curve, TFieldSimulation::RowAcceleration) where they account for the
+// tick's change of velocity; otherwise (a stop, a bend that begins between
+// two rows) each row's is the mean of the two ticks beside it, except where
+// the acceleration jumps: there each tick keeps its own mean, so that the
+// jump stays within its tick.
 //
 // Reads the grid only; several evaluators may read one grid at once.
 class TRetardedField {
@@ -72,8 +76,15 @@ class TRetardedField {
   }
 
   // The same, starting the search at RowHint (the row of a nearby point, or
-  // -1), which it updates: neighbouring points of a map share their rows.
+  // -1), which it updates: neighbouring points of a map share their rows,
+  // and the search steps out from the hint by 1, 2, 4, ... rows before it
+  // bisects, so a hint a few rows off costs a few steps.
   TFieldValue At(TVector2D X, int32_t& RowHint) const;
+
+  // Works out the motion within every tick of the history once, for an
+  // evaluator that will be asked for many points (a map of the plot); the
+  // answers are the same. The grid must not change while it is kept.
+  void PrepareAllTicks();
 
  private:
   // g of row r: the point's distance to the row's emission point less the
@@ -82,9 +93,9 @@ class TRetardedField {
 
   // The charge over the tick from row r (F = 0) to row r - 1 (F = 1).
   struct TTickPath {
-    TVector2D P0, V0, V1;
-    TVector2D A0, A1;  // accelerations at the ends times the tick: per unit of F
-    TVector2D Drift;   // model units, spread over the tick
+    TVector2D P0, P1;  // model units
+    TVector2D V0, V1;  // fraction of the wave speed
+    TVector2D A0, A1;  // per model time unit
     double Dt = 0.0;
     TVector2D Pos(double F) const;
     TVector2D Vel(double F) const;
@@ -97,4 +108,5 @@ class TRetardedField {
   bool JumpBetween(int32_t r) const;
 
   const TFieldSimulation& Field;
+  std::vector<TTickPath> Ticks;  // by row, when PrepareAllTicks was called
 };

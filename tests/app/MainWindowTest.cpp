@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -185,6 +186,10 @@ class MainWindowTest : public QObject {
         {"NodePointsAction", "Plot Node Points", true, false, true},
         {"MotionArrowsAction", "Plot Velocity and Acceleration", true, false, true},
         {"ScaleBarAction", "Plot Scale Bar", true, false, true},
+        {"FieldStrengthMenu", "Field Strength", false, false, true},
+        {"FieldStrengthOffAction", "None", true, true, true},
+        {"FieldStrengthTotalAction", "Total Field |E| (Logarithmic)", true, false, true},
+        {"FieldStrengthRadiationAction", "Radiation Field (Crests and Troughs)", true, false, true},
         {"PresentationAction", "Presentation", true, false, true},
         {"ZoomViewAction", "Show Zoomed View", false, false, true},
         {"PowerPatternAction", "Show Power Pattern", false, false, true},
@@ -630,6 +635,49 @@ class MainWindowTest : public QObject {
              qPrintable(QString::number(CountNear(picture, acceleration, 40))));
     QVERIFY2(CountNear(picture, text, 40, corner) >= screen.width() / 2,
              qPrintable(QString::number(CountNear(picture, text, 40, corner))));
+  }
+
+  // View > Field Plot > Field Strength: the radiation field colours the
+  // plot under the lines, with red crests and blue troughs, on screen and in
+  // pictures, and a colour bar; the total field in viridis; None takes it
+  // away again.
+  void theFieldStrengthLayerColoursThePlotUnderTheLines() {
+    Form->OnPause();
+    AnswerNextDialog(true);
+    Form->Menu->CircleAction->trigger();
+    for (int t = 0; t < 150; ++t) Form->OnTick();
+    // Channels that differ from black by more than the lines' antialiasing.
+    const auto share = [](const QImage& image, const std::function<bool(QColor)>& test) {
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
+      }
+      return static_cast<double>(n) / (image.width() * image.height());
+    };
+    const auto reddish = [](QColor c) { return c.red() > c.blue() + 40; };
+    const auto bluish = [](QColor c) { return c.blue() > c.red() + 40 && c.blue() > 40; };
+    QVERIFY(share(ChartPicture(), reddish) < 0.01);
+    Form->Menu->FieldStrengthRadiationAction->trigger();
+    QCOMPARE(State->Layers.FieldStrength, TFieldStrength::Radiation);
+    QVERIFY(Form->Menu->FieldStrengthRadiationAction->isChecked());
+    QVERIFY(!Form->Menu->FieldStrengthOffAction->isChecked());
+    const QImage screen = ChartPicture();
+    QVERIFY2(share(screen, reddish) > 0.05, qPrintable(QString::number(share(screen, reddish))));
+    QVERIFY2(share(screen, bluish) > 0.05, qPrintable(QString::number(share(screen, bluish))));
+    // The colour bar's text and frame near the right edge.
+    const QRect bar(screen.width() - 90, 0, 90, screen.height() / 2);
+    QVERIFY(CountNear(screen, QColor(200, 200, 200), 30, bar) > 50);
+    const QImage picture = Form->FieldChart->toPixmap(screen.width(), screen.height()).toImage();
+    QVERIFY(share(picture, reddish) > 0.05);
+    QVERIFY(share(picture, bluish) > 0.05);
+    Form->Menu->FieldStrengthTotalAction->trigger();
+    QCOMPARE(State->Layers.FieldStrength, TFieldStrength::Total);
+    // Viridis: green above red and blue over much of the plot.
+    const auto greenish = [](QColor c) { return c.green() > c.red() + 20 && c.green() > 60; };
+    QVERIFY(share(ChartPicture(), greenish) > 0.05);
+    Form->Menu->FieldStrengthOffAction->trigger();
+    QCOMPARE(State->Layers.FieldStrength, TFieldStrength::Off);
+    QVERIFY(share(ChartPicture(), reddish) < 0.01);
   }
 
   // Printing to a PDF file gives one page with the plot on it.

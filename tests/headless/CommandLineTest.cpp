@@ -462,6 +462,42 @@ TEST(CommandLine, SchemeAndLineWidthReachTheStateOrAreRefusedWithWhatIsAccepted)
   }
 }
 
+// --field-strength names the layer under the lines; a word it does not
+// know, or no word, is refused with the two it knows.
+TEST(CommandLine, FieldStrengthReachesTheLayersOrIsRefusedWithWhatIsAccepted) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<TFieldStrength> strength;  // none: refused
+    std::string said;                        // in the refusal
+  };
+  const Case cases[] = {
+      {{}, TFieldStrength::Off, ""},
+      {{"--field-strength", "total"}, TFieldStrength::Total, ""},
+      {{"--field-strength=radiation", "--image", "a.png"}, TFieldStrength::Radiation, ""},
+      {{"--field-strength", "Total"},
+       std::nullopt,
+       "--field-strength: \"Total\" is not known; expected total or radiation"},
+      {{"--field-strength", "off"}, std::nullopt, "expected total or radiation"},
+      {{"--field-strength"}, std::nullopt, "--field-strength needs a value: total or radiation"},
+      {{"--field-strength", "total", "--field-strength", "radiation"},
+       std::nullopt,
+       "--field-strength is given twice"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += arg + " ";
+    const TCommandLine line = Parse(c.args);
+    if (!c.strength) {
+      ASSERT_EQ(line.Action(), TAction::Error) << shown;
+      EXPECT_NE(line.ErrorText().find(c.said), std::string::npos) << shown << line.ErrorText();
+      continue;
+    }
+    Applied a(c.args);
+    ASSERT_TRUE(a.status) << shown;
+    EXPECT_EQ(a.state.Layers.FieldStrength, *c.strength) << shown;
+  }
+}
+
 // --start steady puts the circling charge on its path at once (it is
 // accelerated from the first frame); uniform, or no --start, as before.
 TEST(CommandLine, StartReachesTheResetOrIsRefusedWithWhatIsAccepted) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PathMotion.h"
+#include "TFieldStrengthMap.h"
 #include "TRetardedField.h"
 #include "TSimulationDriver.h"
 
@@ -107,50 +108,78 @@ void PlayMouseStop(TRun& run) {
 struct TCase {
   const char* Name;
   std::function<void(TRun&)> Play;
-  // Largest relative error of the total field and of its radiation part.
-  // The dipole and the undulator are chains of Bezier pieces whose curvature
-  // jumps slightly where they meet, and at beta 0.9 to 0.95 the forward
-  // field (1 / k^3) magnifies the small errors of the rows' accelerations
-  // (below 1 % on their own): there the bound is what the grid achieves.
-  double Tolerance;
+  // Largest relative error of the total field, and of its radiation part
+  // where that is a tenth of the field or more.
+  double Total;
+  double Radiation;
 };
 
+// The undulator's path is a chain of Bezier pieces, each shorter than a
+// tick, whose curvature follows the undulator's law (the oracle here) only
+// to about 2e-3 of its peak: where the acceleration passes through zero
+// while the forward beam (1 / k^3) keeps its radiation strong, that is
+// several percent of the radiation part, though under 1 % of the field.
 const TCase Cases[] = {
-    {"CircleBeta05", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Circle, 417, 0.5); }, 0.01},
-    {"CircleBeta09", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Circle, 417, 0.9); }, 0.01},
-    {"Dipole", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Dipole, 417); }, 0.03},
-    {"Undulator", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Undulator, 200); }, 0.35},
-    {"MouseStop", PlayMouseStop, 0.01},
+    {"CircleBeta05", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Circle, 417, 0.5); }, 0.01, 0.01},
+    {"CircleBeta09", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Circle, 417, 0.9); }, 0.01, 0.01},
+    {"Dipole", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Dipole, 417); }, 0.01, 0.01},
+    {"Undulator", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Undulator, 200); }, 0.01, 0.07},
+    {"MouseStop", PlayMouseStop, 0.01, 0.01},
 };
 
 class RetardedField : public ::testing::TestWithParam<TCase> {};
 
+// Which instants of a run the grid can know: it knows the motion at its
+// emissions only, so within a tick of a jump of the acceleration (where a
+// bend ends) it cannot know when in the tick the jump came. A smooth motion
+// changes its acceleration by far less than its largest over a tick.
+struct TSmoothness {
+  const TTrajectory& Motion;
+  double Dt = 0.0;
+  double Largest = 0.0;
+
+  TSmoothness(const TRun& Run, const TFieldSimulation& Field)
+      : Motion(Run.Motion), Dt(Field.TimeStep) {
+    const double history = (Field.GridPointsPerLine() - 1) * Dt;
+    for (double tau = Run.Time - history; tau <= Run.Time; tau += 0.25 * Dt) {
+      Largest = std::max(Largest, VecLength(Motion(tau).Accel));
+    }
+  }
+  bool At(double Tau) const {
+    const TVector2D a = Motion(Tau - Dt).Accel, b = Motion(Tau).Accel, c = Motion(Tau + Dt).Accel;
+    return std::hypot(a.X - 2.0 * b.X + c.X, a.Y - 2.0 * b.Y + c.Y) <= 0.15 * Largest;
+  }
+};
+
+// The largest relative errors of a set of field values against the exact
+// field: of the total, and of the radiation part where it is a tenth of the
+// field or more.
+struct TWorst {
+  double Total = 0.0;
+  double Radiation = 0.0;
+  void Add(const TFieldValue& V, const TExactFieldParts& Exact) {
+    Total = std::max(Total, Dist(V.Total, Exact.Total) / VecLength(Exact.Total));
+    if (VecLength(Exact.Radiation) >= 0.1 * VecLength(Exact.Total)) {
+      Radiation =
+          std::max(Radiation, Dist(V.Radiation, Exact.Radiation) / VecLength(Exact.Radiation));
+    }
+  }
+};
+
 // Over a 61 x 61 lattice of the plot: wherever the retarded instant lies in
 // the grid's history the total field and its radiation part agree with the
-// exact ones (within 1 % on the circle and after a drag), and the delay is the distance over c;
-// elsewhere the evaluator says the field was sent before the history.
+// exact ones (within 1 %, the undulator's radiation part aside), and the
+// delay is the distance over c; elsewhere the evaluator says the field was sent before the history.
 TEST_P(RetardedField, FollowsTheExactFieldWhereverTheHistoryReaches) {
   TRun run;
   GetParam().Play(run);
   const TFieldSimulation& field = run.State.Field;
   const TRetardedField evaluator(field);
   const double history = (field.GridPointsPerLine() - 1) * field.TimeStep;
-  // The largest acceleration of the run, and whether the exact acceleration
-  // is smooth about an instant: the grid knows the motion at its emissions
-  // only, so within a tick of a jump (where a bend ends) it cannot know when
-  // in the tick the jump came. A smooth motion changes its acceleration by
-  // far less than the scale over a tick.
   const double dt = field.TimeStep;
-  double largest = 0.0;
-  for (double tau = run.Time - history; tau <= run.Time; tau += 0.25 * dt) {
-    largest = std::max(largest, VecLength(run.Motion(tau).Accel));
-  }
-  const auto smoothAt = [&](double tau) {
-    const TVector2D a = run.Motion(tau - dt).Accel, b = run.Motion(tau).Accel,
-                    c = run.Motion(tau + dt).Accel;
-    return std::hypot(a.X - 2.0 * b.X + c.X, a.Y - 2.0 * b.Y + c.Y) <= 0.15 * largest;
-  };
-  double worstTotal = 0.0, worstRadiation = 0.0, worstDelay = 0.0;
+  const TSmoothness smooth(run, field);
+  TWorst worst;
+  double worstDelay = 0.0;
   int known = 0, before = 0, nearJump = 0;
   for (int i = 0; i <= 60; ++i) {
     for (int j = 0; j <= 60; ++j) {
@@ -170,27 +199,91 @@ TEST_P(RetardedField, FollowsTheExactFieldWhereverTheHistoryReaches) {
       ++known;
       EXPECT_NEAR(v.Distance, v.DelayTicks * dt, 1e-12);
       worstDelay = std::max(worstDelay, std::fabs(v.DelayTicks * dt - exact.Delay));
-      if (!smoothAt(run.Time - exact.Delay)) {
+      if (!smooth.At(run.Time - exact.Delay)) {
         ++nearJump;
         continue;
       }
-      const double total = Dist(v.Total, exact.Total) / VecLength(exact.Total);
-      worstTotal = std::max(worstTotal, total);
-      // The radiation part on its own where it is a tenth of the field or more.
-      if (VecLength(exact.Radiation) >= 0.1 * VecLength(exact.Total)) {
-        worstRadiation = std::max(worstRadiation,
-                                  Dist(v.Radiation, exact.Radiation) / VecLength(exact.Radiation));
+      const double before = worst.Total + worst.Radiation;
+      worst.Add(v, exact);
+      if (worst.Total + worst.Radiation > before && getenv("DBG")) {
+        const TMotion m = run.Motion(run.Time - exact.Delay);
+        std::printf(
+            "DBG x %.4f %.4f delay %.5f beta %.6f %.6f / %.6f %.6f acc %.5f %.5f / %.5f %.5f tot "
+            "%.3e rad %.3e\n",
+            x.X, x.Y, exact.Delay / dt, m.Beta.X, m.Beta.Y, v.Beta.X, v.Beta.Y, m.Accel.X,
+            m.Accel.Y, v.Accel.X, v.Accel.Y, worst.Total, worst.Radiation);
       }
     }
   }
   std::printf(
       "%-13s %d points (%d before the history, %d within a tick of a jump): largest "
       "relative error %.2e total, %.2e radiation; delay off by %.1e ticks\n",
-      GetParam().Name, known, before, nearJump, worstTotal, worstRadiation, worstDelay / dt);
+      GetParam().Name, known, before, nearJump, worst.Total, worst.Radiation, worstDelay / dt);
   EXPECT_GT(known, 1000);
-  EXPECT_LT(worstTotal, GetParam().Tolerance);
-  EXPECT_LT(worstRadiation, GetParam().Tolerance);
+  EXPECT_LT(worst.Total, GetParam().Total);
+  EXPECT_LT(worst.Radiation, GetParam().Radiation);
   EXPECT_LT(worstDelay, 1e-2 * dt);
+}
+
+// The field-strength layer over a 320 x 240 chart of x from -1.5 to 1.5: the
+// values its lattice is coloured by follow the exact field as closely
+// (away from the charge, where the colour scale saturates anyway), every
+// such point is coloured in both layers, and every point whose field was
+// sent before the history is not.
+TEST_P(RetardedField, MapSamplesFollowTheExactField) {
+  TRun run;
+  GetParam().Play(run);
+  const TFieldSimulation& field = run.State.Field;
+  const double history = (field.GridPointsPerLine() - 1) * field.TimeStep;
+  TPlotFrame frame;
+  frame.XAxis = TAxisMap{160.0, 320.0 / 3.0};
+  frame.YAxis = TAxisMap{120.0, -320.0 / 3.0};
+  frame.Bounds = TPixelRect{0, 0, 319, 239};
+  const TFieldStrengthMap::TLattice lattice = TFieldStrengthMap::LatticeOf(frame);
+  ASSERT_EQ(lattice.StepPx, TFieldStrengthMap::MinStepPx);
+  TDrawLayer total, radiation;
+  TFieldStrengthMap::AddMap(field, frame, TFieldStrength::Total, TColourScheme::Light, total, true);
+  TFieldStrengthMap::AddMap(field, frame, TFieldStrength::Radiation, TColourScheme::Dark, radiation,
+                            true);
+  for (const TDrawLayer* layer : {&total, &radiation}) {
+    ASSERT_EQ(layer->SamplesWidth, lattice.Columns);
+    ASSERT_EQ(layer->SamplesHeight, lattice.Rows);
+  }
+  const TSmoothness smooth(run, field);
+  TRetardedField evaluator(field);
+  evaluator.PrepareAllTicks();
+  TWorst worst;
+  int compared = 0, uncoloured = 0;
+  TFieldStrengthMap::EvaluateRows(
+      evaluator, frame, lattice, 0, lattice.Rows, [&](int32_t I, int32_t J, const TFieldValue& V) {
+        const auto k = static_cast<size_t>(J * lattice.Columns + I);
+        EXPECT_EQ(total.Samples[k],
+                  TFieldStrengthMap::SampleColour(TFieldStrength::Total, TColourScheme::Light, V));
+        EXPECT_EQ(radiation.Samples[k], TFieldStrengthMap::SampleColour(TFieldStrength::Radiation,
+                                                                        TColourScheme::Dark, V));
+        const TVector2D x = TFieldStrengthMap::PointOf(frame, lattice, I, J);
+        const TExactFieldParts exact = ExactFieldParts(run.Motion, x, run.Time);
+        if (std::fabs(exact.Delay - history) < 1e-9) return;
+        if (exact.Delay > history) {
+          EXPECT_EQ(total.Samples[k], 0u) << x.X << ", " << x.Y;
+          EXPECT_EQ(radiation.Samples[k], 0u) << x.X << ", " << x.Y;
+          ++uncoloured;
+          return;
+        }
+        if (Dist(x, field.Pos) < 0.05 || !smooth.At(run.Time - exact.Delay)) return;
+        EXPECT_EQ(total.Samples[k] >> 24, 255u) << x.X << ", " << x.Y;
+        EXPECT_EQ(radiation.Samples[k] >> 24, 255u) << x.X << ", " << x.Y;
+        worst.Add(V, exact);
+        ++compared;
+      });
+  std::printf(
+      "%-13s map of %d x %d points: %d compared, %d uncoloured; largest relative error "
+      "%.2e total, %.2e radiation\n",
+      GetParam().Name, lattice.Columns, lattice.Rows, compared, uncoloured, worst.Total,
+      worst.Radiation);
+  EXPECT_GT(compared, 1000);
+  EXPECT_LT(worst.Total, GetParam().Total);
+  EXPECT_LT(worst.Radiation, GetParam().Radiation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motions, RetardedField, ::testing::ValuesIn(Cases),

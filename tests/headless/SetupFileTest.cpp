@@ -33,6 +33,7 @@ struct TSetupFields {
   double ZoomFactor;
   TZoomTracking Tracking;
   TColourScheme Scheme;
+  TFieldStrength Strength;
   double ScaleM;
   int32_t GridRows, GridColumns;
 };
@@ -56,6 +57,7 @@ TSetupFields Fields(const TProgramState& s) {
           s.ZoomFactor,
           s.ZoomTracking,
           s.ColourScheme,
+          s.Layers.FieldStrength,
           s.ScaleUnit.MetresPerUnit,
           s.Field.GridPointsPerLine(),
           s.Field.GridLineCount()};
@@ -94,6 +96,7 @@ void ExpectSame(const TSetupFields& a, const TSetupFields& b) {
   EXPECT_EQ(a.ZoomFactor, b.ZoomFactor);
   EXPECT_EQ(a.Tracking, b.Tracking);
   EXPECT_EQ(a.Scheme, b.Scheme);
+  EXPECT_EQ(a.Strength, b.Strength);
   EXPECT_EQ(a.ScaleM, b.ScaleM);
   // The calculator's field follows the scale: the same metres again.
   EXPECT_NEAR(a.Presets.Undulator.PeakField, b.Presets.Undulator.PeakField,
@@ -173,6 +176,8 @@ TEST(SetupFile, OpensToTheStateItWasSavedFrom) {
                              "velocity",
                              "--scheme",
                              "light",
+                             "--field-strength",
+                             "radiation",
                              "--scale-unit",
                              "2.5cm"}) {
       args.push_back(more);

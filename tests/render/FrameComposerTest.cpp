@@ -14,6 +14,7 @@
 
 #include "RenderTestSupport.h"
 #include "TColourScheme.h"
+#include "TFieldStrengthMap.h"
 #include "TFrameComposer.h"
 #include "TRasterCanvas.h"
 #include "TStrokeBuilder.h"
@@ -76,6 +77,63 @@ TEST(FrameComposer, MainFrameLayersFollowTheSwitchesInAfterDrawOrder) {
       EXPECT_TRUE(filled) << static_cast<int>(layer.Kind);
     }
   }
+}
+
+// The field's strength lies under everything, its colour bar over the
+// other layers and under the charge; the lattice of a charge at rest holds
+// the colour of 1 / R^2 on the log scale, the same on one thread or two.
+TEST(FrameComposer, TheFieldStrengthLiesUnderTheLinesAndItsBarUnderTheCharge) {
+  const TFieldSimulation sim = StaticField(40, 8, 5);
+  TPlotFrame frame = SimpleFrame(10);
+  frame.Bounds = TPixelRect{0, 0, 299, 199};  // x from -1 to 2, y from -1 to 1
+  TLayerSwitches switches{true, true, false, false};
+  switches.FieldStrength = TFieldStrength::Total;
+  TDisplayList list;
+  TFrameComposer::ComposeMainFrame(sim, TPath{}, 40, 8, frame, switches, list, {}, false);
+  const LayerLook image{TLayerKind::Image, TRgb{}};
+  const LayerLook label{TLayerKind::Label, Dark.Text};
+  EXPECT_EQ(Looks(list), (std::vector<LayerLook>{image, FieldLines, Wavefronts, image,
+                                                 LayerLook{TLayerKind::Strokes, Dark.Text}, label,
+                                                 label, label, label, label, label, Disc}));
+  const TDrawLayer& map = list.Layers[0];
+  const TFieldStrengthMap::TLattice lattice = TFieldStrengthMap::LatticeOf(frame);
+  ASSERT_EQ(map.SamplesWidth, lattice.Columns);
+  ASSERT_EQ(map.SamplesHeight, lattice.Rows);
+  ASSERT_EQ(map.Points.size(), 2u);
+  EXPECT_EQ(map.Points[0], (TPixelPoint{0, 0}));
+  EXPECT_GE(map.Points[1].X, 299);
+  EXPECT_GE(map.Points[1].Y, 199);
+  const double history = 39 * sim.TimeStep;
+  int coloured = 0, uncoloured = 0;
+  for (int32_t j = 0; j < lattice.Rows; ++j) {
+    for (int32_t i = 0; i < lattice.Columns; ++i) {
+      const TVector2D x = TFieldStrengthMap::PointOf(frame, lattice, i, j);
+      const double r = std::hypot(x.X, x.Y);
+      const uint32_t sample = map.Samples[static_cast<size_t>(j * lattice.Columns + i)];
+      if (r > history + 1e-9) {
+        EXPECT_EQ(sample, 0u) << x.X << ", " << x.Y;
+        ++uncoloured;
+      } else if (r > sim.TimeStep + 1e-9 && r < history - 1e-9) {
+        EXPECT_EQ(sample,
+                  TFieldStrengthMap::ColourAt(TFieldStrength::Total, TColourScheme::Dark,
+                                              TFieldStrengthMap::TotalPosition(1.0 / (r * r))))
+            << x.X << ", " << x.Y;
+        ++coloured;
+      }
+    }
+  }
+  EXPECT_GT(coloured, 1000);
+  EXPECT_GT(uncoloured, 100);
+  TDisplayList threads;
+  TFrameComposer::ComposeMainFrame(sim, TPath{}, 40, 8, frame, switches, threads, {}, true);
+  EXPECT_EQ(threads.Layers[0].Samples, map.Samples);
+  // The bar's samples run from the top of the scale (yellow) down.
+  const TDrawLayer& bar = list.Layers[3];
+  ASSERT_GT(bar.SamplesHeight, 20);
+  EXPECT_EQ(bar.Samples.front(),
+            TFieldStrengthMap::ColourAt(TFieldStrength::Total, TColourScheme::Dark, 1.0));
+  EXPECT_EQ(bar.Samples.back(),
+            TFieldStrengthMap::ColourAt(TFieldStrength::Total, TColourScheme::Dark, 0.0));
 }
 
 TEST(FrameComposer, MainDiscSitsOnTheNewestNodeWithItsOwnColours) {

@@ -366,4 +366,74 @@ TEST(RasterCanvas, BandsAreCutToTheCanvas) {
   EXPECT_EQ(b.Stray(), 0u);
 }
 
+// An image layer: its samples at their pixels, the pixels between mixed
+// bilinearly, transparent samples leaving what is there, a half-transparent
+// edge laid over it; bands and two threads give the same pixels, and
+// nothing outside the image's rectangle or the buffer is written.
+TEST(RasterCanvas, ImagesAreScaledUpBilinearlyOverWhatIsThere) {
+  TDisplayList list;
+  TDrawLayer& image = list.Begin(TLayerKind::Image, TRgb{});
+  // Black, white / red, transparent, over pixels 2..10 and rows 1..5.
+  image.SamplesWidth = 2;
+  image.SamplesHeight = 2;
+  image.Samples = {0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0u};
+  image.Points = {TPixelPoint{2, 1}, TPixelPoint{10, 5}};
+  constexpr uint32_t Under = 0xFF102030u;
+  Buffer b(14, 8);
+  for (int32_t y = 0; y < 8; ++y) std::fill_n(&b.Pixels[(y + 1) * b.Stride], 14, Under);
+  b.Canvas().Draw(list);
+  EXPECT_EQ(b.At(2, 1), 0xFF000000u);
+  EXPECT_EQ(b.At(10, 1), 0xFFFFFFFFu);
+  EXPECT_EQ(b.At(2, 5), 0xFFFF0000u);
+  EXPECT_EQ(b.At(10, 5), Under);  // the transparent corner
+  EXPECT_EQ(b.At(1, 1), Under);   // outside the rectangle
+  EXPECT_EQ(b.At(11, 3), Under);
+  EXPECT_EQ(b.At(5, 0), Under);
+  EXPECT_EQ(b.At(5, 6), Under);
+  // Halfway along the top: mid grey; down the left: dark red.
+  EXPECT_EQ(b.At(6, 1), 0xFF7F7F7Fu);
+  EXPECT_EQ(b.At(2, 3), 0xFF7F0000u);
+  // Along the bottom the red fades out over the background, which stays
+  // opaque: the red falls and the background's share grows.
+  uint32_t previousRed = 256;
+  for (int32_t x = 2; x <= 10; ++x) {
+    const uint32_t p = b.At(x, 5);
+    EXPECT_EQ(p >> 24, 255u) << x;
+    EXPECT_LT((p >> 16) & 255u, previousRed) << x;
+    previousRed = (p >> 16) & 255u;
+  }
+  EXPECT_EQ(b.Stray(), 0u);
+  Buffer threads(14, 8);
+  threads.Pixels = b.Pixels;
+  for (int32_t y = 0; y < 8; ++y) std::fill_n(&threads.Pixels[(y + 1) * b.Stride], 14, Under);
+  threads.Canvas().DrawOnThreads(list, true);
+  EXPECT_EQ(threads.Pixels, b.Pixels);
+}
+
+// A single column of samples spreads over its rectangle's width (the colour
+// bar); an image far off the buffer writes nothing.
+TEST(RasterCanvas, ASingleColumnImageFillsItsRectangle) {
+  TDisplayList list;
+  TDrawLayer& bar = list.Begin(TLayerKind::Image, TRgb{});
+  bar.SamplesWidth = 1;
+  bar.SamplesHeight = 2;
+  bar.Samples = {0xFF0000FFu, 0xFF00FF00u};
+  bar.Points = {TPixelPoint{1, 0}, TPixelPoint{3, 2}};
+  TDrawLayer& far = list.Begin(TLayerKind::Image, TRgb{});
+  far.SamplesWidth = 1;
+  far.SamplesHeight = 1;
+  far.Samples = {0xFFFFFFFFu};
+  far.Points = {TPixelPoint{-100000, 50}, TPixelPoint{100000, 60}};
+  Buffer b(5, 3);
+  b.Canvas().Draw(list);
+  for (int32_t x = 1; x <= 3; ++x) {
+    EXPECT_EQ(b.At(x, 0), Blue) << x;
+    EXPECT_EQ(b.At(x, 2), Green) << x;
+  }
+  EXPECT_EQ(b.At(0, 0), 0u);
+  EXPECT_EQ(b.At(4, 2), 0u);
+  EXPECT_EQ(b.Lit().size(), 9u);
+  EXPECT_EQ(b.Stray(), 0u);
+}
+
 }  // namespace
