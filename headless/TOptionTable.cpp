@@ -185,8 +185,9 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "emit every node at the origin instead of at the charge", nullptr},
       {"--start", TKind::Word, "uniform|steady", NoRange, "", NoOwner,
        "the field a reset starts from: that of uniform motion, which the charge then leaves, "
-       "or, on a path that repeats (circle, racetrack, dipole), the steady field of a charge "
-       "that has always been on it",
+       "or, on a path that repeats (circle, racetrack, dipole, the undulator's periods), the "
+       "steady field of a charge that has always been on it (the undulator's charge then "
+       "starts on its first period, its orbit continued back in time)",
        [](const TProgramState& s) { return std::string(TOptionTable::StartWord(s.StartOnPath)); }},
 
       {"Layers", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
