@@ -23,6 +23,7 @@
 #include "TProbeCsv.h"
 #include "TProgramState.h"
 #include "TSimulationDriver.h"
+#include "TToolWindowTable.h"
 #include "TUndulatorSetupDlg.h"
 #include "TWaveSpeedWindow.h"
 #include "TZoomView.h"
@@ -230,6 +231,8 @@ void TCommandLineRun::ApplyToWindow(const TCommandLine& Line, TMainWindow& Form)
   }
   // The undulator calculator shows the parameters the options set.
   Form.UndulatorSetupDlg->ShowParameters();
+  // The auxiliary windows --window names, the zoomed view already open.
+  Form.ToolWindows->Apply(Form.State.ToolWindows);
   const TTrajectoryKind kind = Line.TrajectoryKind();
   if (IsPresetKind(kind)) {
     if (TStatus built = Form.Driver.SelectTrajectory(kind); !built) {

@@ -24,6 +24,7 @@
 #include "TRadiationSound.h"
 #include "TSoundOutput.h"
 #include "TStatusReadouts.h"
+#include "TToolWindowTable.h"
 #include "TUndulatorSetupDlg.h"
 #include "TVersionDlg.h"
 #include "TWaveSpeedWindow.h"
@@ -110,6 +111,16 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
   ZoomView = new TZoomView(State, this);
   ZoomView->PathOnScreen = [this] { return PathOnScreen(); };
   WaveSpeedWindow = new TWaveSpeedWindow(State, this);
+  // The auxiliary windows a set-up opens, places and closes, one row each
+  // (and the name in TToolWindows); a row's window may be created later.
+  ToolWindows = std::make_unique<TToolWindowTable>(std::vector<TToolWindowTable::TBinding>{
+      {"zoom", [this] { return static_cast<QWidget*>(ZoomView); }, [this] { ZoomView->show(); }},
+      {"pattern", [this] { return static_cast<QWidget*>(PatternWindow); },
+       [this] {
+         PatternWindow->show();
+         UpdatePattern();
+       }},
+  });
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
   PlaceChart();

@@ -41,6 +41,7 @@ class TStatusReadouts;
 class TLecturePlayer;
 class TSoundOutput;
 class TMotionAnnouncer;
+class TToolWindowTable;
 
 // The main window: the plot, the run and pause buttons, the menu tree and the
 // animation tick. The simulation itself is TSimulationDriver's; this window
@@ -202,6 +203,9 @@ class TMainWindow : public QMainWindow {
   TPhysicalModelDlg* PhysicalModelDlg = nullptr;
   TScaleUnitDlg* ScaleUnitDlg = nullptr;
   TExportController* Exporter = nullptr;
+  // The auxiliary windows as set-ups name them: read on saving, put into
+  // force on opening a set-up, at a lecture's steps and at start.
+  std::unique_ptr<TToolWindowTable> ToolWindows;
 
   // Ticks run and frames drawn since start-up; the pacing tests compare them.
   long TickCount = 0;

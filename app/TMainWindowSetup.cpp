@@ -17,6 +17,7 @@
 #include "TMenuRadioGroup.h"
 #include "TSetupFile.h"
 #include "TStatusReadouts.h"
+#include "TToolWindowTable.h"
 #include "TUndulatorSetupDlg.h"
 #include "TWaveSpeedWindow.h"
 #include "TZoomView.h"
@@ -74,6 +75,7 @@ bool TMainWindow::OpenLecture(const QString& Path) {
 
 bool TMainWindow::SaveSetup(const QString& File) {
   State.View = FieldChart->View();
+  State.ToolWindows = ToolWindows->Read();
   if (TStatus written = TSetupFile::Write(File.toStdString(), State); !written) {
     ShowError(QString::fromStdString(written.Message()));
     return false;
@@ -95,6 +97,8 @@ bool TMainWindow::OpenSetup(const QString& File) {
     return false;
   }
   ShowSetup();
+  // The windows it names open, move or close; the others stay as they are.
+  ToolWindows->Apply(State.ToolWindows);
   return true;
 }
 

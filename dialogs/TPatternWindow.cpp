@@ -155,7 +155,8 @@ void TPatternWindow::showEvent(QShowEvent* event) {
   // once, so a window the user has moved stays where it was put.
   if (!PlacedWithFrame && !event->spontaneous()) {
     PlacedWithFrame = true;
-    PlaceAtTopRight();
+    // A set-up's place, put into force by TWindowPlacement, stands.
+    if (!TWindowPlacement::ApplyRequest(this)) PlaceAtTopRight();
   }
   LoadFromState();
   QWidget::showEvent(event);

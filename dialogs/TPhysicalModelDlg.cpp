@@ -74,8 +74,9 @@ TPhysicalModelDlg::TPhysicalModelDlg(TProgramState& state, QWidget* parent)
     row->addStretch();
     layout->addLayout(row);
   }
-  auto* startLine = new QLabel(tr("On a circle, racetrack or dipole the charge can start as if it "
-                                  "had always been on its path: no pulse from the start."),
+  auto* startLine = new QLabel(tr("On a circle, racetrack or dipole, and in an undulator's "
+                                  "periods, the charge can start as if it had always been on its "
+                                  "path: no pulse from the start."),
                                this);
   startLine->setObjectName("StartText");
   startLine->setContentsMargins(22, 0, 0, 4);

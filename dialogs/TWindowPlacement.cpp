@@ -8,8 +8,36 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+// The request of Request, kept on the window itself so that any window can
+// hold one, whatever places it otherwise.
+constexpr const char* RequestedPlace = "emitraxRequestedPlace";
+
+}  // namespace
+
+void TWindowPlacement::Request(QWidget* window, QPoint corner, QSize client) {
+  window->setProperty(RequestedPlace, QRect(corner, client));
+  if (window->isVisible()) ApplyRequest(window);
+}
+
+bool TWindowPlacement::ApplyRequest(QWidget* window) {
+  const QVariant requested = window->property(RequestedPlace);
+  if (!requested.isValid()) return false;
+  const QRect place = requested.toRect();
+  window->resize(place.size().expandedTo(window->minimumSize()).boundedTo(window->maximumSize()));
+  window->move(place.topLeft());  // move() places the frame
+  FitOnScreen(window);
+  return true;
+}
+
+void TWindowPlacement::DropRequest(QWidget* window) {
+  window->setProperty(RequestedPlace, QVariant());
+}
 
 TWindowPlacement::TWindowPlacement(QWidget* window) : QObject(window), Window(window) {
   window->installEventFilter(this);
@@ -61,16 +89,22 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   if (watched != Window) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Hide:
-      if (!event->spontaneous()) HiddenAt = Window->pos();
+      if (!event->spontaneous()) {
+        HiddenAt = Window->pos();
+        DropRequest(Window);
+      }
       break;
     case QEvent::Show:
       if (event->spontaneous()) break;
-      // Back where it was: some window managers would otherwise put the
-      // client area where the frame was, a title bar lower every time.
-      if (HiddenAt) Window->move(*HiddenAt);
-      FitOnScreen(Window);
+      // Where a set-up asks, or back where it was: some window managers
+      // would otherwise put the client area where the frame was, a title
+      // bar lower every time.
+      if (!ApplyRequest(Window)) {
+        if (HiddenAt) Window->move(*HiddenAt);
+        FitOnScreen(Window);
+      }
       QTimer::singleShot(0, Window, [window = QPointer<QWidget>(Window)] {
-        if (window && window->isVisible()) FitOnScreen(window);
+        if (window && window->isVisible() && !ApplyRequest(window)) FitOnScreen(window);
       });
       break;
     default:

@@ -35,6 +35,18 @@ class TWindowPlacement : public QObject {
   // translations ask for more (wrapped labels taller at that width).
   static QSize DesignedOrFitting(QWidget* window, QSize designed);
 
+  // Asks for the window with its frame's top left corner at `corner` and a
+  // client area of `client` (within its minimum and maximum sizes): a
+  // visible window goes there now, a hidden one when it is next shown,
+  // instead of where it would place itself; either is then fitted onto its
+  // screen (FitOnScreen). The request holds until the window is hidden.
+  static void Request(QWidget* window, QPoint corner, QSize client);
+  // Puts the window where a request holding for it asks; false without one.
+  // A window that places itself when shown calls this first.
+  static bool ApplyRequest(QWidget* window);
+  // Forgets the request (when the window is hidden).
+  static void DropRequest(QWidget* window);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

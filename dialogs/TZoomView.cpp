@@ -170,6 +170,8 @@ void TZoomView::PlaceBesidePath() {
   // widths are known only once the window is on screen, so this runs again
   // right after each showing: the window has the same place and size at
   // every showing.
+  // A set-up's place comes first.
+  if (TWindowPlacement::ApplyRequest(this)) return;
   const QRect area = TWindowPlacement::AvailableArea(this);
   if (area.isEmpty()) return;
   const QSize border = frameGeometry().size() - geometry().size();
@@ -182,7 +184,10 @@ void TZoomView::PlaceBesidePath() {
 
 void TZoomView::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (!event->spontaneous()) KeptSize = size();
+  if (!event->spontaneous()) {
+    KeptSize = size();
+    TWindowPlacement::DropRequest(this);
+  }
 }
 
 void TZoomView::LoadFromState() {

@@ -21,6 +21,7 @@
 #include "TOptionTable.h"
 #include "TOutputCheck.h"
 #include "TSetupFile.h"
+#include "TToolWindows.h"
 #include "TUndulatorChange.h"
 #include "ValueText.h"
 
@@ -189,6 +190,11 @@ std::string CheckValue(const TOption& Option, const std::string& Value) {
       }
       return "";
     }
+    case TKind::Window: {
+      std::string problem;
+      if (!TToolWindows::EntryOf(Value, problem)) return name + ": " + problem;
+      return "";
+    }
     case TKind::File:
     case TKind::Folder:
       if (Value.empty()) return name + ": the name is empty" + expected;
@@ -262,7 +268,8 @@ TCommandLine TCommandLine::ParseOptions(const std::vector<std::string>& Args) {
       return refuse("unknown option " + ShownText(name) + Suggestion(name) + " (see --help)");
     }
     const bool repeated = line.Given.count(name) != 0;
-    if (repeated && option->Kind != TKind::Point) {
+    const bool repeatable = option->Kind == TKind::Point || option->Kind == TKind::Window;
+    if (repeated && !repeatable) {
       return refuse("option " + name + " is given twice");
     }
     if (option->Kind == TKind::Switch) {
@@ -275,7 +282,19 @@ TCommandLine TCommandLine::ParseOptions(const std::vector<std::string>& Args) {
       value = Args[++i];
     }
     if (std::string problem = CheckValue(*option, value); !problem.empty()) return refuse(problem);
-    if (repeated) {
+    if (repeated && option->Kind == TKind::Window) {
+      // Once per window: two places for one window contradict.
+      std::string& entries = line.Given[name];
+      std::string ignored;
+      const std::string window = TToolWindows::EntryOf(value, ignored)->Name;
+      std::istringstream given(entries);
+      for (std::string entry; std::getline(given, entry, ';');) {
+        if (TToolWindows::EntryOf(entry, ignored)->Name == window) {
+          return refuse("option " + name + ": the window " + window + " is given twice");
+        }
+      }
+      entries += ";" + value;
+    } else if (repeated) {
       // The points of a repeated option are kept in order, separated by ';'.
       std::string& points = line.Given[name];
       if (std::count(points.begin(), points.end(), ';') + 1 >= TOptionTable::MaxProbes) {
@@ -289,6 +308,18 @@ TCommandLine TCommandLine::ParseOptions(const std::vector<std::string>& Args) {
     }
   }
   return line;
+}
+
+std::vector<TToolWindowEntry> TCommandLine::ToolWindows() const {
+  std::vector<TToolWindowEntry> windows;
+  std::istringstream entries(Text("--window"));
+  std::string problem;
+  for (std::string entry; std::getline(entries, entry, ';');) {
+    if (std::optional<TToolWindowEntry> e = TToolWindows::EntryOf(entry, problem)) {
+      windows.push_back(std::move(*e));
+    }
+  }
+  return windows;
 }
 
 std::vector<TVector2D> TCommandLine::Probes() const {
@@ -444,8 +475,8 @@ TCommandLine TCommandLine::ParseWithSetup(const std::vector<std::string>& Args) 
   for (const auto& [name, value] : line.Given) {
     if (name == "--setup") continue;
     const TOption* option = TOptionTable::Find(name);
-    if (option->Kind == TKind::Point) {
-      // Each point of a repeated option on its own.
+    if (option->Kind == TKind::Point || option->Kind == TKind::Window) {
+      // Each value of a repeated option on its own.
       std::istringstream points(value);
       for (std::string point; std::getline(points, point, ';');) {
         merged.push_back(name + "=" + point);
@@ -591,6 +622,7 @@ TStatus TCommandLine::Apply(TProgramState& State, TSimulationDriver& Driver) con
   ApplyParameters(State);
   const double metresPerUnit = State.ScaleUnit.MetresPerUnit;
   State.Probes = Probes();
+  State.ToolWindows = ToolWindows();
   if (Has("--undulator-k")) {
     if (TStatus derived = ApplyUndulatorK(State.Presets.Undulator, metresPerUnit); !derived) {
       return Located(TStatus::Error("option --undulator-k: " + derived.Message()),

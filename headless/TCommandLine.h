@@ -101,6 +101,8 @@ class TCommandLine {
   std::string ProbeFile() const { return Text("--probe-csv"); }
   // The points of --probe, in the order given (model units).
   std::vector<TVector2D> Probes() const;
+  // The auxiliary windows --window names, in the order given.
+  std::vector<TToolWindowEntry> ToolWindows() const;
   TImageFormat ImageFormat() const { return FormatOf(ImageFile()); }
   int32_t PlotWidth() const;
   int32_t PlotHeight() const;

@@ -11,6 +11,7 @@
 #include "NumberText.h"
 #include "TCommandLine.h"
 #include "TScene.h"
+#include "TToolWindows.h"
 #include "TTrajectoryKind.h"
 #include "ValueText.h"
 
@@ -185,8 +186,9 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        "emit every node at the origin instead of at the charge", nullptr},
       {"--start", TKind::Word, "uniform|steady", NoRange, "", NoOwner,
        "the field a reset starts from: that of uniform motion, which the charge then leaves, "
-       "or, on a path that repeats (circle, racetrack, dipole), the steady field of a charge "
-       "that has always been on it",
+       "or, on a path that repeats (circle, racetrack, dipole, the undulator's periods), the "
+       "steady field of a charge that has always been on it (the undulator's charge then "
+       "starts on its first period, its orbit continued back in time)",
        [](const TProgramState& s) { return std::string(TOptionTable::StartWord(s.StartOnPath)); }},
 
       {"Layers", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
@@ -264,6 +266,13 @@ const std::vector<TOptionTable::TOption>& TOptionTable::Options() {
        [](const TProgramState& s) {
          return std::string(TOptionTable::TrackingWord(s.ZoomTracking));
        }},
+      {"--window", TKind::Window, "NAME[@X,Y,WxH|@closed]", NoRange, "", NoOwner,
+       "open an auxiliary window, with its frame's top left corner at X,Y of the desktop and "
+       "a client area of W x H pixels (moved onto the screen where it would not fit), or "
+       "where it places itself; @closed closes it. Once per window; a window no --window "
+       "names is left as it is (the zoomed view opens at start). A set-up saved by the "
+       "window names every one",
+       nullptr},
 
       {"Run", TKind::Heading, "", NoRange, "", NoOwner, "", nullptr},
       {"--interval",
@@ -408,6 +417,8 @@ std::string TOptionTable::AcceptedText(const TOption& Option) {
              " with a unit (km, m, cm, mm, um, nm, pm or fm), e.g. 2.5cm";
     case TKind::Point:
       return "two numbers X,Y (model units) inside the plot, e.g. 0.5,-0.25";
+    case TKind::Window:
+      return TToolWindows::AcceptedText();
     case TKind::File:
       return "a file name";
     case TKind::Folder:

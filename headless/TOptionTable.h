@@ -25,6 +25,7 @@ class TOptionTable {
     PlotSize,  // W x H, pixels
     Length,    // a length with its unit, TScaleUnit::Parse
     Point,     // X,Y in model units; may be given several times (Repeat)
+    Window,    // an auxiliary window's state (TToolWindows); once per window
   };
 
   static constexpr double Unbounded = std::numeric_limits<double>::infinity();

@@ -12,6 +12,7 @@
 #include "TPathGeneration.h"
 #include "TPlotView.h"
 #include "TScaleUnit.h"
+#include "TToolWindows.h"
 #include "TTrajectoryKind.h"
 #include "TTrajectoryParams.h"
 #include "TZoomTracking.h"
@@ -108,6 +109,11 @@ struct TProgramState {
   // Where the field is probed (model units), at most TOptionTable::MaxProbes:
   // the Field Monitor and --probe-csv show what arrives there.
   std::vector<TVector2D> Probes;
+  // The auxiliary windows a set-up or the command line names: open (and
+  // where) or closed. Only what was named; the window puts them into force
+  // (app/TToolWindowTable) and fills in every window before a set-up is
+  // saved.
+  std::vector<TToolWindowEntry> ToolWindows;
 };
 
 // The layers the main chart draws: the user's switches, and the trajectory

@@ -51,6 +51,7 @@ constexpr const char* SetupOptions[] = {
     "--scale-unit",
     "--interval",
     "--probe",
+    "--window",
 };
 
 }  // namespace
@@ -119,6 +120,8 @@ std::string TSetupFile::Text(const TProgramState& State) {
       << State.Run.TimerInterval << "\n";
   for (const TVector2D p : State.Probes)
     out << "--probe " << ExactValueText(p.X) << "," << ExactValueText(p.Y) << "\n";
+  for (const TToolWindowEntry& window : State.ToolWindows)
+    out << "--window " << TToolWindows::Text(window) << "\n";
   return out.str();
 }
 
@@ -135,6 +138,7 @@ TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
   const std::string bom = "\xEF\xBB\xBF";
   std::istringstream lines(Text.rfind(bom, 0) == 0 ? Text.substr(bom.size()) : Text);
   size_t number = 0;
+  std::vector<size_t> argLines;  // the line of each argument
   for (std::string raw; std::getline(lines, raw);) {
     ++number;
     const std::string line = TrimmedText(raw);
@@ -159,13 +163,15 @@ TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
       return refuse(number, problem);
     }
     const TOptionTable::TOption* option = TOptionTable::Find(name);
-    const bool repeatable = option != nullptr && option->Kind == TKind::Point;
+    const bool repeatable =
+        option != nullptr && (option->Kind == TKind::Point || option->Kind == TKind::Window);
     if (const auto first = seen.find(name); first != seen.end() && !repeatable) {
       return refuse(number, "option " + name + " is given twice (first on line " +
                                 std::to_string(first->second) + ")");
     }
     if (seen.count(name) == 0) seen[name] = number;
     parsed.Args.push_back(value.empty() ? name : name + "=" + value);
+    argLines.push_back(number);
   }
   // The combination, as the command line judges it. The line blamed is the
   // first whose option makes the lines before it contradict.
@@ -176,8 +182,7 @@ TSetupFile::TParsed TSetupFile::Parse(const std::string& Text) {
       first.push_back(arg);
       if (TCommandLine::Parse(first).Action() == TCommandLine::TAction::Error) break;
     }
-    const std::string& culprit = first.back();
-    return refuse(seen[culprit.substr(0, culprit.find('='))], combined.ErrorText());
+    return refuse(argLines[first.size() - 1], combined.ErrorText());
   }
   return parsed;
 }
@@ -246,6 +251,8 @@ void StartFromDefaults(TProgramState& State, TTrajectoryKind Kind) {
   State.ZoomTracking = start.ZoomTracking;
   State.ColourScheme = start.ColourScheme;
   State.ScaleUnit = start.ScaleUnit;
+  // A set-up that names no window leaves the windows as they are.
+  State.ToolWindows.clear();
   for (const TOptionTable::TOption& option : TOptionTable::Options()) {
     if (!option.Owner || *option.Owner != Kind) continue;
     if (option.RealParam != nullptr) *option.RealParam(State) = option.RealValue(start);

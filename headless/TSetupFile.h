@@ -18,8 +18,9 @@ class TCommandLine;
 // names ("--circle-radius 0.5", "--wavefronts"), blank lines and lines
 // starting with '#' ignored. It holds the trajectory and its parameters, the
 // model size, the physical switches, the layers, the wave speed, the zoomed
-// view, the main plot's view and the colour scheme: the options a window start takes, none of
-// the outputs. Any line can be pasted onto a command line as it stands.
+// view, the main plot's view, the colour scheme and the auxiliary windows (which are open, and
+// where): the options a window start takes, none of the outputs. Any line can be pasted onto a
+// command line as it stands.
 class TSetupFile {
  public:
   // Largest setup file read: a full set-up is well under a kilobyte, so

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "PeriodicHistory.h"
 #include "TPresetPath.h"
 #include "TVector2D.h"
 
@@ -50,6 +51,7 @@ void TSimulationDriver::DragStep(TVector2D cursor) {
 TMoveOutcome TSimulationDriver::MoveParticle(std::optional<TVector2D> cursor) {
   ++State.PathIndex;
   MovedSinceReset = true;
+  VelocityBefore.reset();
   const TTrajectoryKind mode = State.TrajectoryKind;
   if (mode == TTrajectoryKind::Mouse) {
     if (State.Drag.Active && cursor) DragStep(*cursor);
@@ -144,11 +146,15 @@ TVector2D TSimulationDriver::StartVelocity() const {
 }
 
 bool TSimulationDriver::PathRepeats() const {
+  const TPath& path = State.Trajectory.Path;
   switch (State.TrajectoryKind) {
     case TTrajectoryKind::Dipole:
     case TTrajectoryKind::Circle:
     case TTrajectoryKind::Racetrack:
-      return HasPlayableEntry(State.Trajectory.Path);
+      return HasPlayableEntry(path);
+    case TTrajectoryKind::Undulator:
+      // Its periods repeat; an undulator of no periods is a straight line.
+      return HasPlayableEntry(path) && path.PeriodSegmentCount > 0;
     default:
       return false;  // open paths and the mouse have no motion to repeat
   }
@@ -161,20 +167,29 @@ bool TSimulationDriver::StartsOnPath() const {
 TVector2D TSimulationDriver::Reset() {
   State.PathIndex = 0;
   MovedSinceReset = false;
+  VelocityBefore.reset();
   State.ElapsedTicks = 0;
   const TVector2D start = StartPosition();
   if (StartsOnPath()) {
-    StartSteady();
-    return start;
+    if (State.TrajectoryKind == TTrajectoryKind::Undulator) {
+      if (const std::optional<TVector2D> on = StartOnOrbit()) return *on;
+    } else {
+      StartSteady();
+      return start;
+    }
   }
   // The sizes in the state always match the grid (they are only changed
   // together with it, by ChangeModelSize), so the reset cannot be refused.
+  ResetUniform(start, StartVelocity());
+  return start;
+}
+
+void TSimulationDriver::ResetUniform(TVector2D Pos, TVector2D Velocity) {
   const TStatus reset = State.Field.Reset(State.PointsPerLine, State.LineCount, State.NodeInterval,
-                                          TProgramState::FieldLineLength, start, StartVelocity(),
+                                          TProgramState::FieldLineLength, Pos, Velocity,
                                           State.LightAberration, State.TrackEmissionPoint);
   assert(reset.IsOk());
   (void)reset;
-  return start;
 }
 
 void TSimulationDriver::StartSteady() {
@@ -188,12 +203,7 @@ void TSimulationDriver::StartSteady() {
   const int32_t history = State.PointsPerLine - 1;  // ticks; rows 0..PointsPerLine - 1
   const int32_t first = ((-history % period) + period) % period;
   const TPathStep& e = State.Trajectory.Path.Steps[static_cast<size_t>(first)];
-  const TStatus reset = State.Field.Reset(State.PointsPerLine, State.LineCount, State.NodeInterval,
-                                          TProgramState::FieldLineLength, TVector2D{e.X, e.Y},
-                                          TVector2D{e.Speed * e.DirX, e.Speed * e.DirY},
-                                          State.LightAberration, State.TrackEmissionPoint);
-  assert(reset.IsOk());
-  (void)reset;
+  ResetUniform(TVector2D{e.X, e.Y}, TVector2D{e.Speed * e.DirX, e.Speed * e.DirY});
   // The reset's field is that of the entry's own velocity: CopyPathEntry
   // gives Beta and BetaDir exactly as the tick's playback does.
   CopyPathEntry(first);
@@ -206,6 +216,43 @@ void TSimulationDriver::StartSteady() {
   State.PathIndex = 0;
   State.ElapsedTicks = 0;
   MovedSinceReset = true;
+}
+
+std::optional<TVector2D> TSimulationDriver::StartOnOrbit() {
+  // The undulator's orbit continued back in time: its first period repeated
+  // behind itself, a period's drift further back each time, sampled as the
+  // table is. The charge starts on the first entry of the first period, and
+  // its history is played into the grid row by row through the emission of
+  // the tick, oldest first, as StartSteady plays a loop.
+  const TPath& path = State.Trajectory.Path;
+  const int32_t history = State.PointsPerLine - 1;
+  const double speed = path.Steps[0].Speed;
+  TPeriodicHistory before;
+  if (!PeriodicHistory(path, speed * State.Field.TimeStep, speed, history, before)) {
+    return std::nullopt;  // no entry on the periods: the start from uniform motion
+  }
+  const auto place = [this](const TPathStep& e) {
+    TFieldSimulation& sim = State.Field;
+    sim.Pos = TVector2D{e.X, e.Y};
+    sim.BetaDir = TVector2D{e.DirX, e.DirY};
+    sim.Beta = e.Speed;
+  };
+  const TPathStep& oldest = before.Before.front();
+  ResetUniform(TVector2D{oldest.X, oldest.Y},
+               TVector2D{oldest.Speed * oldest.DirX, oldest.Speed * oldest.DirY});
+  place(oldest);
+  for (size_t k = 1; k < before.Before.size(); ++k) {
+    place(before.Before[k]);
+    EmitRow();
+  }
+  State.PathIndex = before.StartEntry;
+  CopyPathEntry(before.StartEntry);
+  EmitRow();
+  const TPathStep& last = before.Before.back();
+  VelocityBefore = TVector2D{last.Speed * last.DirX, last.Speed * last.DirY};
+  State.ElapsedTicks = 0;
+  MovedSinceReset = true;
+  return TVector2D{State.Field.Pos.X, State.Field.Pos.Y};
 }
 
 TStatus TSimulationDriver::SelectTrajectory(TTrajectoryKind kind) {
@@ -292,7 +339,9 @@ TVector2D TSimulationDriver::Acceleration() const {
       State.Field.Beta == 0.0) {
     return TVector2D{};  // resting at the end
   }
-  const TVector2D before = PlayedVelocity(State.PathIndex - 1);
+  // Just after the start on the undulator's orbit the tick before was on
+  // the orbit's history, not on the lead-in.
+  const TVector2D before = VelocityBefore ? *VelocityBefore : PlayedVelocity(State.PathIndex - 1);
   const TVector2D after = PlayedVelocity(State.PathIndex + 1);
   const double perTime = 0.5 * State.Field.InvTimeStep;
   return TVector2D{(after.X - before.X) * perTime, (after.Y - before.Y) * perTime};

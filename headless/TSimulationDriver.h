@@ -59,11 +59,15 @@ class TSimulationDriver {
   // as the animation (aberration, Thomas precession, nodes inside fast
   // ticks), so that every row is what a run along the path emits; only the
   // oldest row starts from uniform motion, and it is the far end's. The
-  // charge is then at entry 0, moving, and already accelerated.
+  // charge is then at entry 0, moving, and already accelerated. On the
+  // undulator the steady start is that of a charge that has always been on
+  // its orbit: the first period continued back for ever (PeriodicHistory),
+  // the charge at the first entry of the first period, the lead-in left out.
   TVector2D Reset();
 
   // Whether the current trajectory is a closed path that loops (circle,
-  // racetrack, dipole) with a table to play, and whether a reset now starts
+  // racetrack, dipole) or has periods that repeat (an undulator of one
+  // period or more) with a table to play, and whether a reset now starts
   // the charge already on it (StartOnPath as well).
   bool PathRepeats() const;
   bool StartsOnPath() const;
@@ -99,8 +103,16 @@ class TSimulationDriver {
   void DragStep(TVector2D cursor);
   // The steady start of Reset, on a path for which StartsOnPath holds.
   void StartSteady();
+  // The steady start on the undulator's orbit; no value (and nothing done)
+  // when no entry of the path lies on its periods.
+  std::optional<TVector2D> StartOnOrbit();
+  // The field of uniform motion at Pos with Velocity.
+  void ResetUniform(TVector2D Pos, TVector2D Velocity);
 
   TProgramState& State;
   TVector2D MouseAcceleration;   // change of the mouse velocity over the last tick, per unit time
   bool MovedSinceReset = false;  // a tick has moved the particle since the last reset
+  // The velocity of the tick before, when it is no entry of the table (the
+  // orbit's history after a steady start on the undulator).
+  std::optional<TVector2D> VelocityBefore;
 };

@@ -25,4 +25,9 @@ struct TPath {
   std::vector<TBezierSegment> Segments;
   int32_t StepCount = 0;  // entries of Steps
   std::vector<TPathStep> Steps;
+  // One period of a motion that repeats while it drifts (the undulator's
+  // wiggle): PeriodSegmentCount segments from PeriodFirstSegment on, the
+  // same shape as every period after it. 0 segments when the path has none.
+  int32_t PeriodFirstSegment = 0;
+  int32_t PeriodSegmentCount = 0;
 };

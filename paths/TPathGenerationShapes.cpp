@@ -78,6 +78,7 @@ TStatus TPathGeneration::GenerateLine(double StartX, double StopX) {
   }
   Path.PathKind = TTrajectoryKind::Line;
   Path.Closed = false;
+  Path.PeriodFirstSegment = Path.PeriodSegmentCount = 0;
   Path.SegmentCount = 1;
   Path.Segments.assign(1, MakeStraightSegment({StartX, 0.0}, {StopX, 0.0}));
   return TStatus::Ok();
@@ -95,6 +96,7 @@ TStatus TPathGeneration::GenerateCircle(double Cx, double Cy, double R) {
   const std::array<TBezierSegment, 4> Q = QuarterCircles(Cx, Cy, R);
   Path.PathKind = TTrajectoryKind::Circle;
   Path.Closed = true;
+  Path.PeriodFirstSegment = Path.PeriodSegmentCount = 0;
   Path.SegmentCount = 4;
   Path.Segments.assign(Q.begin(), Q.end());
   return TStatus::Ok();
@@ -113,6 +115,7 @@ TStatus TPathGeneration::GenerateRacetrack(double R, double L) {
   const double Half = L / 2.0;
   Path.PathKind = TTrajectoryKind::Racetrack;
   Path.Closed = true;
+  Path.PeriodFirstSegment = Path.PeriodSegmentCount = 0;
   Path.SegmentCount = 6;
   // Up the right bend, left along the top, round the left bend, right along
   // the bottom, up the lower half of the right bend back to (L/2 + R, 0).
@@ -145,6 +148,7 @@ TStatus TPathGeneration::GenerateBending(double R, double AngleDeg) {
 
   Path.PathKind = TTrajectoryKind::Bending;
   Path.Closed = false;
+  Path.PeriodFirstSegment = Path.PeriodSegmentCount = 0;
   Path.SegmentCount = 3;
   Path.Segments = {MakeStraightSegment({LeadInStartX, 0.0}, ArcStart), Arc,
                    MakeStraightSegment(ArcEnd, ExitEnd)};
@@ -220,5 +224,8 @@ TStatus TPathGeneration::GenerateUndulator(int32_t N, double Amplitude, double P
   Path.Closed = false;
   Path.SegmentCount = static_cast<int32_t>(Segments.size());
   Path.Segments = std::move(Segments);
+  // The first period follows the lead-in; every period has its shape.
+  Path.PeriodFirstSegment = N > 0 ? 1 : 0;
+  Path.PeriodSegmentCount = N > 0 ? 2 * Pieces : 0;
   return TStatus::Ok();
 }

@@ -1026,8 +1026,8 @@ je Feldlinie</translation>
         <translation>Start:</translation>
     </message>
     <message>
-        <source>On a circle, racetrack or dipole the charge can start as if it had always been on its path: no pulse from the start.</source>
-        <translation>Auf Kreis, Rennbahn oder Dipol kann die Ladung starten, als wäre sie immer schon auf ihrer Bahn gewesen: kein Puls vom Start.</translation>
+        <source>On a circle, racetrack or dipole, and in an undulator&apos;s periods, the charge can start as if it had always been on its path: no pulse from the start.</source>
+        <translation>Auf Kreis, Rennbahn oder Dipol und in den Perioden eines Undulators kann die Ladung starten, als wäre sie immer schon auf ihrer Bahn gewesen: kein Puls vom Start.</translation>
     </message>
 </context>
 <context>

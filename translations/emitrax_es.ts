@@ -1026,8 +1026,8 @@ por línea de campo</translation>
         <translation>Inicio:</translation>
     </message>
     <message>
-        <source>On a circle, racetrack or dipole the charge can start as if it had always been on its path: no pulse from the start.</source>
-        <translation>En un círculo, una pista de carreras o un dipolo la carga puede empezar como si siempre hubiera estado en su trayectoria: sin pulso de arranque.</translation>
+        <source>On a circle, racetrack or dipole, and in an undulator&apos;s periods, the charge can start as if it had always been on its path: no pulse from the start.</source>
+        <translation>En un círculo, una pista de carreras, un dipolo o los períodos de un ondulador la carga puede empezar como si siempre hubiera estado en su trayectoria: sin pulso de arranque.</translation>
     </message>
 </context>
 <context>

@@ -1026,8 +1026,8 @@ par ligne de champ</translation>
         <translation>Départ :</translation>
     </message>
     <message>
-        <source>On a circle, racetrack or dipole the charge can start as if it had always been on its path: no pulse from the start.</source>
-        <translation>Sur un cercle, un hippodrome ou un dipôle, la charge peut partir comme si elle avait toujours été sur sa trajectoire : pas d’impulsion de départ.</translation>
+        <source>On a circle, racetrack or dipole, and in an undulator&apos;s periods, the charge can start as if it had always been on its path: no pulse from the start.</source>
+        <translation>Sur un cercle, un hippodrome, un dipôle ou dans les périodes d’un onduleur, la charge peut partir comme si elle avait toujours été sur sa trajectoire : pas d’impulsion de départ.</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,9 @@
 
 #include "TGuideDlg.h"
 #include "TMainMenu.h"
+#include "TPatternWindow.h"
 #include "TReadout.h"
+#include "TWindowPlacement.h"
 #include "TestWindow.h"
 
 class LectureTest : public QObject {
@@ -327,6 +329,65 @@ class LectureTest : public QObject {
     QCOMPARE(indicator()->text(), QString("1 / 3"));
     QCOMPARE(State->TrajectoryKind, TTrajectoryKind::Circle);
     QCOMPARE(Window.Errors.size(), 2);  // the bad one again on the way back
+  }
+
+  // The auxiliary windows a set-up names open where it says, close, or
+  // stay as they are when it names none; a place beyond the screen is
+  // brought onto it; a saved set-up names every window as it stands.
+  void aLectureStepOpensMovesAndClosesTheWindows() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto put = [&folder](const char* name, const char* text) { Put(folder, name, text); };
+    put("1.emitrax", "--trajectory circle\n--window zoom@40,60,320x200\n--window pattern@closed\n");
+    put("2.emitrax",
+        "--trajectory dipole\n--window pattern@300,100,260x240\n--window zoom@closed\n");
+    put("3.emitrax", "--trajectory circle\n");
+    put("4.emitrax", "--window pattern@5000,-5000,260x240\n--window zoom\n");
+    QWidget* zoom = Form->findChild<QWidget*>("ZoomView");
+    QWidget* pattern = Form->PatternWindow;
+    QVERIFY(zoom != nullptr && pattern != nullptr);
+    Form->OnShowPowerPattern();
+    QVERIFY(pattern->isVisible());
+    const auto placed = [](QWidget* w, QRect where) {
+      return w->isVisible() && w->pos() == where.topLeft() && w->size() == where.size();
+    };
+
+    QVERIFY(Form->OpenLecture(folder.path()));
+    QTRY_VERIFY(placed(zoom, QRect(40, 60, 320, 200)));
+    QVERIFY(!pattern->isVisible());
+
+    Form->Menu->NextSetupAction->trigger();
+    QTRY_VERIFY(placed(pattern, QRect(300, 100, 260, 240)));
+    QVERIFY(!zoom->isVisible());
+
+    // A set-up without window lines leaves them as they are.
+    Form->Menu->NextSetupAction->trigger();
+    QCOMPARE(State->TrajectoryKind, TTrajectoryKind::Circle);
+    QTest::qWait(20);
+    QVERIFY(placed(pattern, QRect(300, 100, 260, 240)));
+    QVERIFY(!zoom->isVisible());
+
+    Form->Menu->NextSetupAction->trigger();
+    QTRY_VERIFY(zoom->isVisible());
+    const QRect area = TWindowPlacement::AvailableArea(pattern);
+    QTRY_VERIFY(area.contains(pattern->frameGeometry()));
+    QCOMPARE(pattern->size(), QSize(260, 240));
+
+    // Back to the first: the zoomed view where that set-up has it.
+    for (int k = 0; k < 3; ++k) Form->Menu->PreviousSetupAction->trigger();
+    QTRY_VERIFY(placed(zoom, QRect(40, 60, 320, 200)));
+    QVERIFY(!pattern->isVisible());
+    QCOMPARE(Window.Errors.size(), 0);
+
+    // Saved, the set-up names both windows as they stand now.
+    zoom->move(70, 90);
+    const QString saved = folder.filePath("saved.emitrax");
+    QVERIFY(Form->SaveSetup(saved));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains("\n--window zoom@70,90,320x200\n--window pattern@closed\n"),
+             qPrintable(text));
   }
 
   // A list file gives its own order; what holds no lecture is refused by

@@ -511,16 +511,19 @@ TEST(CommandLine, StartReachesTheResetOrIsRefusedWithWhatIsAccepted) {
       {{"--trajectory", "circle", "--start", "uniform"}, false, false},
       {{"--trajectory", "circle", "--start=steady"}, true, true},
       {{"--trajectory", "dipole", "--start", "steady"}, true, true},
+      // The undulator's charge starts on its first period, past the lead-in.
+      {{"--trajectory", "undulator", "--start", "steady"}, true, true},
       // A path that does not repeat starts from uniform motion whatever is asked.
       {{"--trajectory", "line", "--start", "steady"}, true, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args.back());
+    SCOPED_TRACE(c.args[1] + " " + c.args.back());
     Applied a(c.args);
     ASSERT_TRUE(a.status);
     EXPECT_EQ(a.state.StartOnPath, c.onPath);
     EXPECT_EQ(VecLength(a.driver.Acceleration()) > 0.0, c.accelerated);
-    EXPECT_EQ(a.state.PathIndex, 0);
+    const bool onPeriods = c.accelerated && a.state.TrajectoryKind == TTrajectoryKind::Undulator;
+    EXPECT_EQ(a.state.PathIndex > 0, onPeriods);
   }
   const TCommandLine bad = Parse({"--start", "always"});
   ASSERT_EQ(bad.Action(), TAction::Error);

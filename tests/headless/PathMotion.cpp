@@ -209,7 +209,7 @@ struct TUndulatorTable {
 }  // namespace
 
 TTrajectory UndulatorMotion(int Periods, double MaxAngle, double PeriodLength, double Scale,
-                            int StepCount, double TimeStep) {
+                            int StepCount, double TimeStep, bool SteadyBefore) {
   auto table = std::make_shared<const TUndulatorTable>(Periods, MaxAngle, PeriodLength);
   constexpr double LeadIn = 0.2;  // from x = -1 to -0.8
   const double leadOut = 1.0 - (-0.8 + Periods * PeriodLength);
@@ -220,7 +220,15 @@ TTrajectory UndulatorMotion(int Periods, double MaxAngle, double PeriodLength, d
     const double s = (step * (Tau / TimeStep + 1.0)) / Scale;  // unscaled arc length
     TMotion m;
     TVector2D p, d{1.0, 0.0};
-    if (s < LeadIn) {
+    if (s < LeadIn && SteadyBefore) {
+      // The first period, Back periods before the wiggler's start.
+      const double period = table->Length / Periods;
+      const double back = std::ceil((LeadIn - s) / period);
+      table->At(s - LeadIn + back * period, p, d);
+      const double kappa = table->S * table->K * std::cos(table->K * p.X) / Scale;
+      m.Accel = {-speed * speed * kappa * d.Y, speed * speed * kappa * d.X};
+      p.X -= 0.8 + back * PeriodLength;
+    } else if (s < LeadIn) {
       p = {-1.0 + s, 0.0};
     } else if (s > LeadIn + table->Length) {
       p = {-0.8 + Periods * PeriodLength + (s - LeadIn - table->Length), 0.0};

@@ -32,6 +32,9 @@ double SegmentLength(const TBezierSegment& Segment);
 // the program. Scale is the sampling's shrink of the path (its start lies at
 // x = -Scale) and StepCount the table's length: the charge covers the whole
 // orbit in StepCount - 1 equal steps, one per TimeStep, entry 0 at time 0
-// one step past the start, and moves straight on outside it.
+// one step past the start, and moves straight on outside it. With
+// SteadyBefore the lead-in is no part of the motion: before x = -0.8 the
+// charge was on the orbit all along, its first period repeated backwards,
+// each repetition one period further back along x.
 TTrajectory UndulatorMotion(int Periods, double MaxAngle, double PeriodLength, double Scale,
-                            int StepCount, double TimeStep);
+                            int StepCount, double TimeStep, bool SteadyBefore = false);

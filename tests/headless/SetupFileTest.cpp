@@ -36,6 +36,7 @@ struct TSetupFields {
   TFieldStrength Strength;
   double ScaleM;
   int32_t GridRows, GridColumns;
+  std::vector<TToolWindowEntry> Windows;
 };
 
 TSetupFields Fields(const TProgramState& s) {
@@ -60,7 +61,8 @@ TSetupFields Fields(const TProgramState& s) {
           s.Layers.FieldStrength,
           s.ScaleUnit.MetresPerUnit,
           s.Field.GridPointsPerLine(),
-          s.Field.GridLineCount()};
+          s.Field.GridLineCount(),
+          s.ToolWindows};
 }
 
 void ExpectSame(const TSetupFields& a, const TSetupFields& b) {
@@ -103,6 +105,7 @@ void ExpectSame(const TSetupFields& a, const TSetupFields& b) {
               1e-12 * a.Presets.Undulator.PeakField);
   EXPECT_EQ(a.GridRows, b.GridRows);
   EXPECT_EQ(a.GridColumns, b.GridColumns);
+  EXPECT_TRUE(a.Windows == b.Windows);
 }
 
 // A program state with a driver, as the window has them.
@@ -179,7 +182,11 @@ TEST(SetupFile, OpensToTheStateItWasSavedFrom) {
                              "--field-strength",
                              "radiation",
                              "--scale-unit",
-                             "2.5cm"}) {
+                             "2.5cm",
+                             "--window",
+                             "pattern@-8,40,310x290",
+                             "--window",
+                             "zoom@closed"}) {
       args.push_back(more);
     }
     const TCommandLine line = TCommandLine::Parse(args);
@@ -263,6 +270,17 @@ TEST(SetupFile, RefusesABadFileByLineAndChangesNothing) {
       {"circle radius 0.3\n", "line 1: \"circle radius 0.3\" is not an option"},
       {"--lines 10\n--lines 12\n", "line 2: option --lines is given twice (first on line 1)"},
       {"--circle-radius 0.3\n", "belongs to the circle trajectory"},
+      {"--wavefronts\n--window lens@10,10,200x100\n",
+       "line 2: option --window: there is no window \"lens\"; expected NAME, NAME@X,Y,WxH "
+       "(pixels) or NAME@closed, NAME zoom (the zoomed view)"},
+      {"--window zoom@10,10\n", "line 1: option --window: \"zoom@10,10\" is not a window's place"},
+      {"--window zoom@10,10,200x\n", "line 1: option --window: \"zoom@10,10,200x\" is not"},
+      {"--window pattern@opened\n", "line 1: option --window: \"pattern@opened\" is not"},
+      {"--window zoom@10,10,0x100\n", "line 1: option --window: zoom@10,10,0x100 is out of range"},
+      {"--window zoom@-100001,0,200x100\n",
+       "line 1: option --window: zoom@-100001,0,200x100 is out"},
+      {"--window zoom@1,2,3x4\n--wavefronts\n--window zoom@closed\n",
+       "line 3: option --window: the window zoom is given twice"},
       // Each line is fine; the model is refused only when it is built.
       {"--points 4000000\n--lines 400\n", "4000000"},
   };
@@ -280,6 +298,45 @@ TEST(SetupFile, RefusesABadFileByLineAndChangesNothing) {
     ExpectSame(Fields(program.State), before);
     EXPECT_EQ(program.State.Trajectory.Path.StepCount, pathBefore.StepCount);
   }
+}
+
+// The auxiliary windows' entries come back from a saved set-up as they were
+// written, in their order; a set-up that names no window names none, so the
+// windows are left as they are.
+TEST(SetupFile, KeepsTheAuxiliaryWindowsEntries) {
+  using TPlace = TWindowPlace;
+  const std::vector<TToolWindowEntry> cases[] = {
+      {},
+      {{"zoom", true, std::nullopt}},
+      {{"pattern", false, std::nullopt}, {"zoom", true, TPlace{12, -30, 400, 250}}},
+      {{"zoom", true, TPlace{-100000, 100000, 1, 100000}},
+       {"pattern", true, TPlace{0, 0, 300, 300}}},
+  };
+  for (const auto& windows : cases) {
+    SCOPED_TRACE(windows.size());
+    TProgram saved;
+    saved.State.ToolWindows = windows;
+    const std::string text = TSetupFile::Text(saved.State);
+    TProgram opened;
+    ASSERT_TRUE(opened.Open("--window zoom@5,5,100x100\n"));
+    ASSERT_EQ(opened.State.ToolWindows.size(), 1u);
+    ASSERT_TRUE(opened.Open(text)) << text;
+    EXPECT_TRUE(opened.State.ToolWindows == windows) << text;
+  }
+  // The lines as written, readable by a person and by the command line.
+  TProgram saved;
+  saved.State.ToolWindows = {{"zoom", true, TWindowPlace{12, -30, 400, 250}},
+                             {"pattern", false, std::nullopt}};
+  const std::string text = TSetupFile::Text(saved.State);
+  EXPECT_NE(text.find("\n--window zoom@12,-30,400x250\n--window pattern@closed\n"),
+            std::string::npos)
+      << text;
+  const TCommandLine line =
+      TCommandLine::Parse({"--window", "pattern", "--window=zoom@12,-30,400x250"});
+  ASSERT_EQ(line.Action(), TCommandLine::TAction::Window) << line.ErrorText();
+  EXPECT_TRUE(line.ToolWindows() ==
+              (std::vector<TToolWindowEntry>{{"pattern", true, std::nullopt},
+                                             {"zoom", true, TWindowPlace{12, -30, 400, 250}}}));
 }
 
 TEST(SetupFile, ReadRefusesFilesThatAreNoSetup) {

@@ -14,6 +14,7 @@
 
 #include "PathMotion.h"
 #include "TSimulationDriver.h"
+#include "TUndulatorChange.h"
 
 namespace {
 
@@ -155,19 +156,149 @@ TEST(SteadyStart, FollowsTheExactFieldFromTheFirstFrame) {
 }
 
 // Paths that do not repeat, and the mouse, start from uniform motion even
-// when the start on the path is asked for: nothing to repeat.
+// when the start on the path is asked for: nothing to repeat. An undulator
+// of no periods is a straight line.
 TEST(SteadyStart, OpenPathsStartFromUniformMotion) {
   for (const TTrajectoryKind kind : {TTrajectoryKind::Mouse, TTrajectoryKind::Line,
                                      TTrajectoryKind::Undulator, TTrajectoryKind::Bending}) {
     SCOPED_TRACE(TrajectoryKindName(kind));
-    const TProgram asked(kind, true, true);
-    const TProgram plain(kind, false, true);
-    EXPECT_FALSE(asked.Driver.StartsOnPath());
+    const auto program = [kind](bool StartOnPath) {
+      auto p = std::make_unique<TProgram>(TTrajectoryKind::Mouse, StartOnPath, true);
+      p->State.Presets.Undulator.PeriodCount = 0;
+      if (kind != TTrajectoryKind::Mouse) {
+        EXPECT_TRUE(p->Driver.SelectTrajectory(kind).IsOk());
+      }
+      p->Driver.Reset();
+      return p;
+    };
+    const auto asked = program(true);
+    const auto plain = program(false);
+    EXPECT_FALSE(asked->Driver.StartsOnPath());
+    EXPECT_EQ(asked->State.PathIndex, 0);
     for (int r = 0; r < 200; r += 7) {
-      EXPECT_EQ(asked.State.Field.NodePos(r, 3).X, plain.State.Field.NodePos(r, 3).X);
-      EXPECT_EQ(asked.State.Field.NodePos(r, 3).Y, plain.State.Field.NodePos(r, 3).Y);
+      EXPECT_EQ(asked->State.Field.NodePos(r, 3).X, plain->State.Field.NodePos(r, 3).X);
+      EXPECT_EQ(asked->State.Field.NodePos(r, 3).Y, plain->State.Field.NodePos(r, 3).Y);
     }
-    EXPECT_EQ(VecLength(asked.Driver.Acceleration()), 0.0);
+    EXPECT_EQ(VecLength(asked->Driver.Acceleration()), 0.0);
+  }
+}
+
+// The undulators of the steady start: the start-up one, a strong one near
+// the wave speed, and one of short periods on a finer model.
+struct TUndulatorCase {
+  const char* Name;
+  double Beta, K, PeriodLength;  // K 0: the start-up undulator
+  int PointsPerLine;
+};
+constexpr TUndulatorCase Undulators[] = {{"start-up", 0.0, 0.0, 0.0, 200},
+                                         {"K 2 at 0.99", 0.99, 2.0, 0.0, 200},
+                                         {"short periods", 0.9, 1.0, 0.15, 400}};
+
+struct TUndulatorRun {
+  std::unique_ptr<TProgram> Program;
+  TTrajectory Motion;  // the steady orbit, time 0 at the reset
+
+  TUndulatorRun(const TUndulatorCase& c, bool StartOnPath) {
+    Program =
+        std::make_unique<TProgram>(TTrajectoryKind::Mouse, StartOnPath, true, c.PointsPerLine);
+    TProgramState& state = Program->State;
+    TUndulatorParams& und = state.Presets.Undulator;
+    if (c.PeriodLength > 0.0) und.PeriodLength = c.PeriodLength;
+    if (c.K > 0.0) {
+      und.Beta = c.Beta;
+      und.K = c.K;
+      EXPECT_TRUE(UndulatorBetaChanged(und).Status.IsOk());
+      EXPECT_TRUE(UndulatorKChanged(und).Status.IsOk());
+    }
+    EXPECT_TRUE(Program->Driver.SelectTrajectory(TTrajectoryKind::Undulator).IsOk());
+    Program->Driver.Reset();
+    const TPath& path = state.Trajectory.Path;
+    const double dt = state.Field.TimeStep;
+    // The law's motion puts entry k at time k dt; the steady start puts the
+    // charge on the first entry of the first period at time 0.
+    const TTrajectory law = UndulatorMotion(und.PeriodCount, und.MaxAngle, und.PeriodLength,
+                                            -path.Segments[0].P0.X, path.StepCount, dt, true);
+    const double shift = StartOnPath ? state.PathIndex * dt : 0.0;
+    Motion = [law, shift](double Tau) { return law(Tau + shift); };
+  }
+};
+
+// The rows of the steady start were emitted where the undulator's law, its
+// orbit continued back in time, had the charge at their instants: from the
+// charge now, at the first period's trough, back over a line length of
+// periods before it.
+TEST(SteadyStart, TheUndulatorsHistoryIsItsOrbitContinuedBack) {
+  for (const TUndulatorCase& c : Undulators) {
+    SCOPED_TRACE(c.Name);
+    const TUndulatorRun run(c, true);
+    const TProgramState& state = run.Program->State;
+    const double dt = state.Field.TimeStep;
+    const double step = state.Presets.Undulator.Beta * dt;
+    ASSERT_TRUE(run.Program->Driver.StartsOnPath());
+    // On the wiggle, not on the lead-in: at most one step past its start.
+    const TPathStep& now = state.Trajectory.Path.Steps[static_cast<size_t>(state.PathIndex)];
+    EXPECT_GE(now.X, state.Trajectory.Path.Segments[1].P0.X);
+    EXPECT_LT(now.X, state.Trajectory.Path.Segments[1].P0.X + step);
+    double worst = 0.0, lowest = 0.0;
+    for (int r = 0; r < state.PointsPerLine; ++r) {
+      const TVector2D p = state.Field.RowCharge(r).Pos;
+      const TMotion m = run.Motion(-r * dt);
+      worst = std::max(worst, std::hypot(p.X - m.Pos.X, p.Y - m.Pos.Y));
+      lowest = std::min(lowest, p.X);
+    }
+    std::printf("steady undulator %-13s: rows against the law's orbit within %.1e of a step\n",
+                c.Name, worst / step);
+    EXPECT_LT(worst, 1e-3 * step);
+    // A line length back along the orbit, far behind the plot's left edge.
+    EXPECT_LT(lowest, -1.5);
+    // Accelerated at once: the trough is where the orbit bends most.
+    const TMotion m = run.Motion(0.0);
+    const TVector2D a = run.Program->Driver.Acceleration();
+    EXPECT_NEAR(a.Y, m.Accel.Y, 0.05 * VecLength(m.Accel));
+  }
+}
+
+// The first frame of the steady undulator against the exact field of the
+// orbit that has always been followed, beside the same frame a little later
+// and beside the start from uniform motion when its charge has reached the
+// same place (whose older rows hold the lead-in instead of the orbit).
+TEST(SteadyStart, TheUndulatorFollowsTheExactFieldFromTheFirstFrame) {
+  for (const TUndulatorCase& c : Undulators) {
+    SCOPED_TRACE(c.Name);
+    const TUndulatorRun steady(c, true);
+    TUndulatorRun later(c, true);
+    TUndulatorRun uniform(c, false);
+    const TProgramState& state = steady.Program->State;
+    const int rows = state.PointsPerLine;
+    const double dt = state.Field.TimeStep;
+    const int ticks = rows / 2;
+    for (int k = 0; k < ticks; ++k) ASSERT_FALSE(later.Program->Driver.Tick().Restarted);
+    for (int k = 0; k < state.PathIndex; ++k) uniform.Program->Driver.Tick();
+    const TTrajectory& motion = steady.Motion;
+    // Chord by chord, and as the lines are joined: behind a charge near the
+    // wave speed a line turns sharply within a chord, which only the joined
+    // lines follow (as on the circle above).
+    for (const bool joined : {false, true}) {
+      const auto errors = [&](const TFieldSimulation& Field, double T) {
+        return StatsOf(joined ? LineChordAngles(Field, motion, T, rows, 100.0)
+                              : ChordAngles(Field, motion, T, rows, 100.0));
+      };
+      const TAngleStats first = errors(state.Field, 0.0);
+      const TAngleStats onward = errors(later.Program->State.Field, ticks * dt);
+      const TAngleStats lead = errors(uniform.Program->State.Field, 0.0);
+      std::printf(
+          "steady undulator %-13s %s: first frame median %.4f p95 %.3f deg; %d ticks on %.4f / "
+          "%.3f; from uniform motion %.2f / %.2f\n",
+          c.Name, joined ? "joined" : "chords", first.MedianDeg, first.P95Deg, ticks,
+          onward.MedianDeg, onward.P95Deg, lead.MedianDeg, lead.P95Deg);
+      ASSERT_GT(first.Count, 5000);
+      EXPECT_LT(first.MedianDeg, 1.25 * onward.MedianDeg + 0.01);
+      EXPECT_LT(first.P95Deg, 1.25 * onward.P95Deg + 0.05);
+      EXPECT_GT(lead.MedianDeg, 10.0 * first.MedianDeg + 1.0);
+      if (joined) {
+        EXPECT_LT(first.MedianDeg, 0.3);
+      }
+    }
   }
 }
 
