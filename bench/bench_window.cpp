@@ -12,7 +12,8 @@
 //   and off; and the default model's circle at beta 0.99, whose fast-turning
 //   lines get nodes inside the tick; and the default model in the
 //   presentation mode (3-pixel lines on the 1920-pixel chart), against the
-//   1-pixel tick of the same run.
+//   1-pixel tick of the same run; and the default model with the Field
+//   Monitor open on four probes, against the same model without it.
 // - Tick+frame: the same model's driver tick plus the main frame composed and
 //   rasterized into a 1920 x 1080 image without any window: what bench_render
 //   measures, here in the same run so the ratios share the machine's load.
@@ -56,7 +57,8 @@ enum TBenchModel : int64_t {
   LargestModel = 1,
   LargestNoPrecession = 2,
   FastCircle = 3,
-  DefaultPresentation = 4
+  DefaultPresentation = 4,
+  DefaultMonitor = 5
 };
 
 bool IsLargest(TBenchModel Model) {
@@ -137,6 +139,12 @@ TWindowScene& WindowScene(TBenchModel Scene) {
   SetUpScene(slot->Program, form.Driver, Scene);
   form.OnReset();
   StartField(slot->Program, form.Driver);
+  if (Scene == DefaultMonitor) {
+    // Four probes spread over the plot, two of them in the beam's plane.
+    slot->Program.Probes = {{0.8, 0.1}, {-0.5, 0.45}, {0.05, -0.5}, {-0.9, -0.2}};
+    form.OnShowFieldMonitor();
+    QCoreApplication::processEvents();
+  }
   if (IsLargest(Scene)) {
     form.ZoomView->show();
     form.OnShowPowerPattern();
@@ -211,6 +219,7 @@ BENCHMARK(BM_WindowTick)
     ->Arg(LargestNoPrecession)
     ->Arg(FastCircle)
     ->Arg(DefaultPresentation)
+    ->Arg(DefaultMonitor)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
@@ -258,6 +267,11 @@ void PrintRatios(const TMedianReporter& Reporter) {
   if (slow != nullptr && wide != nullptr) {
     std::printf("presentation (3-pixel lines) / 1-pixel, default model, window tick: %.2f\n",
                 wide->Real / slow->Real);
+  }
+  const TMedianReporter::TTimes* monitor = Reporter.Find("BM_WindowTick", "5");
+  if (slow != nullptr && monitor != nullptr) {
+    std::printf("Field Monitor open, four probes / closed, default model, window tick: %.3f\n",
+                monitor->Real / slow->Real);
   }
 }
 
