@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStaticText>
 
 #include "ChartStyle.h"
 #include "FrameFromPlot.h"
@@ -401,6 +402,14 @@ void TFieldChart::PaintProbes(QPainter& painter) const {
   font.setBold(true);
   font.setPixelSize(static_cast<int>(std::lround(2.0 * radius)));
   painter.setFont(font);
+  // The numbers are laid out once (QStaticText): a text laid out anew on
+  // every frame costs more than the rings.
+  if (ProbeNumbers.empty()) {
+    for (int k = 1; k <= 4; ++k) {
+      ProbeNumbers.emplace_back(QString::number(k));
+      ProbeNumbers.back().setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+  }
   for (size_t k = 0; k < State.Probes.size(); ++k) {
     const QPointF at = ModelToPixel(State.Probes[k]);
     const QColor ink = ToQColor(ProbeColour(k, Colours));
@@ -416,7 +425,8 @@ void TFieldChart::PaintProbes(QPainter& painter) const {
     painter.setBrush(ink);
     painter.drawEllipse(at, 1.5 * LineWidthPx, 1.5 * LineWidthPx);
     painter.setPen(ink);
-    painter.drawText(at + QPointF(radius + 3.0, -radius), QString::number(k + 1));
+    painter.drawStaticText(at + QPointF(radius + 2.0, -2.6 * radius),
+                           ProbeNumbers[k % ProbeNumbers.size()]);
   }
   painter.restore();
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QImage>
+#include <QStaticText>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "TColourScheme.h"
 #include "TDisplayList.h"
@@ -185,6 +187,7 @@ class TFieldChart : public TFramePlot {
   QPoint PanLast;
   bool Panning = false;
   bool DraggingMarker = false;
-  int DraggingProbe = -1;  // the probe held down with the left button
+  int DraggingProbe = -1;                         // the probe held down with the left button
+  mutable std::vector<QStaticText> ProbeNumbers;  // "1" to "4", laid out once
   bool ProbeToolOn = false;
 };

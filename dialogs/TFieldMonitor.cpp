@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,6 +20,12 @@
 #include "TWindowPlacement.h"
 
 namespace {
+
+// The chart and the readouts are drawn ten times a second, not at every
+// tick: a number that changes sixty times a second cannot be read, and a
+// chart with its texts redrawn at every tick would cost as much as the
+// main plot's whole tick.
+constexpr int DrawIntervalMs = 100;
 
 // The window's size at 96 dpi, pixels.
 constexpr int ClientWidth = 560;
@@ -101,6 +108,12 @@ TFieldMonitor::TFieldMonitor(TProgramState& state, QWidget* parent)
   BuildRows();
   for (QWidget* row : ProbeRows) layout->addWidget(row);
 
+  DrawPacer = new QTimer(this);
+  DrawPacer->setInterval(DrawIntervalMs);
+  connect(DrawPacer, &QTimer::timeout, this, [this] {
+    if (Pending) Draw();
+  });
+
   resize(TWindowPlacement::DesignedOrFitting(this, QSize(ClientWidth, ClientHeight)));
   PlaceBesideParent();
   ShowRows();
@@ -165,6 +178,10 @@ void TFieldMonitor::BuildRows() {
     auto* readout = new QLabel(row);
     readout->setObjectName("Readout");
     readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // New numbers must not lay the window out again ten times a second: the
+    // row takes the width it is given, and three lines' height.
+    readout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    readout->setMinimumHeight(3 * readout->fontMetrics().lineSpacing() + 2);
     auto* remove = new QToolButton(row);
     remove->setObjectName("RemoveProbe");
     remove->setText(tr("Remove"));
@@ -213,12 +230,14 @@ void TFieldMonitor::showEvent(QShowEvent* event) {
   }
   // Nothing was recorded while hidden: the traces start now.
   Restart();
+  DrawPacer->start();
   QWidget::showEvent(event);
 }
 
 void TFieldMonitor::hideEvent(QHideEvent* event) {
   // A click on the plot places no probe while the monitor is away.
   ProbeTool->setChecked(false);
+  DrawPacer->stop();
   QWidget::hideEvent(event);
 }
 
@@ -246,7 +265,18 @@ void TFieldMonitor::Record() {
     for (size_t k = 0; k < count; ++k) AddPoint(static_cast<int>(k), key);
     LastTick = tick;
   }
-  Scroll(tick);
+  // The oldest points go at once, so that a long run keeps one history.
+  const double span = std::max(10, State.PointsPerLine);
+  for (int k = 0; k < MaxProbes; ++k) {
+    TransverseTrace[k]->data()->removeBefore(key - span);
+    MagnitudeTrace[k]->data()->removeBefore(key - span);
+  }
+  Pending = true;
+}
+
+void TFieldMonitor::Draw() {
+  Pending = false;
+  Scroll(std::max<int64_t>(LastTick, 0));
   ShowReadouts();
 }
 
@@ -274,6 +304,7 @@ void TFieldMonitor::Restart() {
   LastTick = -1;
   ShowRows();
   Record();
+  Draw();
 }
 
 void TFieldMonitor::ClearTrace(int index) {

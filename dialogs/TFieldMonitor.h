@@ -11,6 +11,7 @@
 #include "TRetardedField.h"
 #include "TVector2D.h"
 
+class QTimer;
 class QCPAxisRect;
 class QCPGraph;
 class QCustomPlot;
@@ -34,7 +35,8 @@ struct TProgramState;
 //
 // A tool window of the main window. It does nothing while hidden: the main
 // window calls Record after a tick only while it shows, and showing it
-// starts its traces afresh.
+// starts its traces afresh. Open, a tick costs the probes' look-ups; the
+// chart and the readouts are drawn ten times a second.
 class TFieldMonitor : public QWidget {
   Q_OBJECT
 
@@ -43,9 +45,12 @@ class TFieldMonitor : public QWidget {
 
   explicit TFieldMonitor(TProgramState& state, QWidget* parent = nullptr);
 
-  // After a tick: each probe's values at the state's time join its traces,
-  // the readouts show them and the chart scrolls (redrawn once per frame).
+  // After a tick: each probe's values at the state's time join its traces.
+  // The chart and the readouts show them at the next Draw.
   void Record();
+  // Scrolls the chart to the last tick recorded and shows the readouts:
+  // ten times a second while the window shows, if anything was recorded.
+  void Draw();
   // The field restarted or the probes changed as a whole (reset, set-up):
   // empty traces, one row per probe, the values of now.
   void Restart();
@@ -110,4 +115,6 @@ class TFieldMonitor : public QWidget {
   std::array<TFieldValue, MaxProbes> Values{};
   std::array<int32_t, MaxProbes> RowHints{-1, -1, -1, -1};
   int64_t LastTick = -1;  // the tick whose values the traces end with
+  QTimer* DrawPacer = nullptr;
+  bool Pending = false;  // recorded since the last Draw
 };

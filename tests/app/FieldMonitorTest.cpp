@@ -166,6 +166,7 @@ class FieldMonitorTest : public QObject {
     Form->OnShowFieldMonitor();
     constexpr int Ticks = 417;
     for (int k = 0; k < Ticks; ++k) Form->OnTick();
+    monitor->Draw();
     const double dt = State->Field.TimeStep;
     const TTrajectory motion = PathMotion(State->Trajectory.Path, dt);
     const double T = Ticks * dt;
@@ -219,6 +220,7 @@ class FieldMonitorTest : public QObject {
     QVERIFY(monitor->AddProbe({2.5, 0.0}));
     QVERIFY(monitor->AddProbe({0.5, 0.0}));
     Form->OnTick();
+    monitor->Draw();
     QCOMPARE(monitor->Shown(0).Known, TFieldKnown::BeforeHistory);
     QVERIFY2(monitor->Readouts[0]->text().contains("before the recorded history"),
              qPrintable(monitor->Readouts[0]->text()));
@@ -244,6 +246,9 @@ class FieldMonitorTest : public QObject {
     QVERIFY(monitor->Readouts[1]->text().startsWith("Probe 2 at (-0.500, 0.100)"));
     for (int k = 0; k < 5; ++k) Form->OnTick();
     QCOMPARE(monitor->TransverseTrace[1]->data()->size(), 6);
+    // The chart follows on its own, at its pace.
+    QTRY_COMPARE(monitor->Chart->axisRect(0)->axis(QCPAxis::atBottom)->range().upper,
+                 static_cast<double>(State->ElapsedTicks));
     Form->OnReset();
     QCOMPARE(monitor->TransverseTrace[1]->data()->size(), 1);
     // Closed, it records nothing.
