@@ -29,7 +29,7 @@ constexpr int DrawIntervalMs = 100;
 
 // The window's size at 96 dpi, pixels.
 constexpr int ClientWidth = 560;
-constexpr int ClientHeight = 480;
+constexpr int ClientHeight = 600;
 
 QString Q(const std::string& Text) {
   return QString::fromStdString(Text);
@@ -179,9 +179,9 @@ void TFieldMonitor::BuildRows() {
     readout->setObjectName("Readout");
     readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // New numbers must not lay the window out again ten times a second: the
-    // row takes the width it is given, and three lines' height.
+    // row takes the width it is given, and four lines' height.
     readout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    readout->setMinimumHeight(3 * readout->fontMetrics().lineSpacing() + 2);
+    readout->setMinimumHeight(4 * readout->fontMetrics().lineSpacing() + 2);
     auto* remove = new QToolButton(row);
     remove->setObjectName("RemoveProbe");
     remove->setText(tr("Remove"));
@@ -376,17 +376,19 @@ QString TFieldMonitor::ReadoutText(int index, const TFieldValue& v) const {
   if (v.Known == TFieldKnown::AtCharge) return where + ": " + tr("at the charge");
   const TScaleUnit& unit = State.ScaleUnit;
   // The delay in light crossings of one unit is the distance, c being 1.
+  const QString distance =
+      tr("distance to the retarded position %1 (%2)")
+          .arg(Number(v.Distance, 4), Q(WithPrefix(unit.LengthM(v.Distance), "m")));
   const QString delay =
-      tr("distance to the retarded position %1 (%2), delay %3 ticks = %4 light crossings (%5)")
-          .arg(Number(v.Distance, 4), Q(WithPrefix(unit.LengthM(v.Distance), "m")),
-               QString::number(v.DelayTicks, 'f', 1), QString::number(v.Distance, 'f', 3),
+      tr("delay %1 ticks = %2 light crossings (%3)")
+          .arg(QString::number(v.DelayTicks, 'f', 1), QString::number(v.Distance, 'f', 3),
                Q(WithPrefix(unit.TimeS(v.Distance), "s")));
   const double total = VecLength(v.Total);
   const QString fields =
       tr("radiation, transverse %1 (%2); total |E| %3 (%4)")
           .arg(Number(v.Transverse, 3), Q(WithPrefix(unit.FieldVPerM(v.Transverse), "V/m")),
                Number(total, 3), Q(WithPrefix(unit.FieldVPerM(total), "V/m")));
-  return where + "\n" + delay + "\n" + fields;
+  return where + "\n" + distance + "\n" + delay + "\n" + fields;
 }
 
 bool TFieldMonitor::AddProbe(TVector2D at) {

@@ -356,12 +356,16 @@
         <translation>an der Ladung</translation>
     </message>
     <message>
-        <source>distance to the retarded position %1 (%2), delay %3 ticks = %4 light crossings (%5)</source>
-        <translation>Abstand zur retardierten Position %1 (%2), Verzögerung %3 Zeitschritte = %4 Lichtlaufzeiten (%5)</translation>
-    </message>
-    <message>
         <source>radiation, transverse %1 (%2); total |E| %3 (%4)</source>
         <translation>Strahlung, quer %1 (%2); gesamt |E| %3 (%4)</translation>
+    </message>
+    <message>
+        <source>distance to the retarded position %1 (%2)</source>
+        <translation>Abstand zur retardierten Position %1 (%2)</translation>
+    </message>
+    <message>
+        <source>delay %1 ticks = %2 light crossings (%3)</source>
+        <translation>Verzögerung %1 Zeitschritte = %2 Lichtlaufzeiten (%3)</translation>
     </message>
 </context>
 <context>

@@ -356,12 +356,16 @@
         <translation>en la carga</translation>
     </message>
     <message>
-        <source>distance to the retarded position %1 (%2), delay %3 ticks = %4 light crossings (%5)</source>
-        <translation>distancia a la posición retardada %1 (%2), retardo %3 pasos = %4 tránsitos de la luz (%5)</translation>
-    </message>
-    <message>
         <source>radiation, transverse %1 (%2); total |E| %3 (%4)</source>
         <translation>radiación, transversal %1 (%2); total |E| %3 (%4)</translation>
+    </message>
+    <message>
+        <source>distance to the retarded position %1 (%2)</source>
+        <translation>distancia a la posición retardada %1 (%2)</translation>
+    </message>
+    <message>
+        <source>delay %1 ticks = %2 light crossings (%3)</source>
+        <translation>retardo %1 pasos = %2 tránsitos de la luz (%3)</translation>
     </message>
 </context>
 <context>

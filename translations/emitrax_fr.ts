@@ -356,12 +356,16 @@
         <translation>sur la charge</translation>
     </message>
     <message>
-        <source>distance to the retarded position %1 (%2), delay %3 ticks = %4 light crossings (%5)</source>
-        <translation>distance à la position retardée %1 (%2), retard %3 pas = %4 traversées de la lumière (%5)</translation>
-    </message>
-    <message>
         <source>radiation, transverse %1 (%2); total |E| %3 (%4)</source>
         <translation>rayonnement, transverse %1 (%2) ; total |E| %3 (%4)</translation>
+    </message>
+    <message>
+        <source>distance to the retarded position %1 (%2)</source>
+        <translation>distance à la position retardée %1 (%2)</translation>
+    </message>
+    <message>
+        <source>delay %1 ticks = %2 light crossings (%3)</source>
+        <translation>retard %1 pas = %2 traversées de la lumière (%3)</translation>
     </message>
 </context>
 <context>
