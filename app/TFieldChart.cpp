@@ -7,9 +7,11 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStaticText>
 
 #include "ChartStyle.h"
 #include "FrameFromPlot.h"
+#include "ProbeColours.h"
 #include "TFieldLayerable.h"
 #include "TFrameComposer.h"
 #include "TProgramState.h"
@@ -98,6 +100,28 @@ int TFieldChart::HitTest(int X, int Y) const {
   const QPointF p = ModelToPixel(Marker());
   const double grab = MarkerHalfSize * LineWidthPx + GrabSlackPx;  // pixels from the centre
   return std::hypot(X - p.x(), Y - p.y()) <= grab ? 0 : -1;
+}
+
+int TFieldChart::ProbeHitTest(int X, int Y) const {
+  const double grab = ProbeRadius * LineWidthPx + GrabSlackPx;
+  for (int k = static_cast<int>(State.Probes.size()) - 1; k >= 0; --k) {
+    const QPointF p = ModelToPixel(State.Probes[static_cast<size_t>(k)]);
+    if (std::hypot(X - p.x(), Y - p.y()) <= grab) return k;
+  }
+  return -1;
+}
+
+void TFieldChart::SetProbeTool(bool on) {
+  ProbeToolOn = on;
+  if (on) {
+    setCursor(Qt::CrossCursor);
+  } else {
+    unsetCursor();
+  }
+}
+
+TVector2D TFieldChart::ClampToFullFrame(TVector2D model) const {
+  return TVector2D{std::clamp(model.X, -1.0, 1.0), std::clamp(model.Y, -Aspect, Aspect)};
 }
 
 TVector2D TFieldChart::ClampToVisibleFrame(TVector2D model) const {
@@ -251,6 +275,25 @@ void TFieldChart::PaintFocus(QPainter& painter) const {
 
 void TFieldChart::mousePressEvent(QMouseEvent* event) {
   PressPos = event->pos();
+  const int probe =
+      HitTest(PressPos.x(), PressPos.y()) == 0 ? -1 : ProbeHitTest(PressPos.x(), PressPos.y());
+  if (event->button() == Qt::RightButton && probe >= 0) {
+    // A right press on a probe removes it, and pans nothing.
+    setSelectionRectMode(QCP::srmNone);
+    emit ProbeRemoveAsked(probe);
+    return;
+  }
+  if (event->button() == Qt::LeftButton && (probe >= 0 || ProbeToolOn)) {
+    // A probe is dragged, or placed by the tool; neither starts a zoom.
+    setSelectionRectMode(QCP::srmNone);
+    DraggingProbe = probe;
+    if (probe < 0 && HitTest(PressPos.x(), PressPos.y()) != 0) {
+      const TVector2D at = ClampToFullFrame(PixelToModel(PressPos));
+      emit ProbePlaced(at.X, at.Y);
+      return;
+    }
+    if (probe >= 0) return;
+  }
   if (event->button() == Qt::RightButton) {
     // Panning pans and nothing else: QCustomPlot would start its rectangle
     // for any button, and zoom into it on release.
@@ -269,6 +312,11 @@ void TFieldChart::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFieldChart::mouseMoveEvent(QMouseEvent* event) {
+  if (DraggingProbe >= 0 && (event->buttons() & Qt::LeftButton)) {
+    const TVector2D at = ClampToFullFrame(PixelToModel(event->pos()));
+    emit ProbeDragged(DraggingProbe, at.X, at.Y);
+    return;
+  }
   if (Panning && (event->buttons() & Qt::RightButton)) {
     // Move both axes by the mouse's displacement, in model units.
     const TVector2D from = PixelToModel(PanLast);
@@ -282,6 +330,7 @@ void TFieldChart::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TFieldChart::mouseReleaseEvent(QMouseEvent* event) {
+  DraggingProbe = -1;
   QCustomPlot::mouseReleaseEvent(event);
   if (event->button() == Qt::RightButton) Panning = false;
   DraggingMarker = false;
@@ -334,9 +383,50 @@ void TFieldChart::PaintField(QPainter& painter, bool fastRaster) {
                                    State.LineCount, frame, layers, Frame, look);
   if (fastRaster) {
     TQtFieldPainter::Paint(Frame, painter, true, RasterScratch);
+    PaintProbes(painter);
     if (hasFocus()) PaintFocus(painter);
   } else {
     TQtFieldPainter::PaintPicture(Frame, painter, style);
+    PaintProbes(painter);
   }
   if (AfterDraw) AfterDraw();
+}
+
+void TFieldChart::PaintProbes(QPainter& painter) const {
+  if (State.Probes.empty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const TSchemeColours colours = SchemeColours(Colours);
+  const double radius = ProbeRadius * LineWidthPx;
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(static_cast<int>(std::lround(2.0 * radius)));
+  painter.setFont(font);
+  // The numbers are laid out once (QStaticText): a text laid out anew on
+  // every frame costs more than the rings.
+  if (ProbeNumbers.empty()) {
+    for (int k = 1; k <= 4; ++k) {
+      ProbeNumbers.emplace_back(QString::number(k));
+      ProbeNumbers.back().setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+  }
+  for (size_t k = 0; k < State.Probes.size(); ++k) {
+    const QPointF at = ModelToPixel(State.Probes[k]);
+    const QColor ink = ToQColor(ProbeColour(k, Colours));
+    // A ring in the probe's colour between two thin rings of the scheme's
+    // text colour, so that it stands out over lines of any hue, and a dot at
+    // the exact point.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ToQColor(colours.Text), 4.0 * LineWidthPx));
+    painter.drawEllipse(at, radius, radius);
+    painter.setPen(QPen(ink, 2.0 * LineWidthPx));
+    painter.drawEllipse(at, radius, radius);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawEllipse(at, 1.5 * LineWidthPx, 1.5 * LineWidthPx);
+    painter.setPen(ink);
+    painter.drawStaticText(at + QPointF(radius + 2.0, -2.6 * radius),
+                           ProbeNumbers[k % ProbeNumbers.size()]);
+  }
+  painter.restore();
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QImage>
+#include <QStaticText>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "TColourScheme.h"
 #include "TDisplayList.h"
@@ -28,6 +30,13 @@ struct TProgramState;
 // a rectangle dragged down and to the right zooms into it, one dragged up and
 // to the left returns to the full frame; the right button pans and does
 // nothing else (no rectangle, no grab).
+//
+// Probes (TProgramState::Probes) are drawn as small numbered rings in their
+// colours, on screen and in pictures. A left press on one drags it, a
+// right press on one removes it; with the probe tool on (the Field
+// Monitor's), a left click elsewhere places one. The chart only reports
+// these (ProbePlaced, ProbeDragged, ProbeRemoveAsked); whoever edits the
+// probes repaints it.
 //
 // Keyboard: the chart takes the focus (Tab). In mouse mode the focused
 // chart draws a ring around the charge, and the arrow keys drive it
@@ -76,6 +85,19 @@ class TFieldChart : public TFramePlot {
   // its centre), -1 elsewhere.
   int HitTest(int X, int Y) const;
 
+  // Radius of a probe's ring, pixels (times the screen's line width).
+  static constexpr int ProbeRadius = 6;
+  // Index of the probe at pixel (X, Y) (within its ring + GrabSlackPx), the
+  // last drawn (topmost) first; -1 when none is there.
+  int ProbeHitTest(int X, int Y) const;
+  // The probe tool: a left click away from the charge and the probes places
+  // a probe instead of starting a zoom rectangle.
+  void SetProbeTool(bool on);
+  bool ProbeTool() const { return ProbeToolOn; }
+  // The model point nearest to `model` inside the full frame (x from -1 to
+  // 1, y within the aspect), where a probe may stand.
+  TVector2D ClampToFullFrame(TVector2D model) const;
+
   // The model point nearest to `model` inside the frame the chart shows now.
   TVector2D ClampToVisibleFrame(TVector2D model) const;
 
@@ -119,6 +141,11 @@ class TFieldChart : public TFramePlot {
   void MarkerPressed(int X, int Y);  // a left press, on or beside the marker
   void MouseReleased();
   void Zoomed();  // a zoom rectangle has set both axes
+  // A probe asked for at model point (X, Y) (the probe tool's click), probe
+  // Index dragged to (X, Y), or a right press on probe Index.
+  void ProbePlaced(double X, double Y);
+  void ProbeDragged(int Index, double X, double Y);
+  void ProbeRemoveAsked(int Index);
   // An arrow key went down (`fine`: with Shift) or up on the focused chart
   // in mouse mode; repeats of a held key are not reported.
   void ArrowKey(TKeyDrive::TKey key, bool down, bool fine);
@@ -142,6 +169,8 @@ class TFieldChart : public TFramePlot {
   // The visible focus: a ring around the charge in mouse mode, a frame
   // inside the chart's edge otherwise. Screen only.
   void PaintFocus(QPainter& painter) const;
+  // The probes' rings and numbers over the field.
+  void PaintProbes(QPainter& painter) const;
   // The arrow key of `event` that drives the charge now, if it is one.
   std::optional<TKeyDrive::TKey> DrivingArrow(const QKeyEvent* event) const;
 
@@ -158,4 +187,7 @@ class TFieldChart : public TFramePlot {
   QPoint PanLast;
   bool Panning = false;
   bool DraggingMarker = false;
+  int DraggingProbe = -1;                         // the probe held down with the left button
+  mutable std::vector<QStaticText> ProbeNumbers;  // "1" to "4", laid out once
+  bool ProbeToolOn = false;
 };

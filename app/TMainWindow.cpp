@@ -18,6 +18,7 @@
 #include <QStatusBar>
 
 #include "TExportController.h"
+#include "TFieldMonitor.h"
 #include "TMotionAnnouncer.h"
 #include "TPatternWindow.h"
 #include "TPlotFrame.h"
@@ -402,6 +403,13 @@ void TMainWindow::OnTick() {
   ShowMarker(State.Field.Pos);
   Readouts->Show();
   UpdatePattern();
+  UpdateMonitor();
+}
+
+void TMainWindow::UpdateMonitor() {
+  // Nothing while it is closed: four probes cost four look-ups per tick
+  // while it shows.
+  if (FieldMonitor && FieldMonitor->isVisible()) FieldMonitor->Record();
 }
 
 void TMainWindow::UpdatePattern() {
@@ -441,8 +449,10 @@ void TMainWindow::ShowMarker(TVector2D pos) {
 void TMainWindow::OnReset() {
   ShowMarker(Driver.Reset());
   Motion->Restart();
-  // Paused or not, the pattern shows the state the plot now shows.
+  // Paused or not, the pattern shows the state the plot now shows, and the
+  // monitor's traces start again with the new field.
   UpdatePattern();
+  if (FieldMonitor && FieldMonitor->isVisible()) FieldMonitor->Restart();
   Readouts->Show();
 }
 

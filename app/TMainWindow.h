@@ -27,6 +27,7 @@ class TZoomView;
 class TWaveSpeedWindow;
 class TModelSizeDlg;
 class TPatternWindow;
+class TFieldMonitor;
 class TCircleTrjDlg;
 class TLineTrjDlg;
 class TDipoleOscSetupDlg;
@@ -111,6 +112,8 @@ class TMainWindow : public QMainWindow {
   void OnFieldStrength(TFieldStrength Kind);
   void OnShowZoomView();
   void OnShowPowerPattern();
+  // View > Field Monitor: the probes' window, live from now on.
+  void OnShowFieldMonitor();
 
   void OnOpenSetup();
   void OnSaveSetup();
@@ -194,6 +197,7 @@ class TMainWindow : public QMainWindow {
   TWaveSpeedWindow* WaveSpeedWindow = nullptr;
   TModelSizeDlg* ModelSizeDlg = nullptr;
   TPatternWindow* PatternWindow = nullptr;
+  TFieldMonitor* FieldMonitor = nullptr;
   TCircleTrjDlg* CircleTrjDlg = nullptr;
   TLineTrjDlg* LineTrjDlg = nullptr;
   TDipoleOscSetupDlg* DipoleOscSetupDlg = nullptr;
@@ -228,6 +232,9 @@ class TMainWindow : public QMainWindow {
   void ToggleLayer(QAction* item, bool& flag);
   void ShowMarker(TVector2D pos);
   void UpdatePattern();
+  // The probes' window after a tick, only while it shows.
+  void UpdateMonitor();
+  void BindFieldMonitor();
   // The charge's path (sampled) and its position, in global screen pixels.
   std::vector<QPoint> PathOnScreen() const;
 

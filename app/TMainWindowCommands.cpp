@@ -16,6 +16,7 @@
 #include "TBendingDlg.h"
 #include "TCircleTrjDlg.h"
 #include "TDipoleOscSetupDlg.h"
+#include "TFieldMonitor.h"
 #include "TGuideDlg.h"
 #include "TLineTrjDlg.h"
 #include "TMainWindow.h"
@@ -37,6 +38,8 @@ void TMainWindow::CreateRemainingDialogs() {
   if (ModelSizeDlg) return;
   ModelSizeDlg = new TModelSizeDlg(State, this);
   PatternWindow = new TPatternWindow(State, this);
+  FieldMonitor = new TFieldMonitor(State, this);
+  BindFieldMonitor();
   CircleTrjDlg = new TCircleTrjDlg(State, this);
   LineTrjDlg = new TLineTrjDlg(State, this);
   DipoleOscSetupDlg = new TDipoleOscSetupDlg(State, this);
@@ -223,6 +226,28 @@ void TMainWindow::OnShowZoomView() {
   ZoomView->show();
   ZoomView->raise();
   ZoomView->activateWindow();  // the keys go where the eyes go
+}
+
+void TMainWindow::BindFieldMonitor() {
+  // The chart reports what the mouse does to the probes; the monitor edits
+  // them, and the chart shows the result.
+  connect(FieldChart, &TFieldChart::ProbePlaced, FieldMonitor, [this](double X, double Y) {
+    FieldMonitor->AddProbe(TVector2D{X, Y});
+  });
+  connect(FieldChart, &TFieldChart::ProbeDragged, FieldMonitor,
+          [this](int Index, double X, double Y) {
+            FieldMonitor->MoveProbe(Index, TVector2D{X, Y});
+          });
+  connect(FieldChart, &TFieldChart::ProbeRemoveAsked, FieldMonitor, &TFieldMonitor::RemoveProbe);
+  connect(FieldMonitor, &TFieldMonitor::ProbesChanged, FieldChart, &TFieldChart::Repaint);
+  connect(FieldMonitor, &TFieldMonitor::ProbeToolToggled, FieldChart, &TFieldChart::SetProbeTool);
+  connect(Menu->FieldMonitorAction, &QAction::triggered, this, &TMainWindow::OnShowFieldMonitor);
+}
+
+void TMainWindow::OnShowFieldMonitor() {
+  FieldMonitor->show();
+  FieldMonitor->raise();
+  FieldMonitor->activateWindow();
 }
 
 void TMainWindow::OnShowPowerPattern() {

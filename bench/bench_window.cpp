@@ -12,8 +12,10 @@
 //   and off; and the default model's circle at beta 0.99, whose fast-turning
 //   lines get nodes inside the tick; and the default model in the
 //   presentation mode (3-pixel lines on the 1920-pixel chart), against the
-//   1-pixel tick of the same run; and the default model with the radiation
-//   field's strength under the lines, against the same.
+//   1-pixel tick of the same run; the default model with the radiation
+//   field's strength under the lines, against the same; and the default
+//   model with the Field Monitor open on four probes, against the same
+//   model without it.
 // - Tick+frame: the same model's driver tick plus the main frame composed and
 //   rasterized into a 1920 x 1080 image without any window: what bench_render
 //   measures, here in the same run so the ratios share the machine's load.
@@ -58,7 +60,8 @@ enum TBenchModel : int64_t {
   LargestNoPrecession = 2,
   FastCircle = 3,
   DefaultPresentation = 4,
-  DefaultFieldStrength = 5
+  DefaultFieldStrength = 5,
+  DefaultMonitor = 6
 };
 
 bool IsLargest(TBenchModel Model) {
@@ -141,6 +144,12 @@ TWindowScene& WindowScene(TBenchModel Scene) {
   SetUpScene(slot->Program, form.Driver, Scene);
   form.OnReset();
   StartField(slot->Program, form.Driver);
+  if (Scene == DefaultMonitor) {
+    // Four probes spread over the plot, two of them in the beam's plane.
+    slot->Program.Probes = {{0.8, 0.1}, {-0.5, 0.45}, {0.05, -0.5}, {-0.9, -0.2}};
+    form.OnShowFieldMonitor();
+    QCoreApplication::processEvents();
+  }
   if (IsLargest(Scene)) {
     form.ZoomView->show();
     form.OnShowPowerPattern();
@@ -216,6 +225,7 @@ BENCHMARK(BM_WindowTick)
     ->Arg(FastCircle)
     ->Arg(DefaultPresentation)
     ->Arg(DefaultFieldStrength)
+    ->Arg(DefaultMonitor)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
@@ -270,6 +280,11 @@ void PrintRatios(const TMedianReporter& Reporter) {
         "field strength (radiation) on / off, default model, window tick: %.2f (%.3f ms, %.0f "
         "ticks per second, against %.3f ms)\n",
         strength->Real / slow->Real, strength->Real, 1000.0 / strength->Real, slow->Real);
+  }
+  const TMedianReporter::TTimes* monitor = Reporter.Find("BM_WindowTick", "6");
+  if (slow != nullptr && monitor != nullptr) {
+    std::printf("Field Monitor open, four probes / closed, default model, window tick: %.3f\n",
+                monitor->Real / slow->Real);
   }
 }
 

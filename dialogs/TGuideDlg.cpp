@@ -97,6 +97,20 @@ QString TGuideDlg::GuideText() {
             "metres. OK builds the "
             "path from N, &lambda;<sub>u</sub> and a, reading the plot's model units as "
             "metres.</p>") +
+         tr("<h2>Measuring the field</h2>") +
+         tr("<p>View &gt; Field Monitor shows what an observer at a point receives. Press "
+            "<b>Place Probe</b> in it, then click on the plot: a numbered ring marks the "
+            "probe, up to four, each in its own colour. Drag a probe to move it; "
+            "right-click it to remove it. The monitor's chart scrolls with the animation: "
+            "above, the radiation field's transverse component at each probe, whose crests "
+            "and troughs are the pulses passing by; below, the strength of the whole field "
+            "on a logarithmic scale.</p>") +
+         tr("<p>Each probe's row gives the distance R to where the charge was when it sent "
+            "what arrives now (the retarded position), and the delay R / c, in ticks and in "
+            "light crossings, then both fields, each also in SI units at the scale unit. "
+            "The radiation part falls off as 1 / R, the rest of the field as "
+            "1 / R&sup2;: far away the radiation is all that is left. A probe whose field "
+            "was sent before the oldest wavefront the plot keeps says so.</p>") +
          tr("<h2>Units</h2>") +
          tr("<p>The model measures lengths in model units (the plot spans 2 of them "
             "across) and times in light crossings of one unit. Setup &gt; Scale Unit sets "

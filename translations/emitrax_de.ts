@@ -294,6 +294,81 @@
     </message>
 </context>
 <context>
+    <name>TFieldMonitor</name>
+    <message>
+        <source>Field Monitor</source>
+        <translation>Feldmonitor</translation>
+    </message>
+    <message>
+        <source>Place Probe</source>
+        <translation>Sonde setzen</translation>
+    </message>
+    <message>
+        <source>Place probe</source>
+        <translation>Sonde setzen</translation>
+    </message>
+    <message>
+        <source>Then click on the plot to place a probe there. Drag a probe to move it; right-click it to remove it.</source>
+        <translation>Dann in die Darstellung klicken, um dort eine Sonde zu setzen. Eine Sonde lässt sich ziehen; ein Rechtsklick entfernt sie.</translation>
+    </message>
+    <message>
+        <source>No probe yet: press Place Probe, then click on the plot (up to four probes).</source>
+        <translation>Noch keine Sonde: Sonde setzen drücken, dann in die Darstellung klicken (bis zu vier Sonden).</translation>
+    </message>
+    <message>
+        <source>What the probes receive</source>
+        <translation>Was die Sonden empfangen</translation>
+    </message>
+    <message>
+        <source>Upper plot: the radiation field&apos;s transverse component at each probe, signed; lower plot: the magnitude of the total field, on a logarithmic scale; both against the time in ticks, the newest at the right.</source>
+        <translation>Oben: die Querkomponente des Strahlungsfelds an jeder Sonde, mit Vorzeichen; unten: der Betrag des Gesamtfelds, logarithmisch; beide über der Zeit in Zeitschritten, das Neueste rechts.</translation>
+    </message>
+    <message>
+        <source>radiation, transverse</source>
+        <translation>Strahlung, quer</translation>
+    </message>
+    <message>
+        <source>|E|, total</source>
+        <translation>|E|, gesamt</translation>
+    </message>
+    <message>
+        <source>time, ticks</source>
+        <translation>Zeit, Zeitschritte</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove probe %1</source>
+        <translation>Sonde %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Probe %1 at (%2, %3)</source>
+        <translation>Sonde %1 bei (%2, %3)</translation>
+    </message>
+    <message>
+        <source>before the recorded history (its field was sent before the oldest wavefront the plot keeps)</source>
+        <translation>vor der aufgezeichneten Geschichte (ihr Feld wurde vor der ältesten gespeicherten Wellenfront ausgesandt)</translation>
+    </message>
+    <message>
+        <source>at the charge</source>
+        <translation>an der Ladung</translation>
+    </message>
+    <message>
+        <source>radiation, transverse %1 (%2); total |E| %3 (%4)</source>
+        <translation>Strahlung, quer %1 (%2); gesamt |E| %3 (%4)</translation>
+    </message>
+    <message>
+        <source>distance to the retarded position %1 (%2)</source>
+        <translation>Abstand zur retardierten Position %1 (%2)</translation>
+    </message>
+    <message>
+        <source>delay %1 ticks = %2 light crossings (%3)</source>
+        <translation>Verzögerung %1 Zeitschritte = %2 Lichtlaufzeiten (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TGuideDlg</name>
     <message>
         <source>Emitrax Guide</source>
@@ -490,6 +565,18 @@
     <message>
         <source>&lt;p&gt;View &amp;gt; Field Plot &amp;gt; Field Strength colours the plot under the lines. &lt;b&gt;Total Field |E|&lt;/b&gt;: the size of the whole field on a logarithmic scale, from dark violet (weak) to yellow (strong). &lt;b&gt;Radiation Field&lt;/b&gt;: the radiation part across the direction from where the charge was when it sent it: red where it points one way, blue the other, so that the crests and troughs of the wave stand out, falling off only as 1/R. The colour bar at the right gives the scale (a unit charge, lengths in model units). Where the field was sent before the oldest emission kept, the plot stays uncoloured.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ansicht &amp;gt; Felddarstellung &amp;gt; Feldstärke färbt die Fläche unter den Linien. &lt;b&gt;Gesamtfeld |E|&lt;/b&gt;: die Stärke des ganzen Feldes auf einer logarithmischen Skala, von Dunkelviolett (schwach) bis Gelb (stark). &lt;b&gt;Strahlungsfeld&lt;/b&gt;: der Strahlungsanteil quer zur Richtung von dort, wo die Ladung war, als sie ihn aussandte: rot, wo er in die eine Richtung zeigt, blau, wo in die andere, so dass Wellenberge und Wellentäler hervortreten; er nimmt nur mit 1/R ab. Der Farbbalken rechts zeigt die Skala (eine Einheitsladung, Längen in Modelleinheiten). Wo das Feld vor der ältesten gespeicherten Emission ausgesandt wurde, bleibt die Fläche ungefärbt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Measuring the field&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Das Feld messen&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;View &amp;gt; Field Monitor shows what an observer at a point receives. Press &lt;b&gt;Place Probe&lt;/b&gt; in it, then click on the plot: a numbered ring marks the probe, up to four, each in its own colour. Drag a probe to move it; right-click it to remove it. The monitor&apos;s chart scrolls with the animation: above, the radiation field&apos;s transverse component at each probe, whose crests and troughs are the pulses passing by; below, the strength of the whole field on a logarithmic scale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ansicht &amp;gt; Feldmonitor zeigt, was ein Beobachter an einem Punkt empfängt. Drücken Sie darin &lt;b&gt;Sonde setzen&lt;/b&gt; und klicken Sie dann in die Darstellung: Ein nummerierter Ring markiert die Sonde, bis zu vier, jede in ihrer eigenen Farbe. Ziehen Sie eine Sonde, um sie zu verschieben; ein Rechtsklick entfernt sie. Das Diagramm des Monitors läuft mit der Animation mit: oben die Querkomponente des Strahlungsfelds an jeder Sonde, deren Berge und Täler die vorbeiziehenden Pulse sind; unten die Stärke des ganzen Felds auf logarithmischer Skala.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Each probe&apos;s row gives the distance R to where the charge was when it sent what arrives now (the retarded position), and the delay R / c, in ticks and in light crossings, then both fields, each also in SI units at the scale unit. The radiation part falls off as 1 / R, the rest of the field as 1 / R&amp;sup2;: far away the radiation is all that is left. A probe whose field was sent before the oldest wavefront the plot keeps says so.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Zeile jeder Sonde nennt den Abstand R zu dem Ort, an dem die Ladung war, als sie aussandte, was jetzt ankommt (die retardierte Position), und die Verzögerung R / c, in Zeitschritten und in Lichtlaufzeiten, dann beide Felder, jeweils auch in SI-Einheiten bei der Maßstabseinheit. Der Strahlungsanteil fällt mit 1 / R ab, der Rest des Felds mit 1 / R&amp;sup2;: Weit weg bleibt nur die Strahlung. Eine Sonde, deren Feld vor der ältesten gespeicherten Wellenfront ausgesandt wurde, sagt das.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

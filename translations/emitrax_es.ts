@@ -294,6 +294,81 @@
     </message>
 </context>
 <context>
+    <name>TFieldMonitor</name>
+    <message>
+        <source>Field Monitor</source>
+        <translation>Monitor de campo</translation>
+    </message>
+    <message>
+        <source>Place Probe</source>
+        <translation>Colocar sonda</translation>
+    </message>
+    <message>
+        <source>Place probe</source>
+        <translation>Colocar sonda</translation>
+    </message>
+    <message>
+        <source>Then click on the plot to place a probe there. Drag a probe to move it; right-click it to remove it.</source>
+        <translation>Después haga clic en el gráfico para colocar allí una sonda. Arrastre una sonda para moverla; un clic derecho la quita.</translation>
+    </message>
+    <message>
+        <source>No probe yet: press Place Probe, then click on the plot (up to four probes).</source>
+        <translation>Aún no hay sondas: pulse Colocar sonda y haga clic en el gráfico (hasta cuatro sondas).</translation>
+    </message>
+    <message>
+        <source>What the probes receive</source>
+        <translation>Lo que reciben las sondas</translation>
+    </message>
+    <message>
+        <source>Upper plot: the radiation field&apos;s transverse component at each probe, signed; lower plot: the magnitude of the total field, on a logarithmic scale; both against the time in ticks, the newest at the right.</source>
+        <translation>Arriba: la componente transversal del campo de radiación en cada sonda, con signo; abajo: el módulo del campo total, en escala logarítmica; ambos frente al tiempo en pasos, lo más reciente a la derecha.</translation>
+    </message>
+    <message>
+        <source>radiation, transverse</source>
+        <translation>radiación, transversal</translation>
+    </message>
+    <message>
+        <source>|E|, total</source>
+        <translation>|E|, total</translation>
+    </message>
+    <message>
+        <source>time, ticks</source>
+        <translation>tiempo, pasos</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove probe %1</source>
+        <translation>Quitar la sonda %1</translation>
+    </message>
+    <message>
+        <source>Probe %1 at (%2, %3)</source>
+        <translation>Sonda %1 en (%2, %3)</translation>
+    </message>
+    <message>
+        <source>before the recorded history (its field was sent before the oldest wavefront the plot keeps)</source>
+        <translation>antes de la historia registrada (su campo se emitió antes del frente de onda más antiguo que se guarda)</translation>
+    </message>
+    <message>
+        <source>at the charge</source>
+        <translation>en la carga</translation>
+    </message>
+    <message>
+        <source>radiation, transverse %1 (%2); total |E| %3 (%4)</source>
+        <translation>radiación, transversal %1 (%2); total |E| %3 (%4)</translation>
+    </message>
+    <message>
+        <source>distance to the retarded position %1 (%2)</source>
+        <translation>distancia a la posición retardada %1 (%2)</translation>
+    </message>
+    <message>
+        <source>delay %1 ticks = %2 light crossings (%3)</source>
+        <translation>retardo %1 pasos = %2 tránsitos de la luz (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TGuideDlg</name>
     <message>
         <source>Emitrax Guide</source>
@@ -490,6 +565,18 @@
     <message>
         <source>&lt;p&gt;View &amp;gt; Field Plot &amp;gt; Field Strength colours the plot under the lines. &lt;b&gt;Total Field |E|&lt;/b&gt;: the size of the whole field on a logarithmic scale, from dark violet (weak) to yellow (strong). &lt;b&gt;Radiation Field&lt;/b&gt;: the radiation part across the direction from where the charge was when it sent it: red where it points one way, blue the other, so that the crests and troughs of the wave stand out, falling off only as 1/R. The colour bar at the right gives the scale (a unit charge, lengths in model units). Where the field was sent before the oldest emission kept, the plot stays uncoloured.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ver &amp;gt; Gráfico del campo &amp;gt; Intensidad del campo colorea el gráfico bajo las líneas. &lt;b&gt;Campo total |E|&lt;/b&gt;: el tamaño del campo entero en una escala logarítmica, del violeta oscuro (débil) al amarillo (fuerte). &lt;b&gt;Campo de radiación&lt;/b&gt;: la parte radiada transversal a la dirección desde donde estaba la carga cuando la emitió: roja donde apunta en un sentido, azul en el otro, de modo que las crestas y los valles de la onda se destacan; decrece solo como 1/R. La barra de colores a la derecha da la escala (una carga unidad, longitudes en unidades del modelo). Donde el campo se emitió antes de la emisión más antigua guardada, el gráfico queda sin color.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Measuring the field&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Medir el campo&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;View &amp;gt; Field Monitor shows what an observer at a point receives. Press &lt;b&gt;Place Probe&lt;/b&gt; in it, then click on the plot: a numbered ring marks the probe, up to four, each in its own colour. Drag a probe to move it; right-click it to remove it. The monitor&apos;s chart scrolls with the animation: above, the radiation field&apos;s transverse component at each probe, whose crests and troughs are the pulses passing by; below, the strength of the whole field on a logarithmic scale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ver &amp;gt; Monitor de campo muestra lo que recibe un observador en un punto. Pulse &lt;b&gt;Colocar sonda&lt;/b&gt; y haga clic en el gráfico: un anillo numerado marca la sonda, hasta cuatro, cada una con su color. Arrastre una sonda para moverla; un clic derecho la quita. El gráfico del monitor avanza con la animación: arriba, la componente transversal del campo de radiación en cada sonda, cuyas crestas y valles son los pulsos que pasan; abajo, la intensidad del campo completo en escala logarítmica.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Each probe&apos;s row gives the distance R to where the charge was when it sent what arrives now (the retarded position), and the delay R / c, in ticks and in light crossings, then both fields, each also in SI units at the scale unit. The radiation part falls off as 1 / R, the rest of the field as 1 / R&amp;sup2;: far away the radiation is all that is left. A probe whose field was sent before the oldest wavefront the plot keeps says so.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La fila de cada sonda da la distancia R al lugar donde estaba la carga cuando emitió lo que llega ahora (la posición retardada) y el retardo R / c, en pasos y en tránsitos de la luz, y luego ambos campos, cada uno también en unidades SI según la unidad de escala. La parte de radiación decae como 1 / R, el resto del campo como 1 / R&amp;sup2;: lejos solo queda la radiación. Una sonda cuyo campo se emitió antes del frente de onda más antiguo que se guarda lo indica.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

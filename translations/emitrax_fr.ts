@@ -294,6 +294,81 @@
     </message>
 </context>
 <context>
+    <name>TFieldMonitor</name>
+    <message>
+        <source>Field Monitor</source>
+        <translation>Moniteur de champ</translation>
+    </message>
+    <message>
+        <source>Place Probe</source>
+        <translation>Placer une sonde</translation>
+    </message>
+    <message>
+        <source>Place probe</source>
+        <translation>Placer une sonde</translation>
+    </message>
+    <message>
+        <source>Then click on the plot to place a probe there. Drag a probe to move it; right-click it to remove it.</source>
+        <translation>Cliquez ensuite sur le tracé pour y placer une sonde. Faites glisser une sonde pour la déplacer ; un clic droit la retire.</translation>
+    </message>
+    <message>
+        <source>No probe yet: press Place Probe, then click on the plot (up to four probes).</source>
+        <translation>Aucune sonde : appuyez sur Placer une sonde, puis cliquez sur le tracé (jusqu’à quatre sondes).</translation>
+    </message>
+    <message>
+        <source>What the probes receive</source>
+        <translation>Ce que reçoivent les sondes</translation>
+    </message>
+    <message>
+        <source>Upper plot: the radiation field&apos;s transverse component at each probe, signed; lower plot: the magnitude of the total field, on a logarithmic scale; both against the time in ticks, the newest at the right.</source>
+        <translation>En haut : la composante transverse du champ de rayonnement à chaque sonde, avec son signe ; en bas : le module du champ total, en échelle logarithmique ; les deux en fonction du temps en pas, le plus récent à droite.</translation>
+    </message>
+    <message>
+        <source>radiation, transverse</source>
+        <translation>rayonnement, transverse</translation>
+    </message>
+    <message>
+        <source>|E|, total</source>
+        <translation>|E|, total</translation>
+    </message>
+    <message>
+        <source>time, ticks</source>
+        <translation>temps, pas</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove probe %1</source>
+        <translation>Retirer la sonde %1</translation>
+    </message>
+    <message>
+        <source>Probe %1 at (%2, %3)</source>
+        <translation>Sonde %1 en (%2, %3)</translation>
+    </message>
+    <message>
+        <source>before the recorded history (its field was sent before the oldest wavefront the plot keeps)</source>
+        <translation>avant l’historique enregistré (son champ a été émis avant le plus ancien front d’onde conservé)</translation>
+    </message>
+    <message>
+        <source>at the charge</source>
+        <translation>sur la charge</translation>
+    </message>
+    <message>
+        <source>radiation, transverse %1 (%2); total |E| %3 (%4)</source>
+        <translation>rayonnement, transverse %1 (%2) ; total |E| %3 (%4)</translation>
+    </message>
+    <message>
+        <source>distance to the retarded position %1 (%2)</source>
+        <translation>distance à la position retardée %1 (%2)</translation>
+    </message>
+    <message>
+        <source>delay %1 ticks = %2 light crossings (%3)</source>
+        <translation>retard %1 pas = %2 traversées de la lumière (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TGuideDlg</name>
     <message>
         <source>Emitrax Guide</source>
@@ -490,6 +565,18 @@
     <message>
         <source>&lt;p&gt;View &amp;gt; Field Plot &amp;gt; Field Strength colours the plot under the lines. &lt;b&gt;Total Field |E|&lt;/b&gt;: the size of the whole field on a logarithmic scale, from dark violet (weak) to yellow (strong). &lt;b&gt;Radiation Field&lt;/b&gt;: the radiation part across the direction from where the charge was when it sent it: red where it points one way, blue the other, so that the crests and troughs of the wave stand out, falling off only as 1/R. The colour bar at the right gives the scale (a unit charge, lengths in model units). Where the field was sent before the oldest emission kept, the plot stays uncoloured.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Affichage &amp;gt; Tracé du champ &amp;gt; Intensité du champ colore le tracé sous les lignes. &lt;b&gt;Champ total |E|&lt;/b&gt; : la grandeur du champ entier sur une échelle logarithmique, du violet foncé (faible) au jaune (fort). &lt;b&gt;Champ de rayonnement&lt;/b&gt; : la part rayonnée transverse à la direction depuis l&apos;endroit où se trouvait la charge quand elle l&apos;a émise : rouge là où elle pointe dans un sens, bleue dans l&apos;autre, de sorte que les crêtes et les creux de l&apos;onde ressortent ; elle ne décroît qu&apos;en 1/R. La barre de couleurs à droite donne l&apos;échelle (une charge unité, longueurs en unités du modèle). Là où le champ a été émis avant la plus ancienne émission conservée, le tracé reste sans couleur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Measuring the field&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Mesurer le champ&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;View &amp;gt; Field Monitor shows what an observer at a point receives. Press &lt;b&gt;Place Probe&lt;/b&gt; in it, then click on the plot: a numbered ring marks the probe, up to four, each in its own colour. Drag a probe to move it; right-click it to remove it. The monitor&apos;s chart scrolls with the animation: above, the radiation field&apos;s transverse component at each probe, whose crests and troughs are the pulses passing by; below, the strength of the whole field on a logarithmic scale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Affichage &amp;gt; Moniteur de champ montre ce que reçoit un observateur en un point. Appuyez sur &lt;b&gt;Placer une sonde&lt;/b&gt;, puis cliquez sur le tracé : un anneau numéroté marque la sonde, jusqu’à quatre, chacune de sa couleur. Faites glisser une sonde pour la déplacer ; un clic droit la retire. Le graphique du moniteur défile avec l’animation : en haut, la composante transverse du champ de rayonnement à chaque sonde, dont les crêtes et les creux sont les impulsions qui passent ; en bas, l’intensité du champ entier en échelle logarithmique.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Each probe&apos;s row gives the distance R to where the charge was when it sent what arrives now (the retarded position), and the delay R / c, in ticks and in light crossings, then both fields, each also in SI units at the scale unit. The radiation part falls off as 1 / R, the rest of the field as 1 / R&amp;sup2;: far away the radiation is all that is left. A probe whose field was sent before the oldest wavefront the plot keeps says so.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La ligne de chaque sonde donne la distance R à l’endroit où se trouvait la charge quand elle a émis ce qui arrive maintenant (la position retardée), et le retard R / c, en pas et en traversées de la lumière, puis les deux champs, chacun aussi en unités SI à l’unité d’échelle. La partie rayonnée décroît en 1 / R, le reste du champ en 1 / R&amp;sup2; : au loin, il ne reste que le rayonnement. Une sonde dont le champ a été émis avant le plus ancien front d’onde conservé l’indique.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@
 #include "EmitraxVersion.h"
 #include "TDesktopIdentity.h"
 #include "TFieldLayerable.h"
+#include "TFieldMonitor.h"
 #include "TMainWindow.h"
 #include "TOptionTable.h"
 #include "TPatternWindow.h"
@@ -229,14 +230,17 @@ class MainWindowTest : public QObject {
     QVERIFY(Form->Menu->HelpMenu->actions().contains(Form->Menu->HelpAction));
   }
 
-  void commandsWithoutAFunctionChangeNothing() {
-    const double beta = State->Field.Beta;
-    for (QAction* a : {Form->Menu->FieldMonitorAction}) {
-      a->trigger();
-      QVERIFY(!QApplication::activeModalWidget());
-    }
-    QCOMPARE(State->Field.Beta, beta);
+  // View > Field Monitor opens the probes' tool window beside the running
+  // animation: no modal dialog, nothing stops.
+  void theFieldMonitorOpensAsAToolWindow() {
+    QVERIFY(!Form->FieldMonitor->isVisible());
+    Form->Menu->FieldMonitorAction->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(Form->FieldMonitor->isVisible());
+    QCOMPARE(Form->FieldMonitor->windowType(), Qt::Tool);
+    QCOMPARE(Form->FieldMonitor->parentWidget(), Form);
     QVERIFY(Form->TickPacer->IsEnabled());
+    Form->FieldMonitor->close();
   }
 
   // Setup > Scale Unit: a length typed with a comma reaches the state, the
