@@ -121,6 +121,8 @@ TMainWindow::TMainWindow(TProgramState& state, QWidget* parent)
          PatternWindow->show();
          UpdatePattern();
        }},
+      {"monitor", [this] { return static_cast<QWidget*>(FieldMonitor); },
+       [this] { FieldMonitor->show(); }},
   });
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());

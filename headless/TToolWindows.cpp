@@ -11,6 +11,7 @@ const std::vector<TToolWindows::TWindow>& TToolWindows::Windows() {
   static const std::vector<TWindow> Table{
       {"zoom", "the zoomed view"},
       {"pattern", "the power pattern window"},
+      {"monitor", "the Field Monitor"},
   };
   return Table;
 }
