@@ -7,11 +7,9 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStaticText>
 
 #include "ChartStyle.h"
 #include "FrameFromPlot.h"
-#include "ProbeColours.h"
 #include "TFieldLayerable.h"
 #include "TFrameComposer.h"
 #include "TProgramState.h"
@@ -103,7 +101,7 @@ int TFieldChart::HitTest(int X, int Y) const {
 }
 
 int TFieldChart::ProbeHitTest(int X, int Y) const {
-  const double grab = ProbeRadius * LineWidthPx + GrabSlackPx;
+  const double grab = TProbeMarks::RadiusPx * LineWidthPx + GrabSlackPx;
   for (int k = static_cast<int>(State.Probes.size()) - 1; k >= 0; --k) {
     const QPointF p = ModelToPixel(State.Probes[static_cast<size_t>(k)]);
     if (std::hypot(X - p.x(), Y - p.y()) <= grab) return k;
@@ -383,50 +381,19 @@ void TFieldChart::PaintField(QPainter& painter, bool fastRaster) {
                                    State.LineCount, frame, layers, Frame, look);
   if (fastRaster) {
     TQtFieldPainter::Paint(Frame, painter, true, RasterScratch);
-    PaintProbes(painter);
+    PaintProbes(painter, true);
     if (hasFocus()) PaintFocus(painter);
   } else {
     TQtFieldPainter::PaintPicture(Frame, painter, style);
-    PaintProbes(painter);
+    PaintProbes(painter, false);
   }
   if (AfterDraw) AfterDraw();
 }
 
-void TFieldChart::PaintProbes(QPainter& painter) const {
+void TFieldChart::PaintProbes(QPainter& painter, bool cached) const {
   if (State.Probes.empty()) return;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  const TSchemeColours colours = SchemeColours(Colours);
-  const double radius = ProbeRadius * LineWidthPx;
-  QFont font = painter.font();
-  font.setBold(true);
-  font.setPixelSize(static_cast<int>(std::lround(2.0 * radius)));
-  painter.setFont(font);
-  // The numbers are laid out once (QStaticText): a text laid out anew on
-  // every frame costs more than the rings.
-  if (ProbeNumbers.empty()) {
-    for (int k = 1; k <= 4; ++k) {
-      ProbeNumbers.emplace_back(QString::number(k));
-      ProbeNumbers.back().setPerformanceHint(QStaticText::AggressiveCaching);
-    }
-  }
-  for (size_t k = 0; k < State.Probes.size(); ++k) {
-    const QPointF at = ModelToPixel(State.Probes[k]);
-    const QColor ink = ToQColor(ProbeColour(k, Colours));
-    // A ring in the probe's colour between two thin rings of the scheme's
-    // text colour, so that it stands out over lines of any hue, and a dot at
-    // the exact point.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ToQColor(colours.Text), 4.0 * LineWidthPx));
-    painter.drawEllipse(at, radius, radius);
-    painter.setPen(QPen(ink, 2.0 * LineWidthPx));
-    painter.drawEllipse(at, radius, radius);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawEllipse(at, 1.5 * LineWidthPx, 1.5 * LineWidthPx);
-    painter.setPen(ink);
-    painter.drawStaticText(at + QPointF(radius + 2.0, -2.6 * radius),
-                           ProbeNumbers[k % ProbeNumbers.size()]);
-  }
-  painter.restore();
+  std::vector<QPointF> at;
+  at.reserve(State.Probes.size());
+  for (const TVector2D& probe : State.Probes) at.push_back(ModelToPixel(probe));
+  ProbeMarks.Paint(painter, at, Colours, LineWidthPx, cached);
 }

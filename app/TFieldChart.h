@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QImage>
-#include <QStaticText>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "TFramePlot.h"
 #include "TKeyDrive.h"
 #include "TPlotView.h"
+#include "TProbeMarks.h"
 #include "TVector2D.h"
 
 class TFieldLayerable;
@@ -85,8 +85,6 @@ class TFieldChart : public TFramePlot {
   // its centre), -1 elsewhere.
   int HitTest(int X, int Y) const;
 
-  // Radius of a probe's ring, pixels (times the screen's line width).
-  static constexpr int ProbeRadius = 6;
   // Index of the probe at pixel (X, Y) (within its ring + GrabSlackPx), the
   // last drawn (topmost) first; -1 when none is there.
   int ProbeHitTest(int X, int Y) const;
@@ -169,8 +167,9 @@ class TFieldChart : public TFramePlot {
   // The visible focus: a ring around the charge in mouse mode, a frame
   // inside the chart's edge otherwise. Screen only.
   void PaintFocus(QPainter& painter) const;
-  // The probes' rings and numbers over the field.
-  void PaintProbes(QPainter& painter) const;
+  // The probes' rings and numbers over the field, from the cached marks on
+  // the screen.
+  void PaintProbes(QPainter& painter, bool cached) const;
   // The arrow key of `event` that drives the charge now, if it is one.
   std::optional<TKeyDrive::TKey> DrivingArrow(const QKeyEvent* event) const;
 
@@ -187,7 +186,7 @@ class TFieldChart : public TFramePlot {
   QPoint PanLast;
   bool Panning = false;
   bool DraggingMarker = false;
-  int DraggingProbe = -1;                         // the probe held down with the left button
-  mutable std::vector<QStaticText> ProbeNumbers;  // "1" to "4", laid out once
+  int DraggingProbe = -1;  // the probe held down with the left button
+  mutable TProbeMarks ProbeMarks;
   bool ProbeToolOn = false;
 };

@@ -3,6 +3,7 @@
 #include "TFieldMonitor.h"
 
 #include <qcustomplot.h>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,11 +22,12 @@
 
 namespace {
 
-// The chart and the readouts are drawn ten times a second, not at every
-// tick: a number that changes sixty times a second cannot be read, and a
-// chart with its texts redrawn at every tick would cost as much as the
+// The chart is drawn ten times a second and the readouts four times, not at
+// every tick: a number that changes sixty times a second cannot be read, and
+// a chart with its texts redrawn at every tick would cost as much as the
 // main plot's whole tick.
 constexpr int DrawIntervalMs = 100;
+constexpr qint64 ReadoutIntervalMs = 250;
 
 // The window's size at 96 dpi, pixels.
 constexpr int ClientWidth = 560;
@@ -111,7 +113,16 @@ TFieldMonitor::TFieldMonitor(TProgramState& state, QWidget* parent)
   DrawPacer = new QTimer(this);
   DrawPacer->setInterval(DrawIntervalMs);
   connect(DrawPacer, &QTimer::timeout, this, [this] {
-    if (Pending) Draw();
+    if (!Pending) return;
+    // The chart scrolls at every beat; the numbers change more slowly, as
+    // on a meter, so that they can be read (and cost less).
+    const bool readouts = !ReadoutClock.isValid() || ReadoutClock.elapsed() >= ReadoutIntervalMs;
+    Pending = false;
+    Scroll(std::max<int64_t>(LastTick, 0));
+    if (readouts) {
+      ShowReadouts();
+      ReadoutClock.start();
+    }
   });
 
   resize(TWindowPlacement::DesignedOrFitting(this, QSize(ClientWidth, ClientHeight)));
@@ -177,7 +188,9 @@ void TFieldMonitor::BuildRows() {
                               .arg(ink.B));
     auto* readout = new QLabel(row);
     readout->setObjectName("Readout");
-    readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Plain text, not selectable: a selectable label lays its text out as a
+    // whole document on every change, which cost more than the chart. The
+    // numbers can be taken from the probe file (--probe-csv) instead.
     // New numbers must not lay the window out again ten times a second: the
     // row takes the width it is given, and four lines' height.
     readout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

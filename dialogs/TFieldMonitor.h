@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -48,8 +49,9 @@ class TFieldMonitor : public QWidget {
   // After a tick: each probe's values at the state's time join its traces.
   // The chart and the readouts show them at the next Draw.
   void Record();
-  // Scrolls the chart to the last tick recorded and shows the readouts:
-  // ten times a second while the window shows, if anything was recorded.
+  // Scrolls the chart to the last tick recorded and shows the readouts.
+  // While the window shows, the chart scrolls ten times a second and the
+  // readouts change four times a second, if anything was recorded.
   void Draw();
   // The field restarted or the probes changed as a whole (reset, set-up):
   // empty traces, one row per probe, the values of now.
@@ -116,5 +118,6 @@ class TFieldMonitor : public QWidget {
   std::array<int32_t, MaxProbes> RowHints{-1, -1, -1, -1};
   int64_t LastTick = -1;  // the tick whose values the traces end with
   QTimer* DrawPacer = nullptr;
-  bool Pending = false;  // recorded since the last Draw
+  bool Pending = false;        // recorded since the last Draw
+  QElapsedTimer ReadoutClock;  // since the readouts were last shown
 };
