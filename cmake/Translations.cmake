@@ -11,10 +11,11 @@
 #       (the checked-in file is left alone), fails naming every text without a
 #       finished, non-empty translation, and else compiles the copy into QM.
 #
-# The window's texts are in app/ and dialogs/; locations are left out of the
-# .ts files so that moving a line of code changes no translation file.
+# The window's texts are in app/ and dialogs/, the page's own few in
+# web/PageTexts.h; locations are left out of the .ts files so that moving a
+# line of code changes no translation file.
 
-set(source_dirs ${ROOT}/app ${ROOT}/dialogs)
+set(source_dirs ${ROOT}/app ${ROOT}/dialogs ${ROOT}/web/PageTexts.h)
 set(lupdate_options -silent -locations none -no-obsolete -extensions cpp,h)
 
 function(run_lupdate ts)

@@ -1521,4 +1521,35 @@ Geben Sie eine Dezimalzahl wie 0.5 oder 0,5 ein. Nichts wurde geändert.</transl
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Share link</source>
+        <translation>Link teilen</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is in the address bar.</source>
+        <translation>Der Link zu diesen Einstellungen steht in der Adresszeile.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is in the address bar and on the clipboard.</source>
+        <translation>Der Link zu diesen Einstellungen steht in der Adresszeile und in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s set-up is damaged: it cannot be read.</source>
+        <translation>Die Einstellungen des Links sind beschädigt: sie lassen sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 KiB, which no set-up file is</source>
+        <translation>%1: größer als %2 KiB, was keine Einstellungsdatei ist</translation>
+    </message>
+    <message>
+        <source>Undulator Period (model units)</source>
+        <translation>Undulatorperiode (Modelleinheiten)</translation>
+    </message>
+    <message>
+        <source>Wiggle Height, crest to trough (model units)</source>
+        <translation>Schwingungshöhe, Berg bis Tal (Modelleinheiten)</translation>
+    </message>
+</context>
 </TS>

@@ -1521,4 +1521,35 @@ Introduzca un número decimal como 0.5 o 0,5. No se ha cambiado nada.</translati
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Share link</source>
+        <translation>Compartir enlace</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is in the address bar.</source>
+        <translation>El enlace a esta configuración está en la barra de direcciones.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is in the address bar and on the clipboard.</source>
+        <translation>El enlace a esta configuración está en la barra de direcciones y en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s set-up is damaged: it cannot be read.</source>
+        <translation>La configuración del enlace está dañada: no se puede leer.</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 KiB, which no set-up file is</source>
+        <translation>%1: más de %2 KiB, lo que ningún archivo de configuración ocupa</translation>
+    </message>
+    <message>
+        <source>Undulator Period (model units)</source>
+        <translation>Período del ondulador (unidades del modelo)</translation>
+    </message>
+    <message>
+        <source>Wiggle Height, crest to trough (model units)</source>
+        <translation>Altura cresta-valle (unidades del modelo)</translation>
+    </message>
+</context>
 </TS>

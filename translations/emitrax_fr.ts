@@ -1521,4 +1521,35 @@ Entrez un nombre décimal comme 0.5 ou 0,5. Rien n&apos;a été modifié.</trans
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Share link</source>
+        <translation>Partager le lien</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is in the address bar.</source>
+        <translation>Le lien vers cette configuration est dans la barre d&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>The link to this set-up is in the address bar and on the clipboard.</source>
+        <translation>Le lien vers cette configuration est dans la barre d&apos;adresse et dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s set-up is damaged: it cannot be read.</source>
+        <translation>La configuration du lien est endommagée : elle ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 KiB, which no set-up file is</source>
+        <translation>%1 : plus de %2 Kio, ce qu&apos;aucun fichier de configuration ne fait</translation>
+    </message>
+    <message>
+        <source>Undulator Period (model units)</source>
+        <translation>Période de l&apos;onduleur (unités du modèle)</translation>
+    </message>
+    <message>
+        <source>Wiggle Height, crest to trough (model units)</source>
+        <translation>Hauteur crête-creux (unités du modèle)</translation>
+    </message>
+</context>
 </TS>

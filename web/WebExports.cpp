@@ -190,12 +190,19 @@ EMSCRIPTEN_KEEPALIVE void emx_set_interval(int Ms) {
   S().State.Run.TimerInterval = static_cast<int32_t>(ms);
 }
 
-// The status readouts as a JSON object of texts.
+// The status readouts as a JSON object: the speed's text, and the numbers
+// and words of the other readouts.
 EMSCRIPTEN_KEEPALIVE const char* emx_readouts() {
   const TProgramState& state = S().State;
-  return Return("{\"speed\":" + Quoted(TReadout::Speed(state)) + ",\"time\":" +
-                Quoted(TReadout::Time(state)) + ",\"model\":" + Quoted(TReadout::Model(state)) +
-                ",\"zoom\":" + Quoted(TReadout::Zoom(2.0 / state.View.Zoom)) + "}");
+  // The sentences are the page's, in its language; the numbers and words
+  // they hold come from here, as the window's status bar has them.
+  return Return("{\"speed\":" + Quoted(TReadout::Speed(state)) +
+                ",\"ticks\":" + std::to_string(state.ElapsedTicks) +
+                ",\"crossings\":" + Quoted(TReadout::Crossings(state)) +
+                ",\"kind\":" + Quoted(TOptionTable::TrajectoryWord(state.TrajectoryKind)) +
+                ",\"points\":" + std::to_string(state.PointsPerLine) +
+                ",\"lines\":" + std::to_string(state.LineCount) + ",\"magnification\":" +
+                Quoted(TReadout::Magnification(2.0 / state.View.Zoom)) + "}");
 }
 
 // The power pattern now, as a JSON object: the power per direction (angles

@@ -26,8 +26,18 @@ function tr(text) {
 }
 
 // Marks a caption for the texts' export (web/export-strings.py) where it is
-// translated later, by tr().
+// translated later, by tr() or trf().
 const N_ = (text) => text;
+
+// A translated text as it stands (its unit in brackets kept, lines joined),
+// with %1, %2, ... replaced by the arguments: numbers keep their decimal
+// point in every language.
+function trf(text, ...args) {
+  const table = typeof EMITRAX_STRINGS !== "undefined" ? EMITRAX_STRINGS[LANGUAGE] : undefined;
+  const shown = ((table && table[text]) || text).replace(/&&/g, "\u0001").replace(/&/g, "")
+    .replace(/\u0001/g, "&").replace(/\s*\n\s*/g, " ");
+  return shown.replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= args.length ? String(args[n - 1]) : whole));
+}
 
 const $ = (id) => document.getElementById(id);
 
@@ -146,6 +156,37 @@ const TRAJECTORY_CAPTIONS = {
   racetrack: N_("Racetrack"), undulator: N_("Undulator"), bending: N_("Bending Magnet"),
 };
 const SIZE_CAPTIONS = { small: N_("Small"), medium: N_("Medium"), large: N_("Large") };
+// The trajectory's name in the status bar, as the window's status bar says it.
+const KIND_NAMES = {
+  mouse: N_("Mouse"), line: N_("Line"), dipole: N_("Dipole"), circle: N_("Circle"),
+  racetrack: N_("Racetrack"), undulator: N_("Undulator"), bending: N_("Bending"),
+};
+// The parameters' captions, as the window's dialogs have them (the
+// undulator's two lengths in model units, which its calculator shows in cm
+// and m).
+const PARAMETER_CAPTIONS = {
+  "--points": N_("Number of Field Points\nper Field Line"),
+  "--lines": N_("Number of Field Lines"),
+  "--node-interval": N_("Ticks between Node Points\n(wavefronts)"),
+  "--line-velocity": N_("Particle Velocity/wave velocity"),
+  "--line-start": N_("Start Position x (model units)"),
+  "--line-stop": N_("Stop Position x (model units)"),
+  "--dipole-velocity": N_("Maximum Velocity/wave velocity"),
+  "--dipole-amplitude": N_("Oscillation Amplitude A, half the swing (model units)"),
+  "--circle-velocity": N_("Particle Velocity/wave velocity"),
+  "--circle-radius": N_("Circle Radius (model units)"),
+  "--racetrack-velocity": N_("Particle Velocity/wave velocity"),
+  "--racetrack-radius": N_("Bending Radius (model units)"),
+  "--racetrack-straight": N_("Straight Section (model units)"),
+  "--bending-velocity": N_("Particle Velocity/wave velocity"),
+  "--bending-radius": N_("Bending Radius (model units)"),
+  "--bending-angle": N_("Bending Angle (degree)"),
+  "--undulator-beta": N_("Electron Velocity/Light velocity"),
+  "--undulator-period": N_("Undulator Period (model units)"),
+  "--undulator-periods": N_("Number of Periods : N"),
+  "--undulator-k": N_("K-Parameter"),
+  "--undulator-amplitude": N_("Wiggle Height, crest to trough (model units)"),
+};
 const SCHEME_CAPTIONS = { dark: N_("Dark"), light: N_("Light") };
 // The switches of View > Field Plot and of the physical model, as the
 // window's menu names them. Those starting "--no-" are on while unchecked.
@@ -299,8 +340,9 @@ function buildParameterForm(setup) {
     input.value = setup.get(option.name) ?? option.default ?? "";
     input.title = `${option.help}: ${option.accepted}`;
     input.setAttribute("aria-label", option.help);
+    const caption = PARAMETER_CAPTIONS[option.name];
     const unit = option.unit ? ` (${option.unit})` : "";
-    label.append(option.name.replace(/^--/, "") + unit, input);
+    label.append(caption ? trf(caption) : option.name.replace(/^--/, "") + unit, input);
     form.append(label);
   }
   const ok = document.createElement("button");
@@ -366,9 +408,10 @@ function showMessage(text) {
 function showReadouts() {
   const r = JSON.parse(api.readouts());
   $("readout-speed").textContent = r.speed;
-  $("readout-time").textContent = r.time;
-  $("readout-model").textContent = r.model;
-  $("readout-zoom").textContent = r.zoom;
+  $("readout-time").textContent = trf(N_("t %1 ticks = %2 light crossings"), r.ticks, r.crossings);
+  $("readout-model").textContent =
+    trf(N_("%1, model %2 x %3"), trf(KIND_NAMES[r.kind] || r.kind), r.points, r.lines);
+  $("readout-zoom").textContent = r.magnification ? trf(N_("zoom x %1"), r.magnification) : trf(N_("zoom -"));
 }
 
 // --- Files and links.
@@ -394,7 +437,7 @@ function openSetupFile() {
   $("open-file").value = "";
   if (!file) return;
   if (file.size > SETUP_MAX_BYTES) {
-    showMessage(`${file.name}: more than ${SETUP_MAX_BYTES / 1024} KiB`);
+    showMessage(trf(N_("%1: larger than %2 KiB, which no set-up file is"), file.name, SETUP_MAX_BYTES / 1024));
     return;
   }
   file.text().then((text) => applySetup(text, file.name));
@@ -412,10 +455,15 @@ function setupLink() {
 function shareLink() {
   const link = setupLink();
   history.replaceState(null, "", link);
+  // The address bar always has it; the clipboard only where the browser
+  // allows the page to write there.
+  const inAddress = trf(N_("The link to this set-up is in the address bar."));
+  showMessage(inAddress);
   if (navigator.clipboard && navigator.clipboard.writeText) {
-    navigator.clipboard.writeText(link).catch(() => {});
+    navigator.clipboard.writeText(link).then(
+      () => showMessage(trf(N_("The link to this set-up is in the address bar and on the clipboard."))),
+      () => {});
   }
-  showMessage("");
 }
 
 function setupFromAddress() {
@@ -425,7 +473,7 @@ function setupFromAddress() {
   try {
     text = decodeURIComponent(match[1]);
   } catch (e) {
-    showMessage("The link's set-up is damaged");
+    showMessage(trf(N_("The link's set-up is damaged: it cannot be read.")));
     return;
   }
   applySetup(text);

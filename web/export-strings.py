@@ -4,8 +4,9 @@
 
 The page marks every text it shows as tr("...") or N_("...") with the window's
 own English caption; this takes the translation of each from translations/emitrax_<lang>.ts,
-so that the page and the window share one translation source. A text the
-window does not have stays English in every language and is listed on stderr.
+so that the page and the window share one translation source (the page's
+own few texts are in the context "WebPage", listed in web/PageTexts.h). A
+text without a translation in some language fails the export, naming it.
 """
 import argparse
 import json
@@ -37,6 +38,10 @@ def translations(ts_file):
     return table
 
 
+def ts_name(language):
+    return f"translations/emitrax_{language}.ts"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
@@ -45,15 +50,17 @@ def main():
     args = parser.parse_args()
     texts = page_texts(args.page)
     strings = {}
-    missing = set(texts)
+    missing = []
     for ts in sorted(args.ts):
         language = re.search(r"emitrax_([a-z]+)\.ts$", ts).group(1)
         table = translations(ts)
         strings[language] = {text: table[text] for text in texts if text in table}
-        missing &= set(text for text in texts if text not in table)
-    for text in sorted(missing):
-        print(f"export-strings: the window has no translation of {text!r}; the page shows it in English",
-              file=sys.stderr)
+        missing += [(language, text) for text in texts if text not in table]
+    for language, text in missing:
+        print(f"export-strings: {ts_name(language)} has no translation of {text!r} "
+              "(add it to web/PageTexts.h if the window does not show it)", file=sys.stderr)
+    if missing:
+        sys.exit(1)
     with open(args.out, "w", encoding="utf-8") as f:
         f.write("// Generated from translations/*.ts by web/export-strings.py.\n")
         f.write("const EMITRAX_STRINGS = " + json.dumps(strings, ensure_ascii=False, sort_keys=True, indent=1) + ";\n")

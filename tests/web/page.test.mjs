@@ -217,6 +217,14 @@ test("a shared link opens the same set-up", async () => {
   await page.click("#share");
   const link = page.url();
   assert.match(link, /#setup=/);
+  // The page says where the link went (headless, the clipboard may refuse).
+  assert.match(await page.$eval("#message", (e) => e.textContent), /^The link to this set-up is in the address bar/);
+  // A damaged link is refused with a message, the page keeps running.
+  const damaged = await openPage(800, 600, { hash: "#setup=%E0%A4%A" });
+  assert.equal(await damaged.page.$eval("#message", (e) => e.textContent),
+    "The link's set-up is damaged: it cannot be read.");
+  assert.deepEqual(damaged.errors, []);
+  await damaged.page.close();
   const setup = await page.evaluate(() => window.emitrax.api.setupText());
   const opened = await openPage(1024, 600, { hash: new URL(link).hash });
   assert.equal(await opened.page.evaluate(() => window.emitrax.api.setupText()), setup);
@@ -232,6 +240,15 @@ test("the page speaks the browser's language, from the window's translations", a
   const { page, errors } = await openPage(800, 600, { language: "de-DE" });
   assert.equal(await page.$eval("#reset", (e) => e.textContent), "Zurücksetzen");
   assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+  // The page's own texts, the parameters' captions and the status bar's
+  // sentences are German too; the numbers keep their decimal point.
+  assert.equal(await page.$eval("#share", (e) => e.textContent), "Link teilen");
+  const captions = await page.$$eval("#params label", (all) => all.map((e) => e.textContent));
+  assert.deepEqual(captions, ["Geschwindigkeit Teilchen/Welle", "Kreisradius (Modelleinheiten)"]);
+  assert.match(await page.$eval("#readout-time", (e) => e.textContent),
+    /^t \d+ Zeitschritte = \d+\.\d\d Lichtlaufzeiten$/);
+  assert.equal(await page.$eval("#readout-model", (e) => e.textContent), "Kreis, Modell 200 x 40");
+  assert.equal(await page.$eval("#readout-zoom", (e) => e.textContent), "Zoom x 1.00");
   await shot(page, "circle-de-800x600");
   assert.deepEqual(errors, []);
   await page.close();
