@@ -202,6 +202,16 @@ bool TStrokeBuilder::ArcSurelyMisses(const TFieldNode& NodeA, TPixelPoint A,
          std::max(A.Y, B.Y) + grow < r.Top || std::min(A.Y, B.Y) - grow > r.Bottom;
 }
 
+void TStrokeBuilder::AddSegmentAt(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB,
+                                  TPixelPoint B, double ArcRadius,
+                                  std::vector<TStroke>& Out) const {
+  if (IsClose(A, B, Reach)) {
+    if (MayReachBounds(A)) Out.push_back(TStroke{A.X, A.Y, B.X, B.Y});
+  } else {
+    AddFarSegment(NodeA, A, NodeB, B, ArcRadius, Out);
+  }
+}
+
 void TStrokeBuilder::AddFarSegment(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB,
                                    TPixelPoint B, double ArcRadius,
                                    std::vector<TStroke>& Out) const {
@@ -258,11 +268,29 @@ void TStrokeBuilder::FindShownRowRuns(const TFieldSimulation& Sim, int32_t Point
   }
 }
 
+void TStrokeBuilder::FindShownRows(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                   const std::vector<uint8_t>& ShownRuns,
+                                   std::vector<uint8_t>& Out) const {
+  // A fast charge puts dozens of nodes into a tick, and the outer rows of a
+  // run that reaches the bounds often cannot, by their own radii.
+  Out.clear();
+  for (size_t run = 0; run < ShownRuns.size(); ++run) {
+    if (ShownRuns[run] != RunShownWithSubNodes) continue;
+    Out.resize(static_cast<size_t>(PointsPerLine), RunShownWithSubNodes);
+    const int32_t first = 1 + static_cast<int32_t>(run) * RowRun;
+    for (int32_t r = first; r < std::min(first + RowRun, PointsPerLine); ++r) {
+      Out[static_cast<size_t>(r)] = RowsCanShow(Sim, r, r);
+    }
+  }
+}
+
 void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                 int32_t LineCount, TColumnLayers Out) const {
   std::vector<uint8_t> shown;
   FindShownRowRuns(Sim, PointsPerLine, shown);
-  AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, shown);
+  std::vector<uint8_t> rows;
+  FindShownRows(Sim, PointsPerLine, shown, rows);
+  AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, shown, rows);
 }
 
 void TStrokeBuilder::AddFieldLine(const TFieldSimulation& Sim, int32_t PointsPerLine,
@@ -270,8 +298,10 @@ void TStrokeBuilder::AddFieldLine(const TFieldSimulation& Sim, int32_t PointsPer
                                   std::vector<TStroke>& Out) const {
   std::vector<uint8_t> shown;
   FindShownRowRuns(Sim, PointsPerLine, shown);
+  std::vector<uint8_t> rows;
+  FindShownRows(Sim, PointsPerLine, shown, rows);
   AddColumnRange(Sim, PointsPerLine, LineCount, Column, Column + 1,
-                 TColumnLayers{&Out, nullptr, nullptr}, shown);
+                 TColumnLayers{&Out, nullptr, nullptr}, shown, rows);
 }
 
 // The grid is read a run of rows at a time into small arrays on the stack:
@@ -279,8 +309,8 @@ void TStrokeBuilder::AddFieldLine(const TFieldSimulation& Sim, int32_t PointsPer
 // both layers are wanted), then the strokes are made from the arrays.
 void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                     int32_t LineCount, int32_t FirstColumn, int32_t EndColumn,
-                                    TColumnLayers Out,
-                                    const std::vector<uint8_t>& ShownRuns) const {
+                                    TColumnLayers Out, const std::vector<uint8_t>& ShownRuns,
+                                    const std::vector<uint8_t>& ShownRows) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
   std::vector<TStroke>* const fieldLines = Out.FieldLines;
   std::vector<TStroke>* const wavefronts = Out.Wavefronts;
@@ -290,22 +320,6 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
   TPixelPoint pixels[RowRun];
   int32_t marked[RowRun];
   const int32_t reach = Reach;
-  // Within the runs whose lines pass through nodes emitted inside ticks,
-  // each row on its own: a fast charge puts dozens of them into a tick, and
-  // the outer rows of a run that reaches the bounds often cannot, by their
-  // own radii. Such a row adds no stroke (as a hidden run), so its chain is
-  // not read.
-  std::vector<uint8_t> rowShows;
-  if (fieldLines != nullptr) {
-    for (size_t run = 0; run < ShownRuns.size(); ++run) {
-      if (ShownRuns[run] != RunShownWithSubNodes) continue;
-      rowShows.resize(static_cast<size_t>(PointsPerLine), RunShownWithSubNodes);
-      const int32_t first = 1 + static_cast<int32_t>(run) * RowRun;
-      for (int32_t r = first; r < std::min(first + RowRun, PointsPerLine); ++r) {
-        rowShows[static_cast<size_t>(r)] = RowsCanShow(Sim, r, r);
-      }
-    }
-  }
   for (int32_t j = std::max(FirstColumn, 0); j < std::min(EndColumn, LineCount); ++j) {
     // a is the pixel of row aRow, where the next segment starts.
     int32_t aRow = 0;
@@ -339,8 +353,10 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
 
       if (subNodes) {
         for (int32_t k = 0; k < count; ++k) {
+          // A row that cannot reach the bounds by its own radii (see
+          // FindShownRows) adds no stroke: its chain is not read.
           const auto row = static_cast<size_t>(first + k);
-          if (row >= rowShows.size() || rowShows[row] != RunHidden) {
+          if (row >= ShownRows.size() || ShownRows[row] != RunHidden) {
             AddLinePiece(Sim, first + k, j, a, pixels[k], *fieldLines);
           }
           a = pixels[k];
@@ -354,7 +370,7 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
             if (MayReachBounds(a)) fieldLines->push_back(TStroke{a.X, a.Y, b.X, b.Y});
           } else {
             const TFieldNode outer = Sim.Node(first + k, j);
-            AddSegmentAt(Sim.Node(first + k - 1, j), a, outer, b, outer.Radius, *fieldLines);
+            AddFarSegment(Sim.Node(first + k - 1, j), a, outer, b, outer.Radius, *fieldLines);
           }
           a = b;
         }
@@ -393,7 +409,7 @@ void TStrokeBuilder::AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int3
       if (MayReachBounds(Inner)) Out.push_back(TStroke{Inner.X, Inner.Y, Outer.X, Outer.Y});
     } else {
       const TFieldNode outer = Sim.Node(Row, Column);
-      AddSegmentAt(Sim.Node(Row - 1, Column), Inner, outer, Outer, outer.Radius, Out);
+      AddFarSegment(Sim.Node(Row - 1, Column), Inner, outer, Outer, outer.Radius, Out);
     }
     return;
   }
@@ -411,7 +427,15 @@ void TStrokeBuilder::AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int3
     node = Sim.SubNode(Row, p);
     const TPixelPoint pixel = Pixel(node.X, node.Y);
     if (pixel.X == previousPixel.X && pixel.Y == previousPixel.Y) continue;
-    AddSegmentAt(nodes[previous], previousPixel, node, pixel, node.Radius, Out);
+    // AddSegmentAt, with its common case here: a fast charge's chains have
+    // tens of thousands of segments a frame.
+    if (IsClose(previousPixel, pixel, Reach)) {
+      if (MayReachBounds(previousPixel)) {
+        Out.push_back(TStroke{previousPixel.X, previousPixel.Y, pixel.X, pixel.Y});
+      }
+    } else {
+      AddFarSegment(nodes[previous], previousPixel, node, pixel, node.Radius, Out);
+    }
     previous ^= 1;
     previousPixel = pixel;
   }
@@ -434,8 +458,10 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
                                          TColumnLayers SecondHalf,
                                          const std::vector<uint8_t>& ShownRuns,
                                          double* FirstShare) const {
+  std::vector<uint8_t> rows;
+  if (Out.FieldLines != nullptr) FindShownRows(Sim, PointsPerLine, ShownRuns, rows);
   if (!TwoThreads || LineCount < 2) {
-    AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, ShownRuns);
+    AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, ShownRuns, rows);
     return;
   }
   // The builder and the grid are only read; each thread writes its own
@@ -458,12 +484,12 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
   TSecondThread::Shared().RunBoth(
       [&] {
         const TClock::time_point start = TClock::now();
-        AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, Out, ShownRuns);
+        AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, Out, ShownRuns, rows);
         firstTime = TClock::now() - start;
       },
       [&] {
         const TClock::time_point start = TClock::now();
-        AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, second, ShownRuns);
+        AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, second, ShownRuns, rows);
         secondTime = TClock::now() - start;
       });
   Append(Out.FieldLines, second.FieldLines);

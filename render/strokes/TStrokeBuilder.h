@@ -221,17 +221,9 @@ class TStrokeBuilder {
 
   bool IsInside(TPixelPoint P) const { return Contains(ShownBounds, P); }
 
-  // AddSegment with the pixels of both nodes (A, B) as the caller has them;
-  // inline, since a fast charge's lines have tens of thousands of segments
-  // a frame, most of them close or far outside.
+  // AddSegment with the pixels of both nodes (A, B) as the caller has them.
   void AddSegmentAt(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB, TPixelPoint B,
-                    double ArcRadius, std::vector<TStroke>& Out) const {
-    if (IsClose(A, B, Reach)) {
-      if (MayReachBounds(A)) Out.push_back(TStroke{A.X, A.Y, B.X, B.Y});
-    } else {
-      AddFarSegment(NodeA, A, NodeB, B, ArcRadius, Out);
-    }
-  }
+                    double ArcRadius, std::vector<TStroke>& Out) const;
   // The rest of AddSegmentAt, for pixels further apart than MaxPiecePx: the
   // arc, unless it surely misses the bounds.
   void AddFarSegment(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB, TPixelPoint B,
@@ -253,9 +245,18 @@ class TStrokeBuilder {
   // FirstColumn..EndColumn-1, with ShownRuns FindShownRowRuns' result.
   void AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                   TColumnLayers Out) const;
+  // ShownRows is FindShownRows' result.
   void AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                       int32_t FirstColumn, int32_t EndColumn, TColumnLayers Out,
-                      const std::vector<uint8_t>& ShownRuns) const;
+                      const std::vector<uint8_t>& ShownRuns,
+                      const std::vector<uint8_t>& ShownRows) const;
+
+  // Within the runs that ShownRuns (FindShownRowRuns' result) marks
+  // RunShownWithSubNodes, what it says of each row on its own, by row
+  // (entries of other rows unused); empty when there is no such run. The
+  // field lines do not read the nodes inside the ticks of a hidden row.
+  void FindShownRows(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                     const std::vector<uint8_t>& ShownRuns, std::vector<uint8_t>& Out) const;
 
   // What FindShownRowRuns says of the rows First..Last (1 <= First <= Last <
   // PointsPerLine) taken as one run.
