@@ -22,9 +22,12 @@ struct TAxisMap {
   // The pixel of a value, rounded to nearest with halves going up (as qRound),
   // clamped to +-PixelLimit; NaN gives -PixelLimit. Inline, with the usual
   // case first: a frame converts every node of the grid.
-  int32_t ToPixel(double value) const {
+  int32_t ToPixel(double value) const { return FloorPixel(Offset + Scale * value + 0.5); }
+
+  // floor(p) clamped to +-PixelLimit, NaN giving -PixelLimit: ToPixel's
+  // rounding for a pixel coordinate already moved on by half a pixel.
+  static int32_t FloorPixel(double p) {
     constexpr double limit = static_cast<double>(PixelLimit);
-    const double p = Offset + Scale * value + 0.5;
     if (std::fabs(p) < limit) [[likely]] {
       const int32_t truncated = static_cast<int32_t>(p);                // towards zero
       return truncated - (p < static_cast<double>(truncated) ? 1 : 0);  // floor

@@ -249,7 +249,8 @@ void TRasterCanvas::DrawWideLines(const TStroke* Lines, size_t Count, uint32_t C
 
 void TRasterCanvas::DrawLines(const TStroke* Lines, size_t Count, uint32_t Colour) {
   // The buffer geometry in locals: a pixel store could otherwise alias the
-  // members and force them to be reloaded after every pixel.
+  // members and force them to be reloaded after every pixel. The end points
+  // stay in registers too: the long lines' call takes them by value.
   uint32_t* const pixels = Pixels;
   const int32_t width = Width;
   const int32_t height = Height;
@@ -262,67 +263,83 @@ void TRasterCanvas::DrawLines(const TStroke* Lines, size_t Count, uint32_t Colou
   for (const TStroke* stroke = Lines; stroke != Lines + Count; ++stroke) {
     // In buffer rows. End points are clamped to +-2^28 by the axes and a
     // band starts at most a buffer's height down, so nothing here overflows.
-    const TStroke line{stroke->X1, stroke->Y1 - firstRow, stroke->X2, stroke->Y2 - firstRow};
+    const int32_t x1 = stroke->X1;
+    const int32_t y1 = stroke->Y1 - firstRow;
+    const int32_t x2 = stroke->X2;
+    const int32_t y2 = stroke->Y2 - firstRow;
     // Both ends beyond the same edge: nothing of the stroke is visible.
-    if ((line.X1 & line.X2) < 0 || (line.Y1 & line.Y2) < 0 || std::min(line.X1, line.X2) >= width ||
-        std::min(line.Y1, line.Y2) >= height) {
+    if ((x1 & x2) < 0 || (y1 & y2) < 0 || std::min(x1, x2) >= width || std::min(y1, y2) >= height) {
       continue;
     }
-    const int32_t dx = line.X2 - line.X1;
-    const int32_t dy = line.Y2 - line.Y1;
-    if (static_cast<uint32_t>(dx + 1) <= 2 && static_cast<uint32_t>(dy + 1) <= 2) {
-      // At most one pixel apart, as most strokes of a dense field: the
-      // stroke is its two ends.
-      if (inside(line.X1, line.Y1)) pixels[line.Y1 * stride + line.X1] = Colour;
-      if (inside(line.X2, line.Y2)) pixels[line.Y2 * stride + line.X2] = Colour;
-      continue;
-    }
+    const int32_t dx = x2 - x1;
+    const int32_t dy = y2 - y1;
     const int32_t adx = dx < 0 ? -dx : dx;
     const int32_t ady = dy < 0 ? -dy : dy;
-    if (adx < ShortLine && ady < ShortLine && inside(line.X1, line.Y1) &&
-        inside(line.X2, line.Y2)) {
+    const bool bothInside = inside(x1, y1) && inside(x2, y2);
+    if ((adx | ady) <= 1) {
+      // At most one pixel apart, as most strokes of a dense field: the
+      // stroke is its two ends.
+      if (bothInside) {
+        pixels[y1 * stride + x1] = Colour;
+        pixels[y2 * stride + x2] = Colour;
+      } else {
+        if (inside(x1, y1)) pixels[y1 * stride + x1] = Colour;
+        if (inside(x2, y2)) pixels[y2 * stride + x2] = Colour;
+      }
+      continue;
+    }
+    if (adx < ShortLine && ady < ShortLine && bothInside) {
       // A short line within the buffer, as the arc pieces of a field mostly
       // are: Walk's steps without its clipping, from the end with the
       // smaller row or column, the slope from the table.
       if (adx < ady) {
         const bool down = dy > 0;
-        const int32_t x0 = down ? line.X1 : line.X2;
-        const int32_t y0 = down ? line.Y1 : line.Y2;
+        const int32_t x0 = down ? x1 : x2;
+        const int32_t y0 = down ? y1 : y2;
         const int32_t inc = SlopeTable.Slope[ady][(down ? dx : -dx) + ShortLine];
         int64_t f = static_cast<int64_t>(x0) * 65536 + (inc > 0 ? inc - (inc >> 1) : 0);
         uint32_t* row = pixels + y0 * stride;
         for (int32_t k = 0; k <= ady; ++k, row += stride, f += inc) row[f >> 16] = Colour;
       } else {
         const bool right = dx > 0;
-        const int32_t x0 = right ? line.X1 : line.X2;
-        const int32_t y0 = right ? line.Y1 : line.Y2;
+        const int32_t x0 = right ? x1 : x2;
+        const int32_t y0 = right ? y1 : y2;
         const int32_t inc = SlopeTable.Slope[adx][(right ? dy : -dy) + ShortLine];
         int64_t f = static_cast<int64_t>(y0) * 65536 + (inc > 0 ? inc - (inc >> 1) : 0);
         uint32_t* column = pixels + x0;
-        for (int32_t k = 0; k <= adx; ++k, ++column, f += inc) column[(f >> 16) * stride] = Colour;
+        if (inc == 0) {
+          // A level line: one run of a row.
+          std::fill(column + y0 * stride, column + y0 * stride + adx + 1, Colour);
+        } else {
+          for (int32_t k = 0; k <= adx; ++k, ++column, f += inc) {
+            column[(f >> 16) * stride] = Colour;
+          }
+        }
       }
       continue;
     }
-    DrawLongLine(line, dx, dy, Colour);
+    DrawLongLine(x1, y1, x2, y2, Colour);
   }
 }
 
-void TRasterCanvas::DrawLongLine(const TStroke& Line, int32_t Dx, int32_t Dy, uint32_t Colour) {
+void TRasterCanvas::DrawLongLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, uint32_t Colour) {
+  const int32_t Dx = X2 - X1;
+  const int32_t Dy = Y2 - Y1;
   const int32_t adx = Dx < 0 ? -Dx : Dx;
   const int32_t ady = Dy < 0 ? -Dy : Dy;
   // One pixel per row for steep lines, per column otherwise (diagonals
   // included), walked from the end with the smaller row or column, as Qt does.
   if (adx < ady) {
     if (Dy > 0) {
-      Walk<true>(Line.Y1, Line.X1, ady, Dx, Colour);
+      Walk<true>(Y1, X1, ady, Dx, Colour);
     } else {
-      Walk<true>(Line.Y2, Line.X2, ady, -Dx, Colour);
+      Walk<true>(Y2, X2, ady, -Dx, Colour);
     }
   } else {
     if (Dx > 0) {
-      Walk<false>(Line.X1, Line.Y1, adx, Dy, Colour);
+      Walk<false>(X1, Y1, adx, Dy, Colour);
     } else {
-      Walk<false>(Line.X2, Line.Y2, adx, -Dy, Colour);
+      Walk<false>(X2, Y2, adx, -Dy, Colour);
     }
   }
 }

@@ -108,7 +108,7 @@ class TRasterCanvas {
   }
 
   // A line whose ends are more than one pixel apart, in buffer rows.
-  void DrawLongLine(const TStroke& Line, int32_t Dx, int32_t Dy, uint32_t Colour);
+  void DrawLongLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, uint32_t Colour);
 
   // A line of Length >= 2 steps along its major axis (rows when Steep,
   // columns otherwise) from (Major0, Minor0) to (Major0 + Length, Minor0 +

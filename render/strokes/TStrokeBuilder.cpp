@@ -129,26 +129,46 @@ void TStrokeBuilder::AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, do
   if (std::fabs(step) < 0.1) {
     // The usual step, a resolution over a radius: the series to the terms
     // in step^8 and step^9, whose successors stay below 3e-17 here, at half
-    // the cost of the library's pair.
+    // the cost of the library's pair. Products with the reciprocals instead
+    // of quotients (a fast charge draws thousands of short arcs a frame, and
+    // a division's latency is several products'); they differ in the last
+    // bit at most.
     const double s2 = step * step;
-    cosStep = 1.0 - s2 / 2.0 * (1.0 - s2 / 12.0 * (1.0 - s2 / 30.0 * (1.0 - s2 / 56.0)));
-    sinStep = step * (1.0 - s2 / 6.0 * (1.0 - s2 / 20.0 * (1.0 - s2 / 42.0 * (1.0 - s2 / 72.0))));
+    constexpr double c2 = 1.0 / 2.0, c12 = 1.0 / 12.0, c30 = 1.0 / 30.0, c56 = 1.0 / 56.0;
+    constexpr double c6 = 1.0 / 6.0, c20 = 1.0 / 20.0, c42 = 1.0 / 42.0, c72 = 1.0 / 72.0;
+    cosStep = 1.0 - s2 * c2 * (1.0 - s2 * c12 * (1.0 - s2 * c30 * (1.0 - s2 * c56)));
+    sinStep = step * (1.0 - s2 * c6 * (1.0 - s2 * c20 * (1.0 - s2 * c42 * (1.0 - s2 * c72))));
   } else {
     cosStep = std::cos(step);
     sinStep = std::sin(step);
   }
   double cosTheta = std::cos(thetaA);
   double sinTheta = std::sin(thetaA);
+  // Emission point and radius move linearly along the chain; both are taken
+  // to pixels once per arc (translated by -Origin, scaled, offset, and moved
+  // on by the half pixel of ToPixel's rounding), so that a point costs its
+  // steps and the products with the direction. The sums differ from the
+  // point-by-point conversion by rounding, some 1e-13 of a pixel.
+  const TAxisMap& xAxis = PlotFrame.XAxis;
+  const TAxisMap& yAxis = PlotFrame.YAxis;
+  const double perPiece = 1.0 / static_cast<double>(pieces);
+  const double emitX = xAxis.Offset + xAxis.Scale * (NodeA.EmitX - PlotFrame.Origin.X) + 0.5;
+  const double emitY = yAxis.Offset + yAxis.Scale * (NodeA.EmitY - PlotFrame.Origin.Y) + 0.5;
+  const double emitStepX = xAxis.Scale * (NodeB.EmitX - NodeA.EmitX) * perPiece;
+  const double emitStepY = yAxis.Scale * (NodeB.EmitY - NodeA.EmitY) * perPiece;
+  const double radiusX = xAxis.Scale * NodeA.Radius;
+  const double radiusY = yAxis.Scale * NodeA.Radius;
+  const double radiusStep = (NodeB.Radius - NodeA.Radius) * perPiece;
+  const double radiusStepX = xAxis.Scale * radiusStep;
+  const double radiusStepY = yAxis.Scale * radiusStep;
+  const TPixelRect shown = ShownBounds;
   TPixelPoint previous = Start;
   for (int32_t k = 0; k <= pieces; ++k) {
-    // Lerp (k, pieces, ., .) of emission point and radius, with the fraction
-    // computed once for the three.
-    const double t = static_cast<double>(k) / static_cast<double>(pieces);
-    const double emitX = (1.0 - t) * NodeA.EmitX + t * NodeB.EmitX;
-    const double emitY = (1.0 - t) * NodeA.EmitY + t * NodeB.EmitY;
-    const double rho = (1.0 - t) * NodeA.Radius + t * NodeB.Radius;
-    const TPixelPoint q = Pixel(emitX + rho * cosTheta, emitY + rho * sinTheta);
-    const bool inside = IsInside(q);
+    const double at = static_cast<double>(k);
+    const TPixelPoint q{
+        TAxisMap::FloorPixel(emitX + at * emitStepX + (radiusX + at * radiusStepX) * cosTheta),
+        TAxisMap::FloorPixel(emitY + at * emitStepY + (radiusY + at * radiusStepY) * sinTheta)};
+    const bool inside = Contains(shown, q);
     if (previousInside || inside) Out.push_back(TStroke{previous.X, previous.Y, q.X, q.Y});
     previous = q;
     previousInside = inside;
@@ -161,16 +181,6 @@ void TStrokeBuilder::AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, do
 void TStrokeBuilder::AddSegment(const TFieldNode& NodeA, const TFieldNode& NodeB, double ArcRadius,
                                 std::vector<TStroke>& Out) const {
   AddSegmentAt(NodeA, Pixel(NodeA.X, NodeA.Y), NodeB, Pixel(NodeB.X, NodeB.Y), ArcRadius, Out);
-}
-
-void TStrokeBuilder::AddSegmentAt(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB,
-                                  TPixelPoint B, double ArcRadius,
-                                  std::vector<TStroke>& Out) const {
-  if (IsClose(A, B, Reach)) {
-    if (MayReachBounds(A)) Out.push_back(TStroke{A.X, A.Y, B.X, B.Y});
-  } else if (IsInside(A) || !ArcSurelyMisses(NodeA, A, NodeB, B)) {
-    AddArc(NodeA, NodeB, ArcRadius, A, Out);
-  }
 }
 
 bool TStrokeBuilder::ArcSurelyMisses(const TFieldNode& NodeA, TPixelPoint A,
@@ -192,48 +202,85 @@ bool TStrokeBuilder::ArcSurelyMisses(const TFieldNode& NodeA, TPixelPoint A,
          std::max(A.Y, B.Y) + grow < r.Top || std::min(A.Y, B.Y) - grow > r.Bottom;
 }
 
+void TStrokeBuilder::AddSegmentAt(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB,
+                                  TPixelPoint B, double ArcRadius,
+                                  std::vector<TStroke>& Out) const {
+  if (IsClose(A, B, Reach)) {
+    if (MayReachBounds(A)) Out.push_back(TStroke{A.X, A.Y, B.X, B.Y});
+  } else {
+    AddFarSegment(NodeA, A, NodeB, B, ArcRadius, Out);
+  }
+}
+
+void TStrokeBuilder::AddFarSegment(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB,
+                                   TPixelPoint B, double ArcRadius,
+                                   std::vector<TStroke>& Out) const {
+  if (IsInside(A) || !ArcSurelyMisses(NodeA, A, NodeB, B)) AddArc(NodeA, NodeB, ArcRadius, A, Out);
+}
+
+uint8_t TStrokeBuilder::RowsCanShow(const TFieldSimulation& Sim, int32_t First,
+                                    int32_t Last) const {
+  const double timeStep = Sim.TimeStep;
+  // The strokes of rows First..Last start or end at nodes of rows First - 1
+  // .. Last; an arc interpolates between the emission points and radii of
+  // two of them.
+  const TVector2D start = Sim.EmissionPoint(First - 1);
+  double left = start.X;
+  double right = left;
+  double bottom = start.Y;
+  double top = bottom;
+  bool inside = false;
+  for (int32_t r = First; r <= Last; ++r) {
+    const TVector2D e = Sim.EmissionPoint(r);
+    left = std::min(left, e.X);
+    right = std::max(right, e.X);
+    bottom = std::min(bottom, e.Y);
+    top = std::max(top, e.Y);
+    inside = inside || Sim.RowHasSubNodes(r);
+  }
+  if (inside) {
+    // A node emitted inside a tick was emitted where the charge then was:
+    // within a tick's travel, shorter than TimeStep, of both rows' points.
+    left -= timeStep;
+    right += timeStep;
+    bottom -= timeStep;
+    top += timeStep;
+  }
+  // Nearest and farthest distance from an emission point of the rows to a
+  // point of the grown bounds: between them lie the radii that can reach.
+  const double nearX = std::max({0.0, ReachLeft - right, left - ReachRight});
+  const double nearY = std::max({0.0, ReachBottom - top, bottom - ReachTop});
+  const double farX = std::max(right - ReachLeft, ReachRight - left);
+  const double farY = std::max(top - ReachBottom, ReachTop - bottom);
+  const double radiusMin = static_cast<double>(First - 1) * timeStep;
+  const double radiusMax = static_cast<double>(Last) * timeStep;
+  // A NaN fails both comparisons: the rows are shown.
+  const bool hidden = radiusMax < std::hypot(nearX, nearY) || radiusMin > std::hypot(farX, farY);
+  return hidden ? RunHidden : (inside ? RunShownWithSubNodes : RunShown);
+}
+
 void TStrokeBuilder::FindShownRowRuns(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                       std::vector<uint8_t>& Out) const {
   Out.clear();
   if (!GridMatches(Sim, PointsPerLine, Sim.GridLineCount())) return;
-  const double timeStep = Sim.TimeStep;
   for (int32_t first = 1; first < PointsPerLine; first += RowRun) {
-    const int32_t last = std::min(first + RowRun, PointsPerLine) - 1;
-    // The run's strokes start or end at nodes of rows first - 1 .. last; an
-    // arc interpolates between the emission points and radii of two of them.
-    const TVector2D start = Sim.EmissionPoint(first - 1);
-    double left = start.X;
-    double right = left;
-    double bottom = start.Y;
-    double top = bottom;
-    bool inside = false;
-    for (int32_t r = first; r <= last; ++r) {
-      const TVector2D e = Sim.EmissionPoint(r);
-      left = std::min(left, e.X);
-      right = std::max(right, e.X);
-      bottom = std::min(bottom, e.Y);
-      top = std::max(top, e.Y);
-      inside = inside || Sim.RowHasSubNodes(r);
+    Out.push_back(RowsCanShow(Sim, first, std::min(first + RowRun, PointsPerLine) - 1));
+  }
+}
+
+void TStrokeBuilder::FindShownRows(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                                   const std::vector<uint8_t>& ShownRuns,
+                                   std::vector<uint8_t>& Out) const {
+  // A fast charge puts dozens of nodes into a tick, and the outer rows of a
+  // run that reaches the bounds often cannot, by their own radii.
+  Out.clear();
+  for (size_t run = 0; run < ShownRuns.size(); ++run) {
+    if (ShownRuns[run] != RunShownWithSubNodes) continue;
+    Out.resize(static_cast<size_t>(PointsPerLine), RunShownWithSubNodes);
+    const int32_t first = 1 + static_cast<int32_t>(run) * RowRun;
+    for (int32_t r = first; r < std::min(first + RowRun, PointsPerLine); ++r) {
+      Out[static_cast<size_t>(r)] = RowsCanShow(Sim, r, r);
     }
-    if (inside) {
-      // A node emitted inside a tick was emitted where the charge then was:
-      // within a tick's travel, shorter than TimeStep, of both rows' points.
-      left -= timeStep;
-      right += timeStep;
-      bottom -= timeStep;
-      top += timeStep;
-    }
-    // Nearest and farthest distance from an emission point of the run to a
-    // point of the grown bounds: between them lie the radii that can reach.
-    const double nearX = std::max({0.0, ReachLeft - right, left - ReachRight});
-    const double nearY = std::max({0.0, ReachBottom - top, bottom - ReachTop});
-    const double farX = std::max(right - ReachLeft, ReachRight - left);
-    const double farY = std::max(top - ReachBottom, ReachTop - bottom);
-    const double radiusMin = static_cast<double>(first - 1) * timeStep;
-    const double radiusMax = static_cast<double>(last) * timeStep;
-    // A NaN fails both comparisons: the run is shown.
-    const bool hidden = radiusMax < std::hypot(nearX, nearY) || radiusMin > std::hypot(farX, farY);
-    Out.push_back(hidden ? RunHidden : (inside ? RunShownWithSubNodes : RunShown));
   }
 }
 
@@ -241,7 +288,9 @@ void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLi
                                 int32_t LineCount, TColumnLayers Out) const {
   std::vector<uint8_t> shown;
   FindShownRowRuns(Sim, PointsPerLine, shown);
-  AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, shown);
+  std::vector<uint8_t> rows;
+  FindShownRows(Sim, PointsPerLine, shown, rows);
+  AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, shown, rows);
 }
 
 void TStrokeBuilder::AddFieldLine(const TFieldSimulation& Sim, int32_t PointsPerLine,
@@ -249,8 +298,10 @@ void TStrokeBuilder::AddFieldLine(const TFieldSimulation& Sim, int32_t PointsPer
                                   std::vector<TStroke>& Out) const {
   std::vector<uint8_t> shown;
   FindShownRowRuns(Sim, PointsPerLine, shown);
+  std::vector<uint8_t> rows;
+  FindShownRows(Sim, PointsPerLine, shown, rows);
   AddColumnRange(Sim, PointsPerLine, LineCount, Column, Column + 1,
-                 TColumnLayers{&Out, nullptr, nullptr}, shown);
+                 TColumnLayers{&Out, nullptr, nullptr}, shown, rows);
 }
 
 // The grid is read a run of rows at a time into small arrays on the stack:
@@ -258,8 +309,8 @@ void TStrokeBuilder::AddFieldLine(const TFieldSimulation& Sim, int32_t PointsPer
 // both layers are wanted), then the strokes are made from the arrays.
 void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                     int32_t LineCount, int32_t FirstColumn, int32_t EndColumn,
-                                    TColumnLayers Out,
-                                    const std::vector<uint8_t>& ShownRuns) const {
+                                    TColumnLayers Out, const std::vector<uint8_t>& ShownRuns,
+                                    const std::vector<uint8_t>& ShownRows) const {
   if (!GridMatches(Sim, PointsPerLine, LineCount)) return;
   std::vector<TStroke>* const fieldLines = Out.FieldLines;
   std::vector<TStroke>* const wavefronts = Out.Wavefronts;
@@ -302,7 +353,12 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
 
       if (subNodes) {
         for (int32_t k = 0; k < count; ++k) {
-          AddLinePiece(Sim, first + k, j, a, pixels[k], *fieldLines);
+          // A row that cannot reach the bounds by its own radii (see
+          // FindShownRows) adds no stroke: its chain is not read.
+          const auto row = static_cast<size_t>(first + k);
+          if (row >= ShownRows.size() || ShownRows[row] != RunHidden) {
+            AddLinePiece(Sim, first + k, j, a, pixels[k], *fieldLines);
+          }
           a = pixels[k];
         }
       } else if (fieldLines != nullptr) {
@@ -314,7 +370,7 @@ void TStrokeBuilder::AddColumnRange(const TFieldSimulation& Sim, int32_t PointsP
             if (MayReachBounds(a)) fieldLines->push_back(TStroke{a.X, a.Y, b.X, b.Y});
           } else {
             const TFieldNode outer = Sim.Node(first + k, j);
-            AddSegmentAt(Sim.Node(first + k - 1, j), a, outer, b, outer.Radius, *fieldLines);
+            AddFarSegment(Sim.Node(first + k - 1, j), a, outer, b, outer.Radius, *fieldLines);
           }
           a = b;
         }
@@ -353,7 +409,7 @@ void TStrokeBuilder::AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int3
       if (MayReachBounds(Inner)) Out.push_back(TStroke{Inner.X, Inner.Y, Outer.X, Outer.Y});
     } else {
       const TFieldNode outer = Sim.Node(Row, Column);
-      AddSegmentAt(Sim.Node(Row - 1, Column), Inner, outer, Outer, outer.Radius, Out);
+      AddFarSegment(Sim.Node(Row - 1, Column), Inner, outer, Outer, outer.Radius, Out);
     }
     return;
   }
@@ -362,18 +418,29 @@ void TStrokeBuilder::AddLinePiece(const TFieldSimulation& Sim, int32_t Row, int3
   // many of them fall on one pixel: a node on the pixel of the last one
   // drawn adds nothing, and the next piece starts from that last one (the
   // turn between them stays a fraction of a radian, drawn as any other).
-  TFieldNode previous = Sim.Node(Row - 1, Column);
+  // The two latest nodes take turns in two slots instead of being copied.
+  TFieldNode nodes[2] = {Sim.Node(Row - 1, Column), TFieldNode{}};
+  size_t previous = 0;
   TPixelPoint previousPixel = Inner;
   for (uint64_t p = end; p-- > first;) {
-    const TFieldNode node = Sim.SubNode(Row, p);
+    TFieldNode& node = nodes[previous ^ 1];
+    node = Sim.SubNode(Row, p);
     const TPixelPoint pixel = Pixel(node.X, node.Y);
     if (pixel.X == previousPixel.X && pixel.Y == previousPixel.Y) continue;
-    AddSegmentAt(previous, previousPixel, node, pixel, node.Radius, Out);
-    previous = node;
+    // AddSegmentAt, with its common case here: a fast charge's chains have
+    // tens of thousands of segments a frame.
+    if (IsClose(previousPixel, pixel, Reach)) {
+      if (MayReachBounds(previousPixel)) {
+        Out.push_back(TStroke{previousPixel.X, previousPixel.Y, pixel.X, pixel.Y});
+      }
+    } else {
+      AddFarSegment(nodes[previous], previousPixel, node, pixel, node.Radius, Out);
+    }
+    previous ^= 1;
     previousPixel = pixel;
   }
   const TFieldNode outer = Sim.Node(Row, Column);
-  AddSegmentAt(previous, previousPixel, outer, Outer, outer.Radius, Out);
+  AddSegmentAt(nodes[previous], previousPixel, outer, Outer, outer.Radius, Out);
 }
 
 namespace {
@@ -391,8 +458,10 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
                                          TColumnLayers SecondHalf,
                                          const std::vector<uint8_t>& ShownRuns,
                                          double* FirstShare) const {
+  std::vector<uint8_t> rows;
+  if (Out.FieldLines != nullptr) FindShownRows(Sim, PointsPerLine, ShownRuns, rows);
   if (!TwoThreads || LineCount < 2) {
-    AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, ShownRuns);
+    AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, ShownRuns, rows);
     return;
   }
   // The builder and the grid are only read; each thread writes its own
@@ -415,12 +484,12 @@ void TStrokeBuilder::AddColumnsOnThreads(const TFieldSimulation& Sim, int32_t Po
   TSecondThread::Shared().RunBoth(
       [&] {
         const TClock::time_point start = TClock::now();
-        AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, Out, ShownRuns);
+        AddColumnRange(Sim, PointsPerLine, LineCount, 0, middle, Out, ShownRuns, rows);
         firstTime = TClock::now() - start;
       },
       [&] {
         const TClock::time_point start = TClock::now();
-        AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, second, ShownRuns);
+        AddColumnRange(Sim, PointsPerLine, LineCount, middle, LineCount, second, ShownRuns, rows);
         secondTime = TClock::now() - start;
       });
   Append(Out.FieldLines, second.FieldLines);

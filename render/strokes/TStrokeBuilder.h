@@ -33,8 +33,10 @@
 // reach the bounds from any of its emission points draws nothing there. A
 // zoomed view, which shows a small part of the field, reads only the rows
 // near the particle, and the main chart skips the outer rows that lie beyond
-// its corners. What is skipped lies wholly outside the bounds: the picture
-// does not change.
+// its corners. Within a run whose lines pass through nodes emitted inside
+// ticks, rows are tested one by one in the same way, and a row that cannot
+// reach the bounds is not threaded through those nodes. What is skipped lies
+// wholly outside the bounds: the picture does not change.
 //
 // The builder appends to the caller's vectors and never shrinks them, so a
 // caller that keeps its vectors from frame to frame allocates nothing once
@@ -222,6 +224,10 @@ class TStrokeBuilder {
   // AddSegment with the pixels of both nodes (A, B) as the caller has them.
   void AddSegmentAt(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB, TPixelPoint B,
                     double ArcRadius, std::vector<TStroke>& Out) const;
+  // The rest of AddSegmentAt, for pixels further apart than MaxPiecePx: the
+  // arc, unless it surely misses the bounds.
+  void AddFarSegment(const TFieldNode& NodeA, TPixelPoint A, const TFieldNode& NodeB, TPixelPoint B,
+                     double ArcRadius, std::vector<TStroke>& Out) const;
 
   // True when the arc from NodeA (pixel A) to NodeB (pixel B) certainly lies
   // so far beyond one edge of the bounds that AddArc would skip it whole
@@ -239,9 +245,22 @@ class TStrokeBuilder {
   // FirstColumn..EndColumn-1, with ShownRuns FindShownRowRuns' result.
   void AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                   TColumnLayers Out) const;
+  // ShownRows is FindShownRows' result.
   void AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                       int32_t FirstColumn, int32_t EndColumn, TColumnLayers Out,
-                      const std::vector<uint8_t>& ShownRuns) const;
+                      const std::vector<uint8_t>& ShownRuns,
+                      const std::vector<uint8_t>& ShownRows) const;
+
+  // Within the runs that ShownRuns (FindShownRowRuns' result) marks
+  // RunShownWithSubNodes, what it says of each row on its own, by row
+  // (entries of other rows unused); empty when there is no such run. The
+  // field lines do not read the nodes inside the ticks of a hidden row.
+  void FindShownRows(const TFieldSimulation& Sim, int32_t PointsPerLine,
+                     const std::vector<uint8_t>& ShownRuns, std::vector<uint8_t>& Out) const;
+
+  // What FindShownRowRuns says of the rows First..Last (1 <= First <= Last <
+  // PointsPerLine) taken as one run.
+  uint8_t RowsCanShow(const TFieldSimulation& Sim, int32_t First, int32_t Last) const;
 
   // True when the model box (before translation by -Origin) certainly lies
   // outside ShownBounds.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "DriveAlong.h"
 #include "RenderTestSupport.h"
 #include "TColourScheme.h"
 #include "TFieldStrengthMap.h"
@@ -562,6 +563,80 @@ TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
   }
   // Every view but the small one, which holds the whole field, skips rows.
   EXPECT_EQ(skipping_views.size(), std::size(views) - 1) << testing::PrintToString(skipping_views);
+}
+
+// The field lines of a grid as chains of AddSegment, nothing skipped: every
+// row of every column from its inner node through the nodes emitted inside
+// that tick (newest first, a node on the pixel of the last one taken left
+// out) to its outer node, then the far end.
+std::vector<TStroke> LiteralFieldLines(const TStrokeBuilder& Builder, const TFieldSimulation& Sim,
+                                       int32_t Points, int32_t Lines) {
+  std::vector<TStroke> out;
+  for (int32_t j = 0; j < Lines; ++j) {
+    for (int32_t r = 1; r < Points; ++r) {
+      TFieldNode previous = Sim.Node(r - 1, j);
+      const auto [first, end] = Sim.SubNodes(r, j);
+      for (uint64_t p = end; p-- > first;) {
+        const TFieldNode node = Sim.SubNode(r, p);
+        if (Builder.Pixel(node.X, node.Y) == Builder.Pixel(previous.X, previous.Y)) continue;
+        Builder.AddSegment(previous, node, node.Radius, out);
+        previous = node;
+      }
+      const TFieldNode outer = Sim.Node(r, j);
+      Builder.AddSegment(previous, outer, outer.Radius, out);
+    }
+    const TPixelPoint last = Builder.Pixel(Sim.NodePos(Points - 1, j));
+    const TPixelPoint farEnd = Builder.Pixel(Sim.NodePos(Points, j));
+    out.push_back(TStroke{last.X, last.Y, farEnd.X, farEnd.Y});
+  }
+  return out;
+}
+
+TEST(FrameComposer, LinesThroughNodesInsideTicksAreTheirChainsOfSegmentsInEveryView) {
+  // A charge circling at beta 0.99, whose lines get dozens of nodes inside
+  // a tick: the builder, which skips runs of rows and single rows that
+  // cannot reach the bounds, against the chains read whole, on one thread
+  // and on two, seen whole, zoomed on and beside the charge, and from
+  // afar: the same pixels.
+  constexpr int32_t points = 200;
+  constexpr int32_t lines = 120;
+  constexpr int32_t width = 400;
+  constexpr int32_t height = 300;
+  TFieldSimulation sim;
+  DriveAlong(sim, points, lines, CircleMotion(0.2, 0.99, 0.0), 2 * points + 17, true,
+             CircleMotion(0.2, 0.99, 0.0)(0.0).Beta);
+  ASSERT_GT(sim.SubNodeCount(), 1000u);
+  const ViewCase views[] = {
+      {"main chart", &sim, 200.0, {0.0, 0.0}, 10},
+      {"zoomed on the particle", &sim, 1600.0, sim.Pos, 10},
+      {"zoomed beside it", &sim, 1600.0, {0.5, -0.2}, 10},
+      {"wide, coarse", &sim, 120.0, {0.3, 0.1}, 40},
+      {"far away", &sim, 100.0, {2.5, 2.0}, 10},
+  };
+  for (const ViewCase& v : views) {
+    TPlotFrame frame;
+    frame.XAxis = TAxisMap{width / 2.0, v.Scale};
+    frame.YAxis = TAxisMap{height / 2.0, -v.Scale};
+    frame.Origin = v.Centre;
+    frame.Bounds = TPixelRect{0, 0, width - 1, height - 1};
+    frame.MaxPiecePx = v.MaxPiecePx;
+    const TStrokeBuilder builder(frame);
+    TDisplayList literal;
+    literal.Begin(TLayerKind::Strokes, TRgb{1, 2, 3}).Strokes =
+        LiteralFieldLines(builder, sim, points, lines);
+    for (const bool two : {false, true}) {
+      TDisplayList built;
+      built.Begin(TLayerKind::Strokes, TRgb{1, 2, 3});
+      std::vector<uint8_t> shown;
+      builder.FindShownRowRuns(sim, points, shown);
+      std::vector<TStroke> secondHalf;
+      builder.AddColumnsOnThreads(sim, points, lines,
+                                  TColumnLayers{&built.Layers[0].Strokes, nullptr, nullptr}, two,
+                                  TColumnLayers{&secondHalf, nullptr, nullptr}, shown);
+      EXPECT_EQ(Raster(built, width, height), Raster(literal, width, height))
+          << v.Name << (two ? ", two threads" : "");
+    }
+  }
 }
 
 TEST(FrameComposer, StraightStrokesAreLeftOutOnlyBeyondTheOverhang) {

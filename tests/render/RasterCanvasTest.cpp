@@ -166,6 +166,78 @@ TEST(RasterCanvas, ClippedStrokesKeepTheirPixelsInsideTheBuffer) {
   }
 }
 
+// The pixels of a one-pixel line by the rule the canvas follows, one step
+// at a time: from the end with the smaller row (steep) or column, the minor
+// coordinate (Base + k Inc) >> 16 with Inc the 16.16 slope truncated
+// towards zero and rising lines half a step ahead; the pixels inside a
+// W x H buffer, by rows.
+PixelList LiteralLine(const TStroke& S, int32_t W, int32_t H) {
+  const int32_t dx = S.X2 - S.X1;
+  const int32_t dy = S.Y2 - S.Y1;
+  const bool steep = std::abs(dx) < std::abs(dy);
+  const bool fromFirst = steep ? dy > 0 : dx > 0;
+  const int32_t major0 = steep ? (fromFirst ? S.Y1 : S.Y2) : (fromFirst ? S.X1 : S.X2);
+  const int32_t minor0 = steep ? (fromFirst ? S.X1 : S.X2) : (fromFirst ? S.Y1 : S.Y2);
+  const int32_t length = steep ? std::abs(dy) : std::abs(dx);
+  const int32_t minorDelta = (steep ? dx : dy) * (fromFirst ? 1 : -1);
+  const int64_t inc = length == 0 ? 0 : static_cast<int64_t>(minorDelta) * 65536 / length;
+  const int64_t base = static_cast<int64_t>(minor0) * 65536 + (inc > 0 ? inc - (inc >> 1) : 0);
+  std::set<std::pair<int32_t, int32_t>> byRow;  // (y, x)
+  for (int64_t k = 0; k <= length; ++k) {
+    const auto major = static_cast<int32_t>(major0 + k);
+    const auto minor = static_cast<int32_t>((base + k * inc) >> 16);
+    const int32_t x = steep ? minor : major;
+    const int32_t y = steep ? major : minor;
+    if (x >= 0 && x < W && y >= 0 && y < H) byRow.emplace(y, x);
+  }
+  PixelList lit;
+  for (const auto& [y, x] : byRow) lit.emplace_back(x, y);
+  return lit;
+}
+
+TEST(RasterCanvas, ShortLevelAndClippedLinesAreTheLiteralWalk) {
+  // Every direction for lengths around the short lines' table (up to 31
+  // steps), from a start well inside, at an edge, and outside the buffer,
+  // one pixel wide and widened: the canvas' shortcuts (ends only, the slope
+  // table, a level line as one run, clipping) against the step by step rule.
+  constexpr int32_t W = 90;
+  constexpr int32_t H = 70;
+  const TPixelPoint starts[] = {{45, 35}, {0, 0}, {89, 69}, {2, 68}, {-5, 30}, {40, -3}, {95, 75}};
+  for (const TPixelPoint& a : starts) {
+    for (const int32_t length : {0, 1, 2, 3, 7, 30, 31, 32, 40}) {
+      for (int32_t minor = -length; minor <= length; minor += std::max(1, length / 3)) {
+        for (int32_t turn = 0; turn < 4; ++turn) {
+          // The four quarter turns of (length, minor): every octant.
+          const int32_t ex = turn == 0 ? length : turn == 1 ? -minor : turn == 2 ? -length : minor;
+          const int32_t ey = turn == 0 ? minor : turn == 1 ? length : turn == 2 ? -minor : -length;
+          const TStroke line{a.X, a.Y, a.X + ex, a.Y + ey};
+          Buffer one(W, H);
+          one.Canvas().DrawLine(line, Red);
+          ASSERT_EQ(one.Lit(), LiteralLine(line, W, H))
+              << line.X1 << "," << line.Y1 << " -> " << line.X2 << "," << line.Y2;
+          ASSERT_EQ(one.Stray(), 0u);
+          // Widened: the literal line moved across its major axis.
+          for (const int32_t width : {2, 3}) {
+            Buffer wide(W, H);
+            wide.Canvas().DrawWideLines(&line, 1, Red, width);
+            const bool flat = std::abs(ex) >= std::abs(ey);
+            std::set<std::pair<int32_t, int32_t>> byRow;
+            for (int32_t o = -(width - 1) / 2; o <= width / 2; ++o) {
+              const TStroke moved{line.X1 + (flat ? 0 : o), line.Y1 + (flat ? o : 0),
+                                  line.X2 + (flat ? 0 : o), line.Y2 + (flat ? o : 0)};
+              for (const auto& [x, y] : LiteralLine(moved, W, H)) byRow.emplace(y, x);
+            }
+            PixelList expected;
+            for (const auto& [y, x] : byRow) expected.emplace_back(x, y);
+            ASSERT_EQ(wide.Lit(), expected) << line.X1 << "," << line.Y1 << " -> " << line.X2 << ","
+                                            << line.Y2 << " width " << width;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(RasterCanvas, DiscIsBlueInsideWithARedRimElevenPixelsAcross) {
   Buffer b(24, 24);
   b.Canvas().DrawDisc(TPixelPoint{10, 12}, Red, Blue);
