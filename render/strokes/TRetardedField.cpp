@@ -217,12 +217,12 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
   double f0 = 0.0, f1 = 1.0;
   double f = gapBelow - gapAt > 0.0 ? -gapAt / (gapBelow - gapAt) : 0.5;
   TVector2D pos, beta;
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0;; ++i) {
     motion.PosVel(f, pos, beta);
     const TVector2D d{X.X - pos.X, X.Y - pos.Y};
     const double dist = std::sqrt(d.X * d.X + d.Y * d.Y);
     const double g = dist - (static_cast<double>(r) - f) * dt;
-    if (std::fabs(g) <= 1e-14 * dt) break;
+    if (std::fabs(g) <= 1e-14 * dt || i == 60) break;
     if (g > 0.0) {
       f1 = f;
     } else {
