@@ -48,14 +48,27 @@ EMITRAX_ALSO_AVX2 void MixBytes(const uint8_t* __restrict A, const uint8_t* __re
 void Prepare(const uint8_t* __restrict A, const uint8_t* __restrict B, uint16_t* __restrict Base,
              uint16_t* __restrict Rise, size_t Count) {
   size_t i = 0;
-  const auto prepare = [&](size_t k) {
-    Base[k] = static_cast<uint16_t>(A[k] << 8);
-    Rise[k] = static_cast<uint16_t>(B[k] - A[k]);
-  };
   for (; i + Block <= Count; i += Block) {
-    for (size_t k = i; k < i + Block; ++k) prepare(k);
+    for (size_t k = i; k < i + Block; ++k) {
+      Base[k] = static_cast<uint16_t>(A[k] << 8);
+      Rise[k] = static_cast<uint16_t>(B[k] - A[k]);
+    }
   }
-  for (; i < Count; ++i) prepare(i);
+  for (; i < Count; ++i) {
+    Base[i] = static_cast<uint16_t>(A[i] << 8);
+    Rise[i] = static_cast<uint16_t>(B[i] - A[i]);
+  }
+}
+
+// Whether every colour of both rows is opaque: their alphas all 255.
+bool AllOpaque(const uint32_t* __restrict A, const uint32_t* __restrict B, size_t Count) {
+  uint32_t common = 0xFFFFFFFFu;
+  size_t i = 0;
+  for (; i + Block <= Count; i += Block) {
+    for (size_t k = i; k < i + Block; ++k) common &= A[k] & B[k];
+  }
+  for (; i < Count; ++i) common &= A[i] & B[i];
+  return (common >> 24) == 255u;
 }
 
 // Out = (Base + Rise W) / 256 byte by byte: MixByte of the prepared pair.
@@ -162,11 +175,18 @@ void TImageScaler::PreparePair(int32_t J) {
   Spread(next, Below.data());
   Prepare(Bytes(Above.data()), Bytes(Below.data()), Base.data(), Rise.data(), 4 * Width);
   Pair = J;
-  // A column whose two spread colours are opaque gets opaque mixes.
+  // A column whose two spread colours are opaque gets opaque mixes. Most
+  // pairs are opaque all along.
   Runs.clear();
-  for (size_t k = 0; k < Width; ++k) {
-    const bool opaque = (Above[k] >> 24) == 255u && (Below[k] >> 24) == 255u;
-    if (Runs.empty() || Runs.back().Opaque != opaque) Runs.push_back(TRun{k, k, opaque});
-    Runs.back().End = k + 1;
+  if (AllOpaque(Above.data(), Below.data(), Width)) {
+    Runs.push_back(TRun{0, Width, true});
+    return;
+  }
+  size_t first = 0;
+  for (size_t k = 1; k <= Width; ++k) {
+    const bool opaque = (Above[k - 1] >> 24) == 255u && (Below[k - 1] >> 24) == 255u;
+    if (k < Width && opaque == ((Above[k] >> 24) == 255u && (Below[k] >> 24) == 255u)) continue;
+    Runs.push_back(TRun{first, k, opaque});
+    first = k;
   }
 }
