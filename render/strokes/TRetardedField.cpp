@@ -217,26 +217,26 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
   double f0 = 0.0, f1 = 1.0;
   double f = gapBelow - gapAt > 0.0 ? -gapAt / (gapBelow - gapAt) : 0.5;
   TVector2D pos, beta;
+  TVector2D d;     // from there to X
+  double R = 0.0;  // its length
   for (int i = 0;; ++i) {
     motion.PosVel(f, pos, beta);
-    const TVector2D d{X.X - pos.X, X.Y - pos.Y};
-    const double dist = std::sqrt(d.X * d.X + d.Y * d.Y);
-    const double g = dist - (static_cast<double>(r) - f) * dt;
+    d = TVector2D{X.X - pos.X, X.Y - pos.Y};
+    R = VecLength(d);
+    const double g = R - (static_cast<double>(r) - f) * dt;
     if (std::fabs(g) <= 1e-14 * dt || i == 60) break;
     if (g > 0.0) {
       f1 = f;
     } else {
       f0 = f;
     }
-    const double step = g / (dt * (1.0 - (d.X * beta.X + d.Y * beta.Y) / dist));
+    const double step = g / (dt * (1.0 - (d.X * beta.X + d.Y * beta.Y) / R));
     if (std::fabs(step) <= 1e-12 || f1 - f0 <= 1e-15) break;
     const double next = f - step;
     f = next > f0 && next < f1 ? next : 0.5 * (f0 + f1);
   }
   const TVector2D accel = motion.Acc(f);
 
-  const TVector2D d{X.X - pos.X, X.Y - pos.Y};
-  const double R = VecLength(d);
   if (!(R > 0.0)) {
     v.Known = TFieldKnown::AtCharge;
     v.RetardedPos = pos;
