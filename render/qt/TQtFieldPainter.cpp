@@ -275,8 +275,7 @@ void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter) {
   Painter.restore();
 }
 
-void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, QImage& Scratch,
-                                  bool Images) {
+void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, QImage& Scratch) {
   const QPaintDevice* device = Painter.device();
   if (device == nullptr) return;
   const QSize size(device->width(), device->height());
@@ -288,12 +287,11 @@ void TQtFieldPainter::PaintRaster(const TDisplayList& List, QPainter& Painter, Q
   // Opaque colours are the same premultiplied or not.
   TRasterCanvas canvas(reinterpret_cast<uint32_t*>(Scratch.bits()), Scratch.width(),
                        Scratch.height(), static_cast<int32_t>(Scratch.bytesPerLine() / 4));
-  canvas.DrawsImages = Images;
   canvas.DrawOnThreads(List, canvas.UsesTwoThreads(List));
   Painter.drawImage(QPoint(0, 0), Scratch);
 }
 
-bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter, bool Images) {
+bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter) {
   const std::optional<TPainterTarget> target = TPainterTarget::Find(Painter);
   if (!target) return false;
   // Only the rows the clip leaves are drawn (QCustomPlot clips a layer to
@@ -302,7 +300,6 @@ bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter, 
   // of the whole canvas.
   const TRasterCanvas device(target->Pixels, target->Width, target->Height, target->Stride);
   TRasterCanvas rows = device.Band(target->FirstRow, target->EndRow - target->FirstRow);
-  rows.DrawsImages = Images;
   rows.DrawOnThreads(List, rows.UsesTwoThreads(List));
   return true;
 }
@@ -310,17 +307,7 @@ bool TQtFieldPainter::PaintInPlace(const TDisplayList& List, QPainter& Painter, 
 void TQtFieldPainter::Paint(const TDisplayList& List, QPainter& Painter, bool FastRaster,
                             QImage& Scratch) {
   if (FastRaster) {
-    // Images are scaled up by Qt's smooth scaling, several times faster
-    // than the raster's: those under everything before the raster, the
-    // rest (the colour bar) after it.
-    size_t under = 0;
-    while (under < List.Layers.size() && List.Layers[under].Kind == TLayerKind::Image) {
-      PaintImage(List.Layers[under++], Painter);
-    }
-    if (!PaintInPlace(List, Painter, false)) PaintRaster(List, Painter, Scratch, false);
-    for (size_t k = under; k < List.Layers.size(); ++k) {
-      if (List.Layers[k].Kind == TLayerKind::Image) PaintImage(List.Layers[k], Painter);
-    }
+    if (!PaintInPlace(List, Painter)) PaintRaster(List, Painter, Scratch);
     PaintLabels(List, Painter);
   } else {
     Paint(List, Painter);

@@ -40,9 +40,7 @@ class TQtFieldPainter {
   // to the painter's device when needed) to transparent, rasterizes the list
   // into it with TRasterCanvas and draws it with one drawImage at (0, 0).
   // Meant for a painter in device pixels (identity transform, pixel ratio 1).
-  // Images is false when the caller paints the image layers itself.
-  static void PaintRaster(const TDisplayList& List, QPainter& Painter, QImage& Scratch,
-                          bool Images = true);
+  static void PaintRaster(const TDisplayList& List, QPainter& Painter, QImage& Scratch);
 
   // The screen path without the scratch image: when the painter's pixels can
   // be written directly (TPainterTarget: an image, or a widget's backing
@@ -50,14 +48,12 @@ class TQtFieldPainter {
   // true is returned; the pixels are those PaintRaster leaves, since the
   // rasterizer writes only opaque colours. Otherwise nothing is drawn and
   // false is returned.
-  static bool PaintInPlace(const TDisplayList& List, QPainter& Painter, bool Images = true);
+  static bool PaintInPlace(const TDisplayList& List, QPainter& Painter);
 
   // The list's labels alone, through QPainter: what the raster leaves out.
   static void PaintLabels(const TDisplayList& List, QPainter& Painter);
 
-  // The raster path when FastRaster (images through QPainter's smooth
-  // scaling, those under everything first, the others after the raster;
-  // labels last) (the on-screen buffer; in place when it
+  // The raster path when FastRaster (labels after it) (the on-screen buffer; in place when it
   // can be), the vector path otherwise (pictures and paper), as the charts' field layers ask.
   static void Paint(const TDisplayList& List, QPainter& Painter, bool FastRaster, QImage& Scratch);
 };

@@ -16,7 +16,7 @@ TRgb Along(const std::array<TRgb, N>& Stops, double T) {
   const auto i = std::min(static_cast<size_t>(at), N - 2);
   const double f = at - static_cast<double>(i);
   const auto mix = [f](uint8_t A, uint8_t B) {
-    return static_cast<uint8_t>(std::lround(A + f * (static_cast<double>(B) - A)));
+    return TColourMap::Channel(A + f * (static_cast<double>(B) - A));
   };
   const TRgb a = Stops[i];
   const TRgb b = Stops[i + 1];

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstdint>
+
 #include "TColourScheme.h"
 #include "TRgb.h"
 
@@ -21,4 +23,13 @@ class TColourMap {
   // on the dark scheme the centre is nearly black and the ends light, so
   // that where the field vanishes the chart keeps its background.
   static TRgb Diverging(double T, TColourScheme Scheme);
+
+  // The nearest channel value to Value (0..255), halves rounded up: what
+  // std::lround gives, without its library call (a map colours thousands
+  // of points a frame, six channels each). The fraction Value less its
+  // truncation is exact.
+  static uint8_t Channel(double Value) {
+    const auto whole = static_cast<uint8_t>(Value);
+    return Value - whole >= 0.5 ? static_cast<uint8_t>(whole + 1) : whole;
+  }
 };

@@ -35,6 +35,11 @@ class TDisplayList {
   // Which runs of grid rows can show in this frame
   // (TStrokeBuilder::FindShownRowRuns), kept for the same reason.
   std::vector<uint8_t> ShownRowRuns;
+  // The retarded row of each point of the field-strength layer's lattice in
+  // the last frame (TFieldStrengthMap::AddMap): where the next frame's
+  // searches start. A point's row moves by a few at most from one tick to
+  // the next; the rows found do not depend on where a search starts.
+  std::vector<int32_t> MapRows;
 
   // Empties the frame, keeping every layer's storage for the next one.
   void Clear();

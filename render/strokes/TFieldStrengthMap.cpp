@@ -21,7 +21,7 @@ uint32_t Opaque(TRgb Colour) {
 // The scale's colour over the background, Share of the way.
 TRgb Laid(TRgb Colour, TRgb Background, double Share) {
   const auto mix = [Share](uint8_t Top, uint8_t Under) {
-    return static_cast<uint8_t>(std::lround(Under + Share * (static_cast<double>(Top) - Under)));
+    return TColourMap::Channel(Under + Share * (static_cast<double>(Top) - Under));
   };
   return TRgb{mix(Colour.R, Background.R), mix(Colour.G, Background.G),
               mix(Colour.B, Background.B)};
@@ -80,12 +80,16 @@ TVector2D TFieldStrengthMap::PointOf(const TPlotFrame& Frame, const TLattice& La
 
 void TFieldStrengthMap::EvaluateRows(const TRetardedField& Field, const TPlotFrame& Frame,
                                      const TLattice& Lattice, int32_t First, int32_t End,
-                                     const TVisit& Visit) {
+                                     const TVisit& Visit, int32_t* Rows) {
   int32_t rowStart = -1;  // the retarded row of the previous lattice row's first point
   for (int32_t j = First; j < End; ++j) {
     int32_t hint = rowStart;
+    int32_t* remembered =
+        Rows != nullptr ? Rows + static_cast<ptrdiff_t>(j) * Lattice.Columns : nullptr;
     for (int32_t i = 0; i < Lattice.Columns; ++i) {
+      if (remembered != nullptr && remembered[i] >= 0) hint = remembered[i];
       const TFieldValue value = Field.At(PointOf(Frame, Lattice, i, j), hint);
+      if (remembered != nullptr) remembered[i] = hint;
       if (i == 0) rowStart = hint;
       Visit(i, j, value);
     }
@@ -94,7 +98,7 @@ void TFieldStrengthMap::EvaluateRows(const TRetardedField& Field, const TPlotFra
 
 void TFieldStrengthMap::AddMap(const TFieldSimulation& Sim, const TPlotFrame& Frame,
                                TFieldStrength Kind, TColourScheme Scheme, TDrawLayer& Layer,
-                               bool TwoThreads) {
+                               bool TwoThreads, std::vector<int32_t>* Rows) {
   if (Kind == TFieldStrength::Off || Sim.GridPointsPerLine() < 2) return;
   const TLattice lattice = LatticeOf(Frame);
   if (lattice.Columns < 1 || lattice.Rows < 1) return;
@@ -108,6 +112,9 @@ void TFieldStrengthMap::AddMap(const TFieldSimulation& Sim, const TPlotFrame& Fr
                               b.Top + (lattice.Rows - 1) * lattice.StepPx}};
   TRetardedField field(Sim);
   field.PrepareAllTicks();
+  const size_t points = static_cast<size_t>(lattice.Columns) * static_cast<size_t>(lattice.Rows);
+  if (Rows != nullptr && Rows->size() != points) Rows->assign(points, -1);
+  int32_t* rows = Rows != nullptr ? Rows->data() : nullptr;
   uint32_t* out = Layer.Samples.data();
   const int32_t columns = lattice.Columns;
   const TVisit colour = [out, columns, Kind, Scheme](int32_t I, int32_t J,
@@ -115,13 +122,13 @@ void TFieldStrengthMap::AddMap(const TFieldSimulation& Sim, const TPlotFrame& Fr
     out[static_cast<ptrdiff_t>(J) * columns + I] = SampleColour(Kind, Scheme, Value);
   };
   if (!TwoThreads || lattice.Rows < 2) {
-    EvaluateRows(field, Frame, lattice, 0, lattice.Rows, colour);
+    EvaluateRows(field, Frame, lattice, 0, lattice.Rows, colour, rows);
     return;
   }
   const int32_t half = lattice.Rows / 2;
   TSecondThread::Shared().RunBoth(
-      [&] { EvaluateRows(field, Frame, lattice, 0, half, colour); },
-      [&] { EvaluateRows(field, Frame, lattice, half, lattice.Rows, colour); });
+      [&] { EvaluateRows(field, Frame, lattice, 0, half, colour, rows); },
+      [&] { EvaluateRows(field, Frame, lattice, half, lattice.Rows, colour, rows); });
 }
 
 void TFieldStrengthMap::AddColourBar(const TPlotFrame& Frame, TFieldStrength Kind,

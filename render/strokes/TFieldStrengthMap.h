@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "TColourScheme.h"
 #include "TDisplayList.h"
@@ -66,16 +67,23 @@ class TFieldStrengthMap {
   // The model point of lattice point (I, J).
   static TVector2D PointOf(const TPlotFrame& Frame, const TLattice& Lattice, int32_t I, int32_t J);
   // The field at lattice rows First .. End - 1, point by point along each
-  // row (each search starting at its neighbour's row), handed to Visit.
+  // row, handed to Visit. Each search starts at the point's own row in Rows
+  // when there are Rows (Columns x Rows of them, row by row; -1: none),
+  // which it updates, otherwise at its neighbour's row; the values are the
+  // same either way.
   using TVisit = std::function<void(int32_t I, int32_t J, const TFieldValue& Value)>;
   static void EvaluateRows(const TRetardedField& Field, const TPlotFrame& Frame,
-                           const TLattice& Lattice, int32_t First, int32_t End,
-                           const TVisit& Visit);
+                           const TLattice& Lattice, int32_t First, int32_t End, const TVisit& Visit,
+                           int32_t* Rows = nullptr);
 
   // Fills Layer, begun as TLayerKind::Image, with the lattice over
-  // Frame.Bounds. Kind Off leaves it empty.
+  // Frame.Bounds. Kind Off leaves it empty. Rows, when given, keeps the
+  // points' retarded rows from one call to the next (EvaluateRows): a
+  // window's map of the next tick then finds most rows at their first or
+  // second try. It is made to fit a changed lattice.
   static void AddMap(const TFieldSimulation& Sim, const TPlotFrame& Frame, TFieldStrength Kind,
-                     TColourScheme Scheme, TDrawLayer& Layer, bool TwoThreads);
+                     TColourScheme Scheme, TDrawLayer& Layer, bool TwoThreads,
+                     std::vector<int32_t>* Rows = nullptr);
 
   // The colour bar at the chart's right edge: the scale as an image layer,
   // its outline and ticks, and labels (the quantity above, values beside).

@@ -81,7 +81,8 @@ void TFrameComposer::ComposeMainFrame(const TFieldSimulation& Sim, const TPath& 
   // The field's strength under everything else.
   if (Switches.FieldStrength != TFieldStrength::Off) {
     TFieldStrengthMap::AddMap(Sim, Frame, Switches.FieldStrength, Look.Scheme,
-                              Out.Begin(TLayerKind::Image, TRgb{}), TwoThreads.value_or(true));
+                              Out.Begin(TLayerKind::Image, TRgb{}), TwoThreads.value_or(true),
+                              &Out.MapRows);
   }
   if (Switches.ShowEFieldLines) {
     fieldLines = Out.Layers.size();

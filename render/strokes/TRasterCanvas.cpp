@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TImageScaler.h"
 #include "TSecondThread.h"
 #include "VectorRegisters.h"
 
@@ -55,39 +56,6 @@ int64_t SlopeOf(int32_t MinorDelta, int32_t Length) {
   return static_cast<int64_t>(MinorDelta) * 65536 / Length;
 }
 
-// A + (B - A) F / 256 in each 8-bit channel of two colours, 0 <= F <= 256:
-// two channels at a time, in 16-bit lanes that cannot overflow.
-uint32_t Mix(uint32_t A, uint32_t B, uint32_t F) {
-  const uint32_t g = 256 - F;
-  const uint32_t rb = (((A & 0x00FF00FFu) * g + (B & 0x00FF00FFu) * F) >> 8) & 0x00FF00FFu;
-  const uint32_t ag = (((A >> 8) & 0x00FF00FFu) * g + ((B >> 8) & 0x00FF00FFu) * F) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-// Premultiplied Source over Dest; an opaque Dest stays opaque.
-uint32_t Over(uint32_t Source, uint32_t Dest) {
-  const uint32_t alpha = Source >> 24;
-  if (alpha == 255) return Source;
-  const uint32_t rest = 255 - alpha;
-  const uint32_t rb = (((Dest & 0x00FF00FFu) * rest) >> 8) & 0x00FF00FFu;
-  const uint32_t ag = (((Dest >> 8) & 0x00FF00FFu) * rest) & 0xFF00FF00u;
-  return (Source + (rb | ag)) | (Dest & 0xFF000000u);
-}
-
-// Where pixel P of the span A..B falls between the Count samples spread over
-// it: the sample before it and the fraction (0..256) of the way to the next.
-struct TSampleSpot {
-  int32_t Index = 0;
-  uint32_t Fraction = 0;
-};
-TSampleSpot SpotOf(int32_t P, int32_t A, int32_t B, int32_t Count) {
-  if (Count < 2 || B <= A) return TSampleSpot{};
-  const int64_t scaled = static_cast<int64_t>(P - A) * (Count - 1) * 256 / (B - A);
-  const auto index = static_cast<int32_t>(scaled >> 8);
-  if (index >= Count - 1) return TSampleSpot{Count - 1, 0};
-  return TSampleSpot{index, static_cast<uint32_t>(scaled & 255)};
-}
-
 }  // namespace
 
 TRasterCanvas::TRasterCanvas(uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Stride)
@@ -99,7 +67,6 @@ TRasterCanvas TRasterCanvas::Band(int32_t First, int32_t RowCount) const {
   TRasterCanvas band(Pixels + static_cast<int64_t>(top) * Stride, Width, end - top,
                      static_cast<int32_t>(Stride));
   band.FirstRow = FirstRow + top;
-  band.DrawsImages = DrawsImages;
   return band;
 }
 
@@ -108,7 +75,7 @@ bool TRasterCanvas::UsesTwoThreads(const TDisplayList& List) const {
   int64_t imagePixels = 0;
   for (const TDrawLayer& layer : List.Layers) {
     strokes += layer.Strokes.size();
-    if (layer.Kind == TLayerKind::Image && layer.Points.size() >= 2 && DrawsImages) {
+    if (layer.Kind == TLayerKind::Image && layer.Points.size() >= 2) {
       imagePixels += static_cast<int64_t>(layer.Points[1].X - layer.Points[0].X + 1) *
                      static_cast<int64_t>(layer.Points[1].Y - layer.Points[0].Y + 1);
     }
@@ -134,7 +101,7 @@ void TRasterCanvas::Draw(const TDisplayList& List) {
   // (VectorRegisters.h).
   ClearUpperVectorHalves();
   for (const TDrawLayer& layer : List.Layers) {
-    if (layer.Kind != TLayerKind::Image || DrawsImages) DrawLayer(layer, List.LineWidthPx);
+    DrawLayer(layer, List.LineWidthPx);
   }
 }
 
@@ -181,31 +148,9 @@ void TRasterCanvas::DrawImage(const TDrawLayer& Layer) {
   const int32_t top = std::max(a.Y, FirstRow);
   const int32_t bottom = std::min(b.Y, FirstRow + Height - 1);
   if (left > right || top > bottom) return;
-  std::vector<TSampleSpot> columns(static_cast<size_t>(right - left + 1));
-  for (int32_t x = left; x <= right; ++x) {
-    columns[static_cast<size_t>(x - left)] = SpotOf(x, a.X, b.X, w);
-  }
-  const int32_t first = columns.front().Index;
-  const int32_t last = std::min(columns.back().Index + 1, w - 1);
-  // Each pixel row: the two sample rows around it mixed once per sample
-  // column, then each pixel between two of those.
-  std::vector<uint32_t> row(static_cast<size_t>(w));
-  const uint32_t* samples = Layer.Samples.data();
+  TImageScaler scaler(Layer, left, right);
   for (int32_t y = top; y <= bottom; ++y) {
-    const TSampleSpot v = SpotOf(y, a.Y, b.Y, h);
-    const uint32_t* above = samples + static_cast<ptrdiff_t>(v.Index) * w;
-    const uint32_t* below = samples + static_cast<ptrdiff_t>(std::min(v.Index + 1, h - 1)) * w;
-    for (int32_t i = first; i <= last; ++i) {
-      row[static_cast<size_t>(i)] = Mix(above[i], below[i], v.Fraction);
-    }
-    uint32_t* out = Pixels + static_cast<int64_t>(y - FirstRow) * Stride;
-    for (int32_t x = left; x <= right; ++x) {
-      const TSampleSpot u = columns[static_cast<size_t>(x - left)];
-      const uint32_t next = row[static_cast<size_t>(std::min(u.Index + 1, w - 1))];
-      const uint32_t colour = Mix(row[static_cast<size_t>(u.Index)], next, u.Fraction);
-      if (colour == 0) continue;
-      out[x] = Over(colour, out[x]);
-    }
+    scaler.LayRow(y, Pixels + static_cast<int64_t>(y - FirstRow) * Stride + left);
   }
 }
 

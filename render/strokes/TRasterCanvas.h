@@ -38,7 +38,7 @@ class TRasterCanvas {
   // where the handover meets the rest of the repaint.
   static constexpr size_t TwoThreadStrokes = 50000;
   // Or when its images cover this many pixels: scaling up the field's
-  // strength over a 1920 x 1080 chart takes a few milliseconds alone.
+  // strength over a 1920 x 1080 chart is a few tenths of a millisecond.
   static constexpr int64_t TwoThreadImagePixels = 250000;
 
   // Draw(List), on two threads when TwoThreads and the canvas has two rows
@@ -47,12 +47,8 @@ class TRasterCanvas {
   void DrawOnThreads(const TDisplayList& List, bool TwoThreads);
 
   // True when List is large enough for DrawOnThreads to gain from a second
-  // thread (its images counted only when the canvas draws them).
+  // thread.
   bool UsesTwoThreads(const TDisplayList& List) const;
-
-  // Whether Draw draws the image layers; off, a toolkit that scales images
-  // faster paints them itself (TQtFieldPainter).
-  bool DrawsImages = true;
 
   // The opaque pixel value of a colour (equally valid premultiplied).
   static uint32_t Argb(TRgb Colour) {
@@ -89,8 +85,8 @@ class TRasterCanvas {
   void DrawSquare(TPixelPoint P, uint32_t Colour);
 
   // An image layer (TLayerKind::Image): its samples interpolated bilinearly
-  // over its rectangle, each pixel laid over what is there (premultiplied
-  // colours; an opaque pixel stays opaque).
+  // over its rectangle (TImageScaler), each pixel laid over what is there
+  // (premultiplied colours; an opaque pixel stays opaque).
   void DrawImage(const TDrawLayer& Layer);
 
   // An open polyline; fewer than two points draw nothing.

@@ -20,11 +20,18 @@ bool OwnAccelerationsFit(TVector2D V0, TVector2D V1, TVector2D A0, TVector2D A1,
   return miss <= 0.1 * std::max(VecLength(change), VecLength(mean)) + 1e-12;
 }
 
+// |A - B|. Lengths here lie far from overflow and underflow, so the plain
+// square root does what std::hypot does, several times faster: it is most
+// of the cost of a map of the field.
+double Distance(TVector2D A, TVector2D B) {
+  const double dx = A.X - B.X, dy = A.Y - B.Y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 }  // namespace
 
 double TRetardedField::Gap(TVector2D X, int32_t r) const {
-  const TVector2D p = Field.RowCharge(r).Pos;
-  return std::hypot(X.X - p.X, X.Y - p.Y) - static_cast<double>(r) * Field.TimeStep;
+  return Distance(X, Field.RowCharge(r).Pos) - static_cast<double>(r) * Field.TimeStep;
 }
 
 TVector2D TRetardedField::TickMean(int32_t r) const {
@@ -121,6 +128,11 @@ TVector2D TRetardedField::TTickPath::Vel(double F) const {
                    p * (P0.Y - P1.Y) + v0 * V0.Y + a0 * A0.Y + a1 * A1.Y + v1 * V1.Y};
 }
 
+void TRetardedField::TTickPath::PosVel(double F, TVector2D& P, TVector2D& V) const {
+  P = Pos(F);
+  V = Vel(F);
+}
+
 TVector2D TRetardedField::TTickPath::Acc(double F) const {
   const double f2 = F * F, f3 = f2 * F;
   const double p = (-60.0 * F + 180.0 * f2 - 120.0 * f3) / (Dt * Dt);  // of P0; -p of P1
@@ -146,87 +158,85 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
   if (rows < 2) return v;
   const double dt = Field.TimeStep;
 
-  // Bracket: the smallest row r >= 1 with Gap(r) <= 0, Gap(r - 1) > 0.
-  int32_t lo = 1;  // every row below lo has a positive gap
-  int32_t hi = rows - 1;
-  if (Gap(X, hi) > 0.0) {
+  // The smallest row r with Gap(r) <= 0. Every row below lo has a positive
+  // gap, every row from hi on none (hi == rows: no such row known yet); the
+  // gaps of rows lo - 1 and hi are kept for the solution inside the tick. As
+  // g falls strictly, the row found is the same wherever the search starts.
+  int32_t lo = 0;
+  int32_t hi = rows;
+  double gapBelow = 0.0;  // Gap(lo - 1)
+  double gapAt = 0.0;     // Gap(hi)
+  // Whether row r's wavefront has not reached X yet; narrows lo .. hi.
+  const auto notReached = [&](int32_t r) {
+    const double g = Gap(X, r);
+    if (g > 0.0) {
+      lo = r + 1;
+      gapBelow = g;
+      return true;
+    }
+    hi = r;
+    gapAt = g;
+    return false;
+  };
+  if (RowHint >= 0 && RowHint < rows) {
+    // Out from the hint in growing steps until the gap changes sign.
+    if (!notReached(RowHint)) {
+      for (int32_t step = 1; hi - step >= lo; step *= 2) {
+        if (notReached(hi - step)) break;
+      }
+    } else {
+      for (int32_t step = 1; lo + step - 1 < hi; step *= 2) {
+        if (!notReached(lo + step - 1)) break;
+      }
+    }
+  }
+  while (lo < hi) notReached(lo + (hi - lo) / 2);
+  if (hi == rows) {
+    // Not even the oldest emission's wavefront has passed X.
     v.Known = TFieldKnown::BeforeHistory;
     return v;
   }
-  if (Gap(X, 0) <= 0.0) {
+  if (hi == 0) {
     v.Known = TFieldKnown::AtCharge;
     v.RetardedPos = Field.RowCharge(0).Pos;
     return v;
-  }
-  if (RowHint >= 1 && RowHint < rows) {
-    // Out from the hint in growing steps until the gap changes sign.
-    if (Gap(X, RowHint) <= 0.0) {
-      hi = RowHint;
-      for (int32_t step = 1; hi - step >= lo; step *= 2) {
-        if (Gap(X, hi - step) > 0.0) {
-          lo = hi - step + 1;
-          break;
-        }
-        hi -= step;
-      }
-    } else {
-      lo = RowHint + 1;
-      for (int32_t step = 1; lo + step - 1 < hi; step *= 2) {
-        if (Gap(X, lo + step - 1) <= 0.0) {
-          hi = lo + step - 1;
-          break;
-        }
-        lo += step;
-      }
-    }
-  }
-  while (lo < hi) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    if (Gap(X, mid) <= 0.0) {
-      hi = mid;
-    } else {
-      lo = mid + 1;
-    }
   }
   const int32_t r = hi;
   RowHint = r;
 
   // Inside the tick from row r (F = 0) to row r - 1 (F = 1): the instant of
   // fraction F sent a wavefront of radius (r - F) TimeStep.
-  const TTickPath motion =
-      static_cast<size_t>(r) < Ticks.size() ? Ticks[static_cast<size_t>(r)] : TickPath(r);
-  const auto gap = [&](double F) {
-    const TVector2D p = motion.Pos(F);
-    return std::hypot(X.X - p.X, X.Y - p.Y) - (static_cast<double>(r) - F) * dt;
-  };
-  // Regula falsi, Illinois variant: the gap is smooth and nearly linear in F.
+  TTickPath own;
+  const TTickPath& motion =
+      static_cast<size_t>(r) < Ticks.size() ? Ticks[static_cast<size_t>(r)] : (own = TickPath(r));
+  // Newton's method from the secant's root, kept inside the bracket: the gap
+  // is smooth and nearly linear in F, and its slope is TimeStep (1 - n . beta),
+  // at least TimeStep (1 - beta), so two or three steps reach rounding. A step
+  // that would leave the bracket halves it instead. F is taken once the next
+  // step would move it less than 1e-12 of the tick.
   double f0 = 0.0, f1 = 1.0;
-  double g0 = Gap(X, r), g1 = Gap(X, r - 1);
-  double f = 0.0;
-  int side = 0;
-  for (int i = 0; i < 60; ++i) {
-    f = (g1 - g0) != 0.0 ? f0 - g0 * (f1 - f0) / (g1 - g0) : 0.5 * (f0 + f1);
-    const double g = gap(f);
-    if (std::fabs(g) <= 1e-14 * dt || f1 - f0 <= 1e-15) break;
+  double f = gapBelow - gapAt > 0.0 ? -gapAt / (gapBelow - gapAt) : 0.5;
+  TVector2D pos, beta;
+  TVector2D d;     // from there to X
+  double R = 0.0;  // its length
+  for (int i = 0;; ++i) {
+    motion.PosVel(f, pos, beta);
+    d = TVector2D{X.X - pos.X, X.Y - pos.Y};
+    R = VecLength(d);
+    const double g = R - (static_cast<double>(r) - f) * dt;
+    if (std::fabs(g) <= 1e-14 * dt || i == 60) break;
     if (g > 0.0) {
       f1 = f;
-      g1 = g;
-      if (side == 1) g0 *= 0.5;
-      side = 1;
     } else {
       f0 = f;
-      g0 = g;
-      if (side == -1) g1 *= 0.5;
-      side = -1;
     }
+    const double step = g / (dt * (1.0 - (d.X * beta.X + d.Y * beta.Y) / R));
+    if (std::fabs(step) <= 1e-12 || f1 - f0 <= 1e-15) break;
+    const double next = f - step;
+    f = next > f0 && next < f1 ? next : 0.5 * (f0 + f1);
   }
-
-  const TVector2D pos = motion.Pos(f);
   const TVector2D accel = motion.Acc(f);
-  const TVector2D beta = motion.Vel(f);
 
-  const TVector2D d{X.X - pos.X, X.Y - pos.Y};
-  const double R = VecLength(d);
   if (!(R > 0.0)) {
     v.Known = TFieldKnown::AtCharge;
     v.RetardedPos = pos;

@@ -48,9 +48,9 @@ struct TFieldValue {
 // A point's retarded instant is that of the one emission whose wavefront
 // passes through it: with g(r) = |X - P(r)| - r TimeStep for the emission point
 // P(r) of row r, g falls as r grows (the charge is slower than its waves), so a
-// bisection over the rows brackets the tick in which g crosses zero; inside it
+// search over the rows brackets the tick in which g crosses zero; inside it
 // the same function of the instant, with the tick's motion, is solved by
-// regula falsi to rounding. There,
+// Newton's method to within 1e-12 of the tick. There,
 //   E = (n - beta)(1 - beta^2) / (k^3 R^2) + n x ((n - beta) x beta') / (k^3 R),
 // k = 1 - n . beta, beta' = d beta / d t per model time unit.
 //
@@ -76,7 +76,9 @@ class TRetardedField {
   }
 
   // The same, starting the search at RowHint (the row of a nearby point, or
-  // -1), which it updates: neighbouring points of a map share their rows,
+  // of this point a tick before; -1 or a row beyond the grid: none), which
+  // it updates; the value is the same whatever the hint. Neighbouring points
+  // of a map share their rows,
   // and the search steps out from the hint by 1, 2, 4, ... rows before it
   // bisects, so a hint a few rows off costs a few steps.
   TFieldValue At(TVector2D X, int32_t& RowHint) const;
@@ -99,7 +101,8 @@ class TRetardedField {
     double Dt = 0.0;
     TVector2D Pos(double F) const;
     TVector2D Vel(double F) const;
-    TVector2D Acc(double F) const;  // per model time unit
+    TVector2D Acc(double F) const;                            // per model time unit
+    void PosVel(double F, TVector2D& P, TVector2D& V) const;  // Pos and Vel
   };
   TTickPath TickPath(int32_t r) const;
   // The mean acceleration over the tick from row r to row r - 1.

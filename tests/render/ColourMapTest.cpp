@@ -120,4 +120,18 @@ TEST(ColourMap, FieldValuesArePlacedOnTheirScales) {
   EXPECT_LT(Lightness(FromArgb(end)), Lightness(TColourMap::Viridis(0.0)));
 }
 
+// Channel rounds as std::lround does, halves up, also just beside a half
+// and at the ends of the range.
+TEST(ColourMap, ChannelsRoundAsTheLibraryDoes) {
+  for (const double v :
+       {0.0, 0.25, 0.49999999999999994, 0.5, 0.5000000000000001, 1.5, 2.5, 127.49999999999999,
+        127.5, 200.2, 254.49999999999997, 254.5, 254.9, 255.0}) {
+    EXPECT_EQ(TColourMap::Channel(v), std::lround(v)) << v;
+  }
+  for (int k = 0; k <= 25500; ++k) {
+    const double v = k / 100.0;
+    ASSERT_EQ(TColourMap::Channel(v), std::lround(v)) << v;
+  }
+}
+
 }  // namespace

@@ -482,6 +482,106 @@ TEST(RasterCanvas, ImagesAreScaledUpBilinearlyOverWhatIsThere) {
   EXPECT_EQ(threads.Pixels, b.Pixels);
 }
 
+// The image scaling against a plain per-pixel reference of its rule, pixel
+// for pixel: sample (i, j) at i / (w - 1) of the rectangle's width and
+// j / (h - 1) of its height; the two samples left and right of a pixel mixed
+// in each row with the weight of its place in 1/256 (rounded down), then the
+// two rows above and below it; transparent results leave the pixel, others
+// are laid over it. Images with transparent and half-transparent samples,
+// cells of unequal widths, rows whose length is no multiple of a vector,
+// rectangles cut by the buffer, a single column; drawn whole, on two
+// threads and in bands.
+TEST(RasterCanvas, ImagesFollowTheirBilinearRulePixelForPixel) {
+  struct TCase {
+    int32_t SamplesWidth, SamplesHeight;
+    TPixelPoint First, Last;
+    int32_t BufferWidth, BufferHeight;
+  };
+  const TCase cases[] = {
+      {7, 5, {3, 2}, {57, 30}, 64, 36},       // whole cells of 9 x 7 pixels
+      {13, 4, {-20, -9}, {151, 40}, 97, 33},  // cut on every side, uneven cells
+      {1, 6, {4, 1}, {8, 50}, 12, 52},        // one column
+      {96, 3, {0, 0}, {249, 20}, 250, 21},    // a lattice row of many samples
+  };
+  std::mt19937 random(20261218u);
+  const auto sample = [&random]() -> uint32_t {
+    const uint32_t kind = random() % 10;
+    const uint32_t rgb = random() & 0xFFFFFFu;
+    if (kind < 2) return 0u;                 // transparent
+    if (kind < 8) return 0xFF000000u | rgb;  // opaque
+    // Half transparent, premultiplied: no channel above the alpha.
+    const uint32_t alpha = 1 + random() % 254;
+    uint32_t colour = alpha << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+      colour |= (((rgb >> shift) & 255u) * alpha / 255) << shift;
+    return colour;
+  };
+  const auto spot = [](int32_t P, int32_t A, int32_t B, int32_t Count) {
+    if (Count < 2 || B <= A) return std::pair<int32_t, uint32_t>{0, 0};
+    const int64_t scaled = static_cast<int64_t>(P - A) * (Count - 1) * 256 / (B - A);
+    if ((scaled >> 8) >= Count - 1) return std::pair<int32_t, uint32_t>{Count - 1, 0};
+    return std::pair<int32_t, uint32_t>{static_cast<int32_t>(scaled >> 8),
+                                        static_cast<uint32_t>(scaled & 255)};
+  };
+  const auto mix = [](uint32_t A, uint32_t B, uint32_t W) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const uint32_t a = (A >> shift) & 255u, b = (B >> shift) & 255u;
+      out |= ((a * (256 - W) + b * W) >> 8) << shift;
+    }
+    return out;
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.SamplesWidth);
+    TDisplayList list;
+    TDrawLayer& image = list.Begin(TLayerKind::Image, TRgb{});
+    image.SamplesWidth = c.SamplesWidth;
+    image.SamplesHeight = c.SamplesHeight;
+    for (int32_t k = 0; k < c.SamplesWidth * c.SamplesHeight; ++k)
+      image.Samples.push_back(sample());
+    image.Points = {c.First, c.Last};
+    Buffer under(c.BufferWidth, c.BufferHeight);
+    for (int32_t y = 0; y < c.BufferHeight; ++y) {
+      for (int32_t x = 0; x < c.BufferWidth; ++x) {
+        under.Pixels[(y + 1) * under.Stride + x] = 0xFF000000u | (random() & 0xFFFFFFu);
+      }
+    }
+    // The reference.
+    Buffer expected = under;
+    const auto at = [&](int32_t I, int32_t J) {
+      return image.Samples[static_cast<size_t>(J * c.SamplesWidth + I)];
+    };
+    for (int32_t y = std::max(c.First.Y, 0); y <= std::min(c.Last.Y, c.BufferHeight - 1); ++y) {
+      const auto [j, v] = spot(y, c.First.Y, c.Last.Y, c.SamplesHeight);
+      const int32_t below = std::min(j + 1, c.SamplesHeight - 1);
+      for (int32_t x = std::max(c.First.X, 0); x <= std::min(c.Last.X, c.BufferWidth - 1); ++x) {
+        const auto [i, u] = spot(x, c.First.X, c.Last.X, c.SamplesWidth);
+        const int32_t right = std::min(i + 1, c.SamplesWidth - 1);
+        const uint32_t colour =
+            mix(mix(at(i, j), at(right, j), u), mix(at(i, below), at(right, below), u), v);
+        uint32_t& pixel = expected.Pixels[(y + 1) * expected.Stride + x];
+        if (colour == 0) continue;
+        const uint32_t rest = 255 - (colour >> 24);
+        uint32_t laid = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+          laid |= (((colour >> shift) & 255u) + (((pixel >> shift) & 255u) * rest >> 8)) << shift;
+        }
+        pixel = laid;
+      }
+    }
+    Buffer whole = under;
+    whole.Canvas().Draw(list);
+    EXPECT_EQ(whole.Pixels, expected.Pixels);
+    Buffer threads = under;
+    threads.Canvas().DrawOnThreads(list, true);
+    EXPECT_EQ(threads.Pixels, expected.Pixels);
+    Buffer bands = under;
+    for (int32_t first = 0; first < c.BufferHeight; first += 5)
+      bands.Canvas().Band(first, 5).Draw(list);
+    EXPECT_EQ(bands.Pixels, expected.Pixels);
+  }
+}
+
 // A single column of samples spreads over its rectangle's width (the colour
 // bar); an image far off the buffer writes nothing.
 TEST(RasterCanvas, ASingleColumnImageFillsItsRectangle) {
