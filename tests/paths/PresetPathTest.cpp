@@ -192,7 +192,7 @@ TEST(PresetPath, TheUndulatorFollowsThePlanarUndulatorsAngleLaw) {
 // law's arc, its length integrated here in z (the integral of 1 / cos psi,
 // Gauss-Legendre) rather than in s as the path does. Both to 1e-9: a table
 // sampled from the Bezier chain that draws the orbit has its curvature only
-// within about 2e-3 of the largest.
+// within 3e-3 to 6e-3 of the largest.
 TEST(PresetPath, TheUndulatorsAccelerationIsTheLawsCurvature) {
   struct TCase {
     double Beta, K;
