@@ -32,7 +32,7 @@ struct TPath {
   int32_t PeriodFirstSegment = 0;
   int32_t PeriodSegmentCount = 0;
   // The undulator's layout: its table and its history before the start are
-  // sampled from the undulator's law (TUndulatorArc.h), of which the chain
-  // is the drawing. Empty for every other path.
+  // sampled from the undulator's law (TUndulatorArc.h), which the chain
+  // only approximates. Empty for every other path.
   std::optional<TWigglerLayout> Wiggler;
 };

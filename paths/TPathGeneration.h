@@ -57,7 +57,7 @@ class TPathGeneration {
   // run past x = 1, N becomes the number of whole periods that fit between
   // -0.8 and 1. Each half period is WigglePiecesPerHalfPeriod segments (fewer
   // for more than 12,500 periods), plus one straight at each end. The chain
-  // draws the orbit; the path also keeps its layout (TPath::Wiggler), from
+  // approximates the orbit; the path also keeps its layout (TPath::Wiggler), from
   // which BuildSteps samples the table by the undulator's law itself
   // (TUndulatorArc.h). Refuses
   // N < 0, periods that end at x = 1 within rounding (no lead-out), and a

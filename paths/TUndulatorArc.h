@@ -10,9 +10,9 @@
 
 // The undulator path of a TWigglerLayout in its arc length, from the planar
 // undulator's law itself: the path table is sampled from it, while the Bezier
-// chain only draws the same curve (to about 1e-4 of the steepest angle, and
-// its curvature to 3e-3 to 6e-3 of the largest, too coarse for the radiation
-// where the acceleration passes through zero).
+// chain only approximates the same curve (to about 1e-4 of the steepest
+// angle, and its curvature to 3e-3 to 6e-3 of the largest, too coarse for
+// the radiation where the acceleration passes through zero).
 //
 // Along the arc length s the orbit's phase u = k z (z along the axis from a
 // trough, k = 2 pi / lambda_u) obeys

@@ -191,7 +191,7 @@ TEST(PresetPath, TheUndulatorFollowsThePlanarUndulatorsAngleLaw) {
 // k = 2 pi / lambda_u; and consecutive entries lie one step apart along the
 // law's arc, its length integrated here in z (the integral of 1 / cos psi,
 // Gauss-Legendre) rather than in s as the path does. Both to 1e-9: a table
-// sampled from the Bezier chain that draws the orbit has its curvature only
+// sampled from the Bezier chain that approximates the orbit has its curvature only
 // within 3e-3 to 6e-3 of the largest.
 TEST(PresetPath, TheUndulatorsAccelerationIsTheLawsCurvature) {
   struct TCase {
