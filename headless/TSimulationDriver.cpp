@@ -236,6 +236,9 @@ std::optional<TVector2D> TSimulationDriver::StartOnOrbit() {
     sim.Pos = TVector2D{e.X, e.Y};
     sim.BetaDir = TVector2D{e.DirX, e.DirY};
     sim.Beta = e.Speed;
+    // Each row of the history with the orbit's own acceleration there, as
+    // the table's rows carry theirs.
+    sim.PathAcceleration = TVector2D{e.AccelX, e.AccelY};
   };
   const TPathStep& oldest = before.Before.front();
   ResetUniform(TVector2D{oldest.X, oldest.Y},

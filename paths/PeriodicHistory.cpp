@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "BezierGeometry.h"
 #include "TPathGeneration.h"
+#include "TUndulatorArc.h"
 
 namespace {
 
@@ -34,14 +36,30 @@ TStatus PeriodicHistory(const TPath& Path, double Ds, double Speed, int32_t Coun
 
   // Entry k lies (k + 1) Ds along the path (the sampler's rule); the first
   // entry on the periodic part is Ahead of arc past its start.
+  std::optional<TUndulatorArc> law;
+  if (Path.Wiggler) law.emplace(*Path.Wiggler);
   double lead = 0.0;
-  for (int32_t k = 0; k < first; ++k) lead += BezierArcLength(Path.Segments[k], 0.0, 1.0);
+  if (law) {
+    lead = law->LeadInLength();
+  } else {
+    for (int32_t k = 0; k < first; ++k) lead += BezierArcLength(Path.Segments[k], 0.0, 1.0);
+  }
   const double slack = 1e-9 * Ds;
   const auto start = static_cast<int32_t>(std::ceil((lead - slack) / Ds)) - 1;
   if (start < 0 || start > Path.StepCount - 2) {
     return TStatus::Error("No entry of the path lies on its part that repeats.");
   }
   const double ahead = std::max(0.0, (start + 1) * Ds - lead);
+  if (law) {
+    // The undulator's law continued back along its orbit, as its table is
+    // sampled.
+    Out.StartEntry = start;
+    Out.Before.resize(static_cast<size_t>(Count));
+    for (int32_t j = 1; j <= Count; ++j) {
+      Out.Before[static_cast<size_t>(Count - j)] = law->OnOrbit(ahead - j * Ds, Speed);
+    }
+    return TStatus::Ok();
+  }
 
   const TBezierSegment& head = Path.Segments[static_cast<size_t>(first)];
   const TBezierSegment& tail = Path.Segments[static_cast<size_t>(first + pieces - 1)];

@@ -10,6 +10,7 @@
 
 #include "TBezierSegment.h"
 #include "TPathStep.h"
+#include "TWigglerLayout.h"
 
 // A preset trajectory: the curve as a chain of cubic Bezier segments, and the
 // table of equal steps sampled from it, one entry per animation tick.
@@ -30,4 +31,8 @@ struct TPath {
   // same shape as every period after it. 0 segments when the path has none.
   int32_t PeriodFirstSegment = 0;
   int32_t PeriodSegmentCount = 0;
+  // The undulator's layout: its table and its history before the start are
+  // sampled from the undulator's law (TUndulatorArc.h), which the chain
+  // only approximates. Empty for every other path.
+  std::optional<TWigglerLayout> Wiggler;
 };

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "BezierGeometry.h"
 #include "TArcLengthWalker.h"
+#include "TUndulatorArc.h"
 #include "ValueText.h"
 
 namespace {
@@ -66,20 +68,35 @@ class TStepWriter {
   int32_t Index = -1;
 };
 
+// A sample that falls within rounding of the path's end is taken there.
+constexpr double EndSlack = 1e-12;  // of a step
+
+TStatus TooManySteps(double Ds) {
+  return TStatus::Error("The path needs more than " +
+                        std::to_string(TPathGeneration::MaxStepCount) + " steps of length " +
+                        ValueText(Ds) + " (at most " +
+                        std::to_string(TPathGeneration::MaxStepCount) +
+                        " are possible); choose a higher speed or a shorter path.");
+}
+
 }  // namespace
 
 TStatus TPathGeneration::CountSteps(double Ds, int32_t& Count, double& Remainder) const {
+  if (Path.Wiggler) {
+    // The samples Ds, 2 Ds, ... of the undulator's law that fall inside it.
+    const double length = TUndulatorArc(*Path.Wiggler).Length();
+    const double fitting = std::floor((length + EndSlack * Ds) / Ds);
+    if (!(fitting < MaxStepCount)) return TooManySteps(Ds);
+    Count = static_cast<int32_t>(fitting);
+    Remainder = std::clamp(length - fitting * Ds, 0.0, Ds);
+    return TStatus::Ok();
+  }
   TArcLengthWalker Walker(Path.Segments, static_cast<std::size_t>(std::max(Path.SegmentCount, 0)),
                           Ds);
   TStepCounter Counter;
   const TStatus Status = Walker.Run(Counter);
   if (!Status) return Status;
-  if (Counter.TooMany || Counter.Count >= MaxStepCount) {
-    return TStatus::Error("The path needs more than " + std::to_string(MaxStepCount) +
-                          " steps of length " + ValueText(Ds) + " (at most " +
-                          std::to_string(MaxStepCount) +
-                          " are possible); choose a higher speed or a shorter path.");
-  }
+  if (Counter.TooMany || Counter.Count >= MaxStepCount) return TooManySteps(Ds);
   Count = Counter.Count;
   Remainder = Walker.Remainder;
   return TStatus::Ok();
@@ -91,6 +108,18 @@ TStatus TPathGeneration::FillSteps(int32_t N, double Ds, double Speed,
                           Ds);
   const int32_t Capacity = static_cast<int32_t>(
       std::min<std::size_t>(Steps.size(), static_cast<std::size_t>(std::max(N, 0))));
+  if (Path.Wiggler) {
+    const TUndulatorArc Arc(*Path.Wiggler);
+    const double Length = Arc.Length();
+    Written = 0;
+    for (int32_t k = 0; k < Capacity; ++k) {
+      const double s = static_cast<double>(k + 1) * Ds;
+      if (s > Length + EndSlack * Ds) break;
+      Steps[static_cast<std::size_t>(k)] = Arc.At(std::min(s, Length), Speed);
+      Written = k + 1;
+    }
+    return TStatus::Ok();
+  }
   TStepWriter Writer(Steps, Capacity, Speed);
   const TStatus Status = Walker.Run(Writer);
   Written = Writer.Written;
@@ -98,6 +127,7 @@ TStatus TPathGeneration::FillSteps(int32_t N, double Ds, double Speed,
 }
 
 void TPathGeneration::ScalePath(double Factor) {
+  if (Path.Wiggler) Path.Wiggler->Scale *= Factor;
   for (TBezierSegment& S : Path.Segments) {
     for (TVector2D* P : {&S.P0, &S.P1, &S.P2, &S.P3}) {
       P->X *= Factor;
@@ -142,12 +172,14 @@ TStatus TPathGeneration::BuildSteps(double Ds, double Speed) {
   const double Factor = Whole / (Whole + R);
 
   std::vector<TBezierSegment> Unscaled = Path.Segments;
+  const std::optional<TWigglerLayout> UnscaledWiggler = Path.Wiggler;
   ScalePath(Factor);
   std::vector<TPathStep> NewSteps(static_cast<std::size_t>(NewStepCount));
   int32_t Written = 0;
   Status = FillSteps(NewStepCount, Ds, Speed, NewSteps, Written);
   if (!Status) {
     Path.Segments = std::move(Unscaled);
+    Path.Wiggler = UnscaledWiggler;
     return Status;
   }
   // The shrunk path holds exactly Count samples, the last on its end point;
@@ -157,6 +189,7 @@ TStatus TPathGeneration::BuildSteps(double Ds, double Speed) {
   if (Written < NewStepCount - 1) {
     if (Written < 2) {
       Path.Segments = std::move(Unscaled);
+      Path.Wiggler = UnscaledWiggler;
       return TStatus::Error(
           "The trajectory could not be sampled: it is not longer than one step of " +
           ValueText(Ds) + "; choose a lower speed or a longer trajectory.");

@@ -56,7 +56,10 @@ class TPathGeneration {
   // undulator (UndulatorOrbit.h), lead-out to x = 1. When the periods would
   // run past x = 1, N becomes the number of whole periods that fit between
   // -0.8 and 1. Each half period is WigglePiecesPerHalfPeriod segments (fewer
-  // for more than 12,500 periods), plus one straight at each end. Refuses
+  // for more than 12,500 periods), plus one straight at each end. The chain
+  // approximates the orbit; the path also keeps its layout (TPath::Wiggler), from
+  // which BuildSteps samples the table by the undulator's law itself
+  // (TUndulatorArc.h). Refuses
   // N < 0, periods that end at x = 1 within rounding (no lead-out), and a
   // wiggle so high for its period that its steepest angle rounds to 90
   // degrees.
@@ -70,8 +73,9 @@ class TPathGeneration {
   // whole number of steps long; the segments keep that shrink. Speed (a
   // fraction of the wave speed, >= 0) is copied into every entry. Refuses a
   // path shorter than one step or needing more than MaxStepCount entries.
-  // The samples are exactly Ds apart along the arc (TArcLengthWalker.h), so a
-  // charge playing them moves at one speed; the last playable entry lies on
+  // The samples are exactly Ds apart along the arc (TArcLengthWalker.h; for
+  // the undulator along its law's orbit, TUndulatorArc.h), so a charge
+  // playing them moves at one speed; the last playable entry lies on
   // the end point, and entry StepCount - 1 is left empty. Should rounding
   // leave a sample of the shrunk path out, the table ends with the last entry
   // written, so that every playable entry (0 .. StepCount - 2) is a sample.
@@ -84,20 +88,22 @@ class TPathGeneration {
 
   // --- Internals of BuildSteps (public for tests) ---------------------------
 
-  // Walks the current segments with Ds and counts the samples, Ds of arc
-  // length apart, that fall inside the path. Remainder is the arc length (model units) between the
-  // last of them and the end of the path. Refuses a segment that cannot be
-  // stepped along, and stops counting (refusing) beyond MaxStepCount.
+  // Walks the current segments (the undulator: its law's orbit) with Ds and
+  // counts the samples, Ds of arc length apart, that fall inside the path.
+  // Remainder is the arc length (model units) between the last of them and
+  // the end of the path. Refuses a segment that cannot be stepped along, and
+  // stops counting (refusing) beyond MaxStepCount.
   TStatus CountSteps(double Ds, int32_t& Count, double& Remainder) const;
 
-  // Walks the current segments with Ds and writes the samples into the first
-  // N entries of Steps (which must hold at least N entries). An entry's
-  // direction is the unit tangent at the entry's own parameter: the
-  // direction of motion at its position. Returns the number of entries
-  // written (from entry 0 on).
+  // Walks the current segments (the undulator: its law's orbit) with Ds and
+  // writes the samples into the first N entries of Steps (which must hold at
+  // least N entries). An entry's direction is the unit tangent at the
+  // entry's own place: the direction of motion at its position. Returns the
+  // number of entries written (from entry 0 on).
   TStatus FillSteps(int32_t N, double Ds, double Speed, std::vector<TPathStep>& Steps,
                     int32_t& Written) const;
 
-  // Multiplies every control point by Factor: the path scales about the origin.
+  // Multiplies every control point (and the undulator's layout) by Factor:
+  // the path scales about the origin.
   void ScalePath(double Factor);
 };

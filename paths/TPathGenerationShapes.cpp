@@ -79,6 +79,7 @@ TStatus TPathGeneration::GenerateLine(double StartX, double StopX) {
   Path.PathKind = TTrajectoryKind::Line;
   Path.Closed = false;
   Path.PeriodFirstSegment = Path.PeriodSegmentCount = 0;
+  Path.Wiggler.reset();
   Path.SegmentCount = 1;
   Path.Segments.assign(1, MakeStraightSegment({StartX, 0.0}, {StopX, 0.0}));
   return TStatus::Ok();
@@ -97,6 +98,7 @@ TStatus TPathGeneration::GenerateCircle(double Cx, double Cy, double R) {
   Path.PathKind = TTrajectoryKind::Circle;
   Path.Closed = true;
   Path.PeriodFirstSegment = Path.PeriodSegmentCount = 0;
+  Path.Wiggler.reset();
   Path.SegmentCount = 4;
   Path.Segments.assign(Q.begin(), Q.end());
   return TStatus::Ok();
@@ -116,6 +118,7 @@ TStatus TPathGeneration::GenerateRacetrack(double R, double L) {
   Path.PathKind = TTrajectoryKind::Racetrack;
   Path.Closed = true;
   Path.PeriodFirstSegment = Path.PeriodSegmentCount = 0;
+  Path.Wiggler.reset();
   Path.SegmentCount = 6;
   // Up the right bend, left along the top, round the left bend, right along
   // the bottom, up the lower half of the right bend back to (L/2 + R, 0).
@@ -149,6 +152,7 @@ TStatus TPathGeneration::GenerateBending(double R, double AngleDeg) {
   Path.PathKind = TTrajectoryKind::Bending;
   Path.Closed = false;
   Path.PeriodFirstSegment = Path.PeriodSegmentCount = 0;
+  Path.Wiggler.reset();
   Path.SegmentCount = 3;
   Path.Segments = {MakeStraightSegment({LeadInStartX, 0.0}, ArcStart), Arc,
                    MakeStraightSegment(ArcEnd, ExitEnd)};
@@ -227,5 +231,7 @@ TStatus TPathGeneration::GenerateUndulator(int32_t N, double Amplitude, double P
   // The first period follows the lead-in; every period has its shape.
   Path.PeriodFirstSegment = N > 0 ? 1 : 0;
   Path.PeriodSegmentCount = N > 0 ? 2 * Pieces : 0;
+  Path.Wiggler =
+      TWigglerLayout{LeadInStartX, WigglerStartX, N, PeriodLength, Amplitude, B, LeadOutEndX};
   return TStatus::Ok();
 }

@@ -45,7 +45,8 @@ class TUndulatorOrbit {
 
 // Cubic Bezier pieces used per half period of the wiggle: with 16 the
 // direction of the chain deviates from the orbit's law by less than 1e-4 of
-// the steepest angle while that angle stays below 1 rad.
+// the steepest angle while that angle stays below 1 rad. The path table
+// is sampled from the law itself, not from the chain (TUndulatorArc.h).
 inline constexpr int32_t WigglePiecesPerHalfPeriod = 16;
 
 // Appends the wiggle from (StartX, 0) over the half periods ending at the x

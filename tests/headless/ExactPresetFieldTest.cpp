@@ -103,7 +103,8 @@ TEST(ExactPresetLine, IsDrawnExactlyOnBothSidesOfItsStop) {
 
 // The undulator's table, entry by entry, against the planar undulator's
 // motion integrated from its law (PathMotion.h): position and direction at
-// the entry's instant, at the start-up undulator and at K 2, beta 0.99.
+// the entry's instant, to a millionth of a step and of K / gamma, at the
+// start-up undulator and at K 2, beta 0.99.
 TEST(ExactPresetUndulator, TheTablePlaysThePlanarUndulatorsMotion) {
   struct TCase {
     double Beta, K;  // K 0: the start-up undulator
@@ -137,8 +138,8 @@ TEST(ExactPresetUndulator, TheTablePlaysThePlanarUndulatorsMotion) {
         "undulator K %.3f: table against the law: place %.1e of a step, angle %.1e of "
         "K/gamma\n",
         und.K, worstPlace / (und.Beta * dt), worstAngle / und.MaxAngle);
-    EXPECT_LT(worstPlace, 1e-3 * und.Beta * dt);
-    EXPECT_LT(worstAngle, 1e-3 * und.MaxAngle);
+    EXPECT_LT(worstPlace, 1e-6 * und.Beta * dt);
+    EXPECT_LT(worstAngle, 1e-6 * und.MaxAngle);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "TFieldStrengthMap.h"
 #include "TRetardedField.h"
 #include "TSimulationDriver.h"
+#include "TUndulatorChange.h"
 
 namespace {
 
@@ -58,12 +59,20 @@ struct TRecordedDrag {
   }
 };
 
-// A preset played for Ticks ticks (200-point model).
-void PlayPreset(TRun& run, TTrajectoryKind Kind, int Ticks, double CircleBeta = 0.0) {
+// A preset played for Ticks ticks (200-point model), at the speed Beta (the
+// start-up one for 0) and, for the undulator, with K (the start-up one for 0).
+void PlayPreset(TRun& run, TTrajectoryKind Kind, int Ticks, double Beta = 0.0, double K = 0.0) {
   TProgramState& state = run.State;
   TSimulationDriver driver(state);
   ASSERT_TRUE(driver.ChangeModelSize(200, 40, 5).IsOk());
-  if (CircleBeta > 0.0) state.Presets.Circle.Velocity = CircleBeta;
+  if (Beta > 0.0 && Kind == TTrajectoryKind::Circle) state.Presets.Circle.Velocity = Beta;
+  if (K > 0.0 && Kind == TTrajectoryKind::Undulator) {
+    TUndulatorParams& und = state.Presets.Undulator;
+    und.Beta = Beta;
+    und.K = K;
+    ASSERT_TRUE(UndulatorBetaChanged(und).Status.IsOk());
+    ASSERT_TRUE(UndulatorKChanged(und).Status.IsOk());
+  }
   ASSERT_TRUE(driver.SelectTrajectory(Kind).IsOk());
   driver.Reset();
   for (int k = 0; k < Ticks; ++k) driver.Tick();
@@ -114,16 +123,13 @@ struct TCase {
   double Radiation;
 };
 
-// The undulator's path is a chain of Bezier pieces, each shorter than a
-// tick, whose curvature follows the undulator's law (the oracle here) only
-// to about 2e-3 of its peak: where the acceleration passes through zero
-// while the forward beam (1 / k^3) keeps its radiation strong, that is
-// several percent of the radiation part, though under 1 % of the field.
 const TCase Cases[] = {
     {"CircleBeta05", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Circle, 417, 0.5); }, 0.01, 0.01},
     {"CircleBeta09", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Circle, 417, 0.9); }, 0.01, 0.01},
     {"Dipole", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Dipole, 417); }, 0.01, 0.01},
-    {"Undulator", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Undulator, 200); }, 0.01, 0.07},
+    {"Undulator", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Undulator, 200); }, 0.01, 0.01},
+    {"UndulatorK2", [](TRun& r) { PlayPreset(r, TTrajectoryKind::Undulator, 200, 0.99, 2.0); },
+     0.01, 0.01},
     {"MouseStop", PlayMouseStop, 0.01, 0.01},
 };
 
@@ -168,8 +174,8 @@ struct TWorst {
 
 // Over a 61 x 61 lattice of the plot: wherever the retarded instant lies in
 // the grid's history the total field and its radiation part agree with the
-// exact ones (within 1 %, the undulator's radiation part aside), and the
-// delay is the distance over c; elsewhere the evaluator says the field was sent before the history.
+// exact ones within 1 %, and the delay is the distance over c; elsewhere the
+// evaluator says the field was sent before the history.
 TEST_P(RetardedField, FollowsTheExactFieldWhereverTheHistoryReaches) {
   TRun run;
   GetParam().Play(run);

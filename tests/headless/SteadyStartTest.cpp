@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "PathMotion.h"
@@ -224,9 +225,9 @@ struct TUndulatorRun {
 };
 
 // The rows of the steady start were emitted where the undulator's law, its
-// orbit continued back in time, had the charge at their instants: from the
-// charge now, at the first period's trough, back over a line length of
-// periods before it.
+// orbit continued back in time, had the charge at their instants, and with
+// its acceleration there (both to a millionth): from the charge now, at the
+// first period's trough, back over a line length of periods before it.
 TEST(SteadyStart, TheUndulatorsHistoryIsItsOrbitContinuedBack) {
   for (const TUndulatorCase& c : Undulators) {
     SCOPED_TRACE(c.Name);
@@ -239,16 +240,26 @@ TEST(SteadyStart, TheUndulatorsHistoryIsItsOrbitContinuedBack) {
     const TPathStep& now = state.Trajectory.Path.Steps[static_cast<size_t>(state.PathIndex)];
     EXPECT_GE(now.X, state.Trajectory.Path.Segments[1].P0.X);
     EXPECT_LT(now.X, state.Trajectory.Path.Segments[1].P0.X + step);
-    double worst = 0.0, lowest = 0.0;
+    double worst = 0.0, lowest = 0.0, worstAccel = 0.0, largestAccel = 0.0;
     for (int r = 0; r < state.PointsPerLine; ++r) {
       const TVector2D p = state.Field.RowCharge(r).Pos;
       const TMotion m = run.Motion(-r * dt);
       worst = std::max(worst, std::hypot(p.X - m.Pos.X, p.Y - m.Pos.Y));
       lowest = std::min(lowest, p.X);
+      // Every row but the oldest (the reset's uniform motion) was emitted
+      // with the orbit's own acceleration.
+      if (r + 1 == state.PointsPerLine) continue;
+      const std::optional<TVector2D>& own = state.Field.RowAcceleration(r);
+      ASSERT_TRUE(own.has_value()) << r;
+      worstAccel = std::max(worstAccel, std::hypot(own->X - m.Accel.X, own->Y - m.Accel.Y));
+      largestAccel = std::max(largestAccel, VecLength(m.Accel));
     }
-    std::printf("steady undulator %-13s: rows against the law's orbit within %.1e of a step\n",
-                c.Name, worst / step);
-    EXPECT_LT(worst, 1e-3 * step);
+    std::printf(
+        "steady undulator %-13s: rows against the law's orbit within %.1e of a step, their "
+        "accelerations within %.1e of the largest\n",
+        c.Name, worst / step, worstAccel / largestAccel);
+    EXPECT_LT(worst, 1e-6 * step);
+    EXPECT_LT(worstAccel, 1e-6 * largestAccel);
     // A line length back along the orbit, far behind the plot's left edge.
     EXPECT_LT(lowest, -1.5);
     // Accelerated at once: the trough is where the orbit bends most.

@@ -171,8 +171,8 @@ TEST(PresetPath, TheUndulatorFollowsThePlanarUndulatorsAngleLaw) {
           "undulator beta %.3f K %.3f dt %.4f: K/gamma %.6f, steepest sampled %.6f, "
           "worst angle error %.2e of K/gamma, worst height error %.1e of the wiggle\n",
           c.Beta, c.K, timeStep, phi, steepest, worstAngle / phi, worstHeight / und.Amplitude);
-      // Far below 0.1 % of the steepest angle everywhere along the table.
-      EXPECT_LT(worstAngle, 2e-4 * phi);
+      // The table's directions are the law's own, to rounding.
+      EXPECT_LT(worstAngle, 1e-9 * phi);
       EXPECT_LT(worstHeight, 1e-4 * und.Amplitude);
       // Only the fine table comes near enough to the crests and the steepest
       // points.
@@ -182,6 +182,88 @@ TEST(PresetPath, TheUndulatorFollowsThePlanarUndulatorsAngleLaw) {
       }
       EXPECT_LE(steepest, phi * (1.0 + 2e-4));
     }
+  }
+}
+
+// The table's acceleration is the speed squared times the curvature of the
+// undulator's law, turning left as the angle grows:
+//   d psi / ds = (d psi / dz) (dz / ds) = k sin(K / gamma) cos(k z) / cos psi x cos psi,
+// k = 2 pi / lambda_u; and consecutive entries lie one step apart along the
+// law's arc, its length integrated here in z (the integral of 1 / cos psi,
+// Gauss-Legendre) rather than in s as the path does. Both to 1e-9: a table
+// sampled from the Bezier chain that approximates the orbit has its curvature only
+// within 3e-3 to 6e-3 of the largest.
+TEST(PresetPath, TheUndulatorsAccelerationIsTheLawsCurvature) {
+  struct TCase {
+    double Beta, K;
+  };
+  // The start-up undulator, strong ones near the wave speed, and a steep
+  // one (K / gamma 1.29 rad).
+  for (const TCase c :
+       {TCase{0.95, TUndulatorParams().K}, TCase{0.99, 2.0}, TCase{0.999, 2.0}, TCase{0.7, 1.8}}) {
+    SCOPED_TRACE(std::to_string(c.Beta) + " K " + std::to_string(c.K));
+    TTrajectoryParams params;
+    TUndulatorParams& und = params.Undulator;
+    und.Beta = c.Beta;
+    und.K = c.K;
+    ASSERT_TRUE(UndulatorBetaChanged(und).Status);
+    ASSERT_TRUE(UndulatorKChanged(und).Status);
+    const double sinPhi = std::sin(und.MaxAngle);
+    const double k = 2.0 * std::numbers::pi / und.PeriodLength;
+    const double timeStep = 0.01, ds = c.Beta * timeStep;
+    TPathGeneration built;
+    ASSERT_TRUE(BuildPresetPath(built, TTrajectoryKind::Undulator, params, timeStep));
+    const TPath& path = built.Path;
+    const double scale = -path.Segments[0].P0.X;  // the sampling's shrink
+    const double wiggle = und.PeriodCount * und.PeriodLength;
+    const double peak = k * sinPhi / scale;  // the largest curvature of the shrunk orbit
+    // Arc length of the shrunk orbit from z0 to z1, eight-point Gauss-Legendre
+    // on four pieces.
+    const auto arc = [&](double z0, double z1) {
+      static constexpr double node[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                                         0.9602898564975363};
+      static constexpr double weight[4] = {0.3626837833783620, 0.3137066458778873,
+                                           0.2223810344533745, 0.1012285362903763};
+      const auto perZ = [&](double z) {
+        const double s = sinPhi * std::sin(k * z);
+        return 1.0 / std::sqrt(1.0 - s * s);
+      };
+      double sum = 0.0;
+      for (int p = 0; p < 4; ++p) {
+        const double a = z0 + (z1 - z0) * p / 4.0, b = z0 + (z1 - z0) * (p + 1) / 4.0;
+        const double mid = 0.5 * (a + b), half = 0.5 * (b - a);
+        for (int i = 0; i < 4; ++i) {
+          sum += half * weight[i] * (perZ(mid - half * node[i]) + perZ(mid + half * node[i]));
+        }
+      }
+      return scale * sum;
+    };
+    double worstCurvature = 0.0, worstAcross = 0.0, worstArc = 0.0;
+    int inside = 0;
+    for (int i = 0; i + 1 < path.StepCount; ++i) {
+      const TPathStep& s = path.Steps[static_cast<size_t>(i)];
+      const double z = s.X / scale + 0.8;
+      if (z <= 0.0 || z >= wiggle) continue;
+      ++inside;
+      const double along = s.DirX * s.AccelX + s.DirY * s.AccelY;
+      const double turning = (s.DirX * s.AccelY - s.DirY * s.AccelX) / (s.Speed * s.Speed);
+      worstAcross = std::max(worstAcross, std::fabs(along) / (s.Speed * s.Speed));
+      worstCurvature =
+          std::max(worstCurvature, std::fabs(turning - k * sinPhi * std::cos(k * z) / scale));
+      const TPathStep& next = path.Steps[static_cast<size_t>(i + 1)];
+      const double zNext = next.X / scale + 0.8;
+      if (i + 2 < path.StepCount && zNext < wiggle) {
+        worstArc = std::max(worstArc, std::fabs(arc(z, zNext) - ds));
+      }
+    }
+    std::printf(
+        "undulator beta %.3f K %.3f: curvature within %.1e of the largest, arc between entries "
+        "within %.1e of a step\n",
+        c.Beta, c.K, worstCurvature / peak, worstArc / ds);
+    ASSERT_GT(inside, 100);
+    EXPECT_LT(worstCurvature, 1e-9 * peak);
+    EXPECT_LT(worstAcross, 1e-12 * peak);
+    EXPECT_LT(worstArc, 1e-9 * ds);
   }
 }
 
