@@ -20,18 +20,14 @@ bool OwnAccelerationsFit(TVector2D V0, TVector2D V1, TVector2D A0, TVector2D A1,
   return miss <= 0.1 * std::max(VecLength(change), VecLength(mean)) + 1e-12;
 }
 
-// |A - B|. Lengths here lie far from overflow and underflow, so the plain
-// square root does what std::hypot does, several times faster: it is most
-// of the cost of a map of the field.
-double Distance(TVector2D A, TVector2D B) {
-  const double dx = A.X - B.X, dy = A.Y - B.Y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 }  // namespace
 
 double TRetardedField::Gap(TVector2D X, int32_t r) const {
-  return Distance(X, Field.RowCharge(r).Pos) - static_cast<double>(r) * Field.TimeStep;
+  // The plain root of VecLength, not std::hypot: these lengths lie far
+  // from overflow, and the root is several times faster, which matters to a
+  // map of the field.
+  const TVector2D p = Field.RowCharge(r).Pos;
+  return VecLength(TVector2D{X.X - p.X, X.Y - p.Y}) - static_cast<double>(r) * Field.TimeStep;
 }
 
 TVector2D TRetardedField::TickMean(int32_t r) const {
@@ -128,11 +124,6 @@ TVector2D TRetardedField::TTickPath::Vel(double F) const {
                    p * (P0.Y - P1.Y) + v0 * V0.Y + a0 * A0.Y + a1 * A1.Y + v1 * V1.Y};
 }
 
-void TRetardedField::TTickPath::PosVel(double F, TVector2D& P, TVector2D& V) const {
-  P = Pos(F);
-  V = Vel(F);
-}
-
 TVector2D TRetardedField::TTickPath::Acc(double F) const {
   const double f2 = F * F, f3 = f2 * F;
   const double p = (-60.0 * F + 180.0 * f2 - 120.0 * f3) / (Dt * Dt);  // of P0; -p of P1
@@ -220,7 +211,8 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
   TVector2D d;     // from there to X
   double R = 0.0;  // its length
   for (int i = 0;; ++i) {
-    motion.PosVel(f, pos, beta);
+    pos = motion.Pos(f);
+    beta = motion.Vel(f);
     d = TVector2D{X.X - pos.X, X.Y - pos.Y};
     R = VecLength(d);
     const double g = R - (static_cast<double>(r) - f) * dt;

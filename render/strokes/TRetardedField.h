@@ -101,8 +101,7 @@ class TRetardedField {
     double Dt = 0.0;
     TVector2D Pos(double F) const;
     TVector2D Vel(double F) const;
-    TVector2D Acc(double F) const;                            // per model time unit
-    void PosVel(double F, TVector2D& P, TVector2D& V) const;  // Pos and Vel
+    TVector2D Acc(double F) const;  // per model time unit
   };
   TTickPath TickPath(int32_t r) const;
   // The mean acceleration over the tick from row r to row r - 1.
