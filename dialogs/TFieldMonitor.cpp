@@ -113,16 +113,9 @@ TFieldMonitor::TFieldMonitor(TProgramState& state, QWidget* parent)
   DrawPacer = new QTimer(this);
   DrawPacer->setInterval(DrawIntervalMs);
   connect(DrawPacer, &QTimer::timeout, this, [this] {
-    if (!Pending) return;
     // The chart scrolls at every beat; the numbers change more slowly, as
     // on a meter, so that they can be read (and cost less).
-    const bool readouts = !ReadoutClock.isValid() || ReadoutClock.elapsed() >= ReadoutIntervalMs;
-    Pending = false;
-    Scroll(std::max<int64_t>(LastTick, 0));
-    if (readouts) {
-      ShowReadouts();
-      ReadoutClock.start();
-    }
+    if (Pending) DrawNow(!ReadoutClock.isValid() || ReadoutClock.elapsed() >= ReadoutIntervalMs);
   });
 
   resize(TWindowPlacement::DesignedOrFitting(this, QSize(ClientWidth, ClientHeight)));
@@ -288,9 +281,16 @@ void TFieldMonitor::Record() {
 }
 
 void TFieldMonitor::Draw() {
+  DrawNow(true);
+}
+
+void TFieldMonitor::DrawNow(bool Readouts) {
   Pending = false;
   Scroll(std::max<int64_t>(LastTick, 0));
-  ShowReadouts();
+  if (Readouts) {
+    ShowReadouts();
+    ReadoutClock.start();
+  }
 }
 
 void TFieldMonitor::ShowProbeNow(int index) {
@@ -329,9 +329,8 @@ void TFieldMonitor::ClearTrace(int index) {
 void TFieldMonitor::Scroll(int64_t Tick) {
   // One history's length: a pulse crosses the plot in about that time.
   const double span = std::max(10, State.PointsPerLine);
+  // Record has already dropped the points older than that.
   const double end = static_cast<double>(std::max<int64_t>(Tick, 0));
-  for (QCPGraph* trace : TransverseTrace) trace->data()->removeBefore(end - span);
-  for (QCPGraph* trace : MagnitudeTrace) trace->data()->removeBefore(end - span);
   Chart->axisRect(0)->axis(QCPAxis::atBottom)->setRange(end - span, end);
   double top = 0.0;
   for (QCPGraph* trace : TransverseTrace) {

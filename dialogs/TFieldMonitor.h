@@ -103,6 +103,8 @@ class TFieldMonitor : public QWidget {
   // The rows and the tool button for the number of probes there are.
   void ShowRows();
   void ShowReadouts();
+  // Draw, with the readouts only when Readouts.
+  void DrawNow(bool Readouts);
   void ClearTrace(int index);
   // The probe's last evaluated values as the traces' point at Key.
   void AddPoint(int index, double key);
