@@ -16,13 +16,18 @@ const LANGUAGE = (() => {
   return "en";
 })();
 
-// A caption in the page's language, without the menus' access-key marks and
-// trailing dots.
-function tr(text) {
+// The window's translation of a caption, its mnemonic "&" taken out ("&&"
+// stays one "&").
+function translated(text) {
   const table = typeof EMITRAX_STRINGS !== "undefined" ? EMITRAX_STRINGS[LANGUAGE] : undefined;
   const shown = (table && table[text]) || text;
-  return shown.replace(/&&/g, "\u0001").replace(/&/g, "").replace(/\u0001/g, "&")
-    .replace(/\.\.\.?$/, "").replace(/\s*\([^)]*\)$/, "").trim();
+  return shown.replace(/&&/g, "\u0001").replace(/&/g, "").replace(/\u0001/g, "&");
+}
+
+// A caption as a button or menu shows it: without a trailing "..." or unit in
+// brackets.
+function tr(text) {
+  return translated(text).replace(/\.\.\.?$/, "").replace(/\s*\([^)]*\)$/, "").trim();
 }
 
 // Marks a caption for the texts' export (web/export-strings.py) where it is
@@ -33,9 +38,7 @@ const N_ = (text) => text;
 // with %1, %2, ... replaced by the arguments: numbers keep their decimal
 // point in every language.
 function trf(text, ...args) {
-  const table = typeof EMITRAX_STRINGS !== "undefined" ? EMITRAX_STRINGS[LANGUAGE] : undefined;
-  const shown = ((table && table[text]) || text).replace(/&&/g, "\u0001").replace(/&/g, "")
-    .replace(/\u0001/g, "&").replace(/\s*\n\s*/g, " ");
+  const shown = translated(text).replace(/\s*\n\s*/g, " ");
   return shown.replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= args.length ? String(args[n - 1]) : whole));
 }
 

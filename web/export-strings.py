@@ -19,7 +19,7 @@ def page_texts(script):
     with open(script, encoding="utf-8") as f:
         source = f.read()
     texts = []
-    for match in re.finditer(r'\b(?:tr|N_)\("((?:[^"\\]|\\.)*)"\)', source):
+    for match in re.finditer(r'\b(?:trf|tr|N_)\("((?:[^"\\]|\\.)*)"\)', source):
         text = json.loads('"' + match.group(1) + '"')
         if text not in texts:
             texts.append(text)
