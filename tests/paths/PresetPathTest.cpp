@@ -105,6 +105,15 @@ double AngleOf(const TPathStep& S) {
   return std::atan2(S.DirY, S.DirX);
 }
 
+// The undulator of speed Beta and parameter K, its other values worked out
+// as the calculator does.
+void SetUndulator(TUndulatorParams& und, double Beta, double K) {
+  und.Beta = Beta;
+  und.K = K;
+  ASSERT_TRUE(UndulatorBetaChanged(und).Status);
+  ASSERT_TRUE(UndulatorKChanged(und).Status);
+}
+
 // The undulator that the calculator builds from K is a planar undulator: the
 // direction of every entry of the sampled table follows
 // sin psi = sin(K / gamma) sin(2 pi z / lambda_u) at the entry's z, its
@@ -122,10 +131,7 @@ TEST(PresetPath, TheUndulatorFollowsThePlanarUndulatorsAngleLaw) {
     SCOPED_TRACE(std::to_string(c.Beta) + " K " + std::to_string(c.K));
     TTrajectoryParams params;
     TUndulatorParams& und = params.Undulator;
-    und.Beta = c.Beta;
-    und.K = c.K;
-    ASSERT_TRUE(UndulatorBetaChanged(und).Status);
-    ASSERT_TRUE(UndulatorKChanged(und).Status);
+    ASSERT_NO_FATAL_FAILURE(SetUndulator(und, c.Beta, c.K));
     const double phi = c.K / und.Gamma;
     EXPECT_NEAR(und.MaxAngle, phi, 1e-15);
     const double period = und.PeriodLength, k = 2.0 * std::numbers::pi / period;
@@ -204,10 +210,7 @@ TEST(PresetPath, TheUndulatorsAccelerationIsTheLawsCurvature) {
     SCOPED_TRACE(std::to_string(c.Beta) + " K " + std::to_string(c.K));
     TTrajectoryParams params;
     TUndulatorParams& und = params.Undulator;
-    und.Beta = c.Beta;
-    und.K = c.K;
-    ASSERT_TRUE(UndulatorBetaChanged(und).Status);
-    ASSERT_TRUE(UndulatorKChanged(und).Status);
+    ASSERT_NO_FATAL_FAILURE(SetUndulator(und, c.Beta, c.K));
     const double sinPhi = std::sin(und.MaxAngle);
     const double k = 2.0 * std::numbers::pi / und.PeriodLength;
     const double timeStep = 0.01, ds = c.Beta * timeStep;

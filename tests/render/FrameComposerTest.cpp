@@ -503,6 +503,17 @@ struct ViewCase {
   TVector2D Centre;  // model point at the middle of the 400 x 300 chart
   int32_t MaxPiecePx;
   bool ShowsWavefronts = true;
+
+  // The frame of a Width x Height chart showing this view.
+  TPlotFrame Frame(int32_t Width, int32_t Height) const {
+    TPlotFrame frame;
+    frame.XAxis = TAxisMap{Width / 2.0, Scale};
+    frame.YAxis = TAxisMap{Height / 2.0, -Scale};
+    frame.Origin = Centre;
+    frame.Bounds = TPixelRect{0, 0, Width - 1, Height - 1};
+    frame.MaxPiecePx = MaxPiecePx;
+    return frame;
+  }
 };
 
 TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
@@ -530,13 +541,7 @@ TEST(FrameComposer, SkippingRowRunsChangesNoPixel) {
   };
   std::vector<std::string> skipping_views;
   for (const ViewCase& v : views) {
-    TPlotFrame frame;
-    frame.XAxis = TAxisMap{width / 2.0, v.Scale};
-    frame.YAxis = TAxisMap{height / 2.0, -v.Scale};
-    frame.Origin = v.Centre;
-    frame.Bounds = TPixelRect{0, 0, width - 1, height - 1};
-    frame.MaxPiecePx = v.MaxPiecePx;
-    const TStrokeBuilder builder(frame);
+    const TStrokeBuilder builder(v.Frame(width, height));
     std::vector<uint8_t> shown;
     builder.FindShownRowRuns(*v.Sim, points, shown);
     // Every run read, through the nodes inside ticks wherever there are any.
@@ -614,13 +619,7 @@ TEST(FrameComposer, LinesThroughNodesInsideTicksAreTheirChainsOfSegmentsInEveryV
       {"far away", &sim, 100.0, {2.5, 2.0}, 10},
   };
   for (const ViewCase& v : views) {
-    TPlotFrame frame;
-    frame.XAxis = TAxisMap{width / 2.0, v.Scale};
-    frame.YAxis = TAxisMap{height / 2.0, -v.Scale};
-    frame.Origin = v.Centre;
-    frame.Bounds = TPixelRect{0, 0, width - 1, height - 1};
-    frame.MaxPiecePx = v.MaxPiecePx;
-    const TStrokeBuilder builder(frame);
+    const TStrokeBuilder builder(v.Frame(width, height));
     TDisplayList literal;
     literal.Begin(TLayerKind::Strokes, TRgb{1, 2, 3}).Strokes =
         LiteralFieldLines(builder, sim, points, lines);
