@@ -203,13 +203,19 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
   // Newton's method from the secant's root, kept inside the bracket: the gap
   // is smooth and nearly linear in F, and its slope is TimeStep (1 - n . beta),
   // at least TimeStep (1 - beta), so two or three steps reach rounding. A step
-  // that would leave the bracket halves it instead. F is taken once the next
-  // step would move it less than 1e-12 of the tick.
+  // that would leave the bracket halves it instead. A step smaller than
+  // FinalStep of the tick is the last: Newton's next one would be of its
+  // square's order, below 1e-12 of the tick, so it is taken to first order,
+  // the position moved along the velocity and the velocity along the
+  // acceleration, instead of by another evaluation of the path (a map of the
+  // field makes millions of these a second).
+  constexpr double FinalStep = 1e-6;
   double f0 = 0.0, f1 = 1.0;
   double f = gapBelow - gapAt > 0.0 ? -gapAt / (gapBelow - gapAt) : 0.5;
   TVector2D pos, beta;
-  TVector2D d;     // from there to X
-  double R = 0.0;  // its length
+  TVector2D d;        // from there to X
+  double R = 0.0;     // its length
+  double last = 0.0;  // the small step taken to first order
   for (int i = 0;; ++i) {
     pos = motion.Pos(f);
     beta = motion.Vel(f);
@@ -225,9 +231,24 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
     const double step = g / (dt * (1.0 - (d.X * beta.X + d.Y * beta.Y) / R));
     if (std::fabs(step) <= 1e-12 || f1 - f0 <= 1e-15) break;
     const double next = f - step;
+    if (std::fabs(step) <= FinalStep && next > f0 && next < f1) {
+      last = step;
+      f = next;
+      break;
+    }
     f = next > f0 && next < f1 ? next : 0.5 * (f0 + f1);
   }
   const TVector2D accel = motion.Acc(f);
+  if (last != 0.0) {
+    // Velocity times the tick is the path's rate in F, and so is the
+    // acceleration's for the velocity; the terms dropped are of order
+    // last^2, as Newton's own error.
+    const double moved = -last * dt;
+    pos = TVector2D{pos.X + moved * beta.X, pos.Y + moved * beta.Y};
+    beta = TVector2D{beta.X + moved * accel.X, beta.Y + moved * accel.Y};
+    d = TVector2D{X.X - pos.X, X.Y - pos.Y};
+    R = VecLength(d);
+  }
 
   if (!(R > 0.0)) {
     v.Known = TFieldKnown::AtCharge;
