@@ -47,10 +47,51 @@ double TFieldStrengthMap::RadiationPosition(double Transverse) {
   return std::copysign(std::min(size, 1.0), Transverse);
 }
 
-uint32_t TFieldStrengthMap::ColourAt(TFieldStrength Kind, TColourScheme Scheme, double Position) {
+uint32_t TFieldStrengthMap::ExactColourAt(TFieldStrength Kind, TColourScheme Scheme,
+                                          double Position) {
   const TRgb scale = Kind == TFieldStrength::Radiation ? TColourMap::Diverging(Position, Scheme)
                                                        : TColourMap::Viridis(Position);
   return Opaque(Laid(scale, SchemeColours(Scheme).Background, Opacity));
+}
+
+namespace {
+
+// The laid colours of both scales in both schemes, ScaleSteps + 1 a unit of
+// position: a map colours thousands of points a frame, and the exact colour
+// of a point costs a search along the stops and six roundings.
+struct TScaleTables {
+  static constexpr int32_t Steps = TFieldStrengthMap::ScaleSteps;
+  // [scheme][0]: the total field's scale over 0..1; [scheme][1]: the
+  // radiation's over -1..1.
+  std::vector<uint32_t> Colours[2][2];
+
+  TScaleTables() {
+    for (const TColourScheme scheme : {TColourScheme::Dark, TColourScheme::Light}) {
+      auto& [total, radiation] = Colours[static_cast<size_t>(scheme)];
+      total.resize(Steps + 1);
+      for (int32_t k = 0; k <= Steps; ++k) {
+        total[static_cast<size_t>(k)] = TFieldStrengthMap::ExactColourAt(
+            TFieldStrength::Total, scheme, static_cast<double>(k) / Steps);
+      }
+      radiation.resize(2 * Steps + 1);
+      for (int32_t k = 0; k <= 2 * Steps; ++k) {
+        radiation[static_cast<size_t>(k)] = TFieldStrengthMap::ExactColourAt(
+            TFieldStrength::Radiation, scheme, static_cast<double>(k - Steps) / Steps);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+uint32_t TFieldStrengthMap::ColourAt(TFieldStrength Kind, TColourScheme Scheme, double Position) {
+  static const TScaleTables tables;
+  const bool radiation = Kind == TFieldStrength::Radiation;
+  // NaN takes the scale's zero, as the exact scales do.
+  const double p = std::isnan(Position) ? 0.0 : std::clamp(Position, radiation ? -1.0 : 0.0, 1.0);
+  const auto nearest =
+      static_cast<size_t>((radiation ? p + 1.0 : p) * static_cast<double>(ScaleSteps) + 0.5);
+  return tables.Colours[static_cast<size_t>(Scheme)][radiation ? 1 : 0][nearest];
 }
 
 uint32_t TFieldStrengthMap::SampleColour(TFieldStrength Kind, TColourScheme Scheme,

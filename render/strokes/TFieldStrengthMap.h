@@ -51,8 +51,14 @@ class TFieldStrengthMap {
   // -1..1 for the radiation field's signed transverse component (0 at 0).
   static double TotalPosition(double Magnitude);
   static double RadiationPosition(double Transverse);
-  // The opaque colour (0xFFRRGGBB) of a scale position in a scheme.
+  // The opaque colour (0xFFRRGGBB) of a scale position in a scheme: the
+  // exact colour of the nearest of ScaleSteps positions a unit, from a
+  // table (within a level of ExactColourAt in every channel). Positions
+  // beyond the scale take its ends, NaN its zero.
+  static constexpr int32_t ScaleSteps = 2048;
   static uint32_t ColourAt(TFieldStrength Kind, TColourScheme Scheme, double Position);
+  // The colour computed from the scale's stops, laid over the background.
+  static uint32_t ExactColourAt(TFieldStrength Kind, TColourScheme Scheme, double Position);
   // The sample colour of one field value: 0 (transparent) unless Known is Yes.
   static uint32_t SampleColour(TFieldStrength Kind, TColourScheme Scheme, const TFieldValue& Value);
 

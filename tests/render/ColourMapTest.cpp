@@ -4,7 +4,9 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "TColourMap.h"
@@ -118,6 +120,39 @@ TEST(ColourMap, FieldValuesArePlacedOnTheirScales) {
   const uint32_t end = M::ColourAt(TFieldStrength::Total, TColourScheme::Dark, 0.0);
   EXPECT_EQ(end >> 24, 255u);
   EXPECT_LT(Lightness(FromArgb(end)), Lightness(TColourMap::Viridis(0.0)));
+}
+
+// The map's colours come from a table of the laid scale: each within a level
+// of the exact colour of its position in every channel, the ends and the
+// centre exact, out-of-range positions at the ends and NaN at the zero.
+TEST(ColourMap, TheScaleTableKeepsEveryColourWithinALevelOfTheExactOne) {
+  using M = TFieldStrengthMap;
+  const auto apart = [](uint32_t A, uint32_t B) {
+    const TRgb a = FromArgb(A), b = FromArgb(B);
+    return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+  };
+  for (const TColourScheme scheme : {TColourScheme::Dark, TColourScheme::Light}) {
+    for (const TFieldStrength kind : {TFieldStrength::Total, TFieldStrength::Radiation}) {
+      const double low = kind == TFieldStrength::Radiation ? -1.0 : 0.0;
+      // Steps that fall between the table's entries, and the entries' own
+      // halves.
+      for (int k = 0; k <= 20000; ++k) {
+        const double p = low + (1.0 - low) * k / 20000.0;
+        const uint32_t c = M::ColourAt(kind, scheme, p);
+        EXPECT_EQ(c >> 24, 255u);
+        ASSERT_LE(apart(c, M::ExactColourAt(kind, scheme, p)), 1) << p;
+      }
+      for (const double p : {low, 0.0, 1.0}) {
+        EXPECT_EQ(M::ColourAt(kind, scheme, p), M::ExactColourAt(kind, scheme, p)) << p;
+      }
+      EXPECT_EQ(M::ColourAt(kind, scheme, 5.0), M::ExactColourAt(kind, scheme, 1.0));
+      EXPECT_EQ(M::ColourAt(kind, scheme, -5.0), M::ExactColourAt(kind, scheme, low));
+      EXPECT_EQ(M::ColourAt(kind, scheme, std::nan("")), M::ExactColourAt(kind, scheme, 0.0));
+    }
+  }
+  // The two schemes' tables are their own.
+  EXPECT_NE(M::ColourAt(TFieldStrength::Radiation, TColourScheme::Dark, 0.0),
+            M::ColourAt(TFieldStrength::Radiation, TColourScheme::Light, 0.0));
 }
 
 // Channel rounds as std::lround does, halves up, also just beside a half
