@@ -32,6 +32,9 @@ constexpr qint64 ReadoutIntervalMs = 250;
 // The window's size at 96 dpi, pixels.
 constexpr int ClientWidth = 560;
 constexpr int ClientHeight = 600;
+// 10^1.6: QCPAxisTickerLog places ticks at powers of ten only when its range
+// spans at least 1.6 decades.
+constexpr double MinLogTickSpan = 39.810717055349734;
 
 QString Q(const std::string& Text) {
   return QString::fromStdString(Text);
@@ -349,7 +352,14 @@ void TFieldMonitor::Scroll(int64_t Tick) {
     any = true;
   }
   if (!any) least = 0.1, most = 10.0;
-  MagnitudeRect->axis(QCPAxis::atLeft)->setRange(least / 1.5, most * 1.5);
+  QCPAxis* magnitude = MagnitudeRect->axis(QCPAxis::atLeft);
+  magnitude->setRange(least / 1.5, most * 1.5);
+  // Over less than about 1.6 decades the log ticker falls back to evenly
+  // spaced ticks (2, 2.5, 3, ...), which powers of ten with no digits
+  // would all show as the same few labels: those get plain numbers.
+  const bool decades = magnitude->range().upper / magnitude->range().lower >= MinLogTickSpan;
+  magnitude->setNumberFormat(decades ? "eb" : "g");
+  magnitude->setNumberPrecision(decades ? 0 : 3);
   // Queued: drawn once per frame however many ticks came.
   Chart->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -4,7 +4,11 @@
 
 #include <qcustomplot.h>
 
+#include <QLocale>
+
 void SetBlackChart(QCustomPlot& Chart) {
+  // Axis numbers keep the decimal point in every language.
+  Chart.setLocale(QLocale::c());
   Chart.setBackground(Qt::black);
   // The axis rectangle covers the whole chart (no margins): a background of
   // its own would fill every pixel a second time in the same colour.

@@ -235,6 +235,41 @@ class FieldMonitorTest : public QObject {
     QCOMPARE(monitor->TransverseTrace[0]->data()->size(), 1);
   }
 
+  // The charts' numbers keep the decimal point in a language that writes a
+  // comma, and a narrow range of magnitudes (two probes as far from a
+  // charge at rest) is labelled with numbers that differ, not with the same
+  // power of ten again and again.
+  void axisNumbersKeepThePointAndDifferFromEachOther() {
+    // A window made where the language is German.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(Window.Open(QSize(900, 640)));
+    QLocale::setDefault(before);
+    Form = Window.Form.get();
+    State = Window.State.get();
+    Form->OnPause();
+    TFieldMonitor* monitor = Form->FieldMonitor;
+    QVERIFY(monitor->AddProbe({0.5, 0.0}));
+    QVERIFY(monitor->AddProbe({0.0, 0.5}));
+    Form->OnShowFieldMonitor();
+    for (int k = 0; k < 250; ++k) Form->OnTick();
+    monitor->Draw();
+    monitor->Chart->replot(QCustomPlot::rpImmediateRefresh);
+    for (int r = 0; r < 2; ++r) {
+      const QVector<QString> labels =
+          monitor->Chart->axisRect(r)->axis(QCPAxis::atLeft)->tickVectorLabels();
+      QVERIFY2(labels.size() >= 3, qPrintable(QString::number(labels.size())));
+      for (int k = 0; k < labels.size(); ++k) {
+        QVERIFY2(!labels[k].contains(','), qPrintable(labels[k]));
+        for (int m = k + 1; m < labels.size(); ++m) {
+          QVERIFY2(labels[k] != labels[m], qPrintable(labels[k] + " twice"));
+        }
+      }
+    }
+    // The upper chart's halves, written with the point.
+    QVERIFY(monitor->Chart->axisRect(0)->axis(QCPAxis::atLeft)->tickVectorLabels().contains("0.5"));
+  }
+
   // Probes of a set-up (or the command line) are in the window as it opens,
   // and a reset starts the traces again.
   void probesOfTheStateAppearAndAResetRestartsTheTraces() {
