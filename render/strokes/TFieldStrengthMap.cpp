@@ -153,6 +153,7 @@ void TFieldStrengthMap::AddMap(const TFieldSimulation& Sim, const TPlotFrame& Fr
                               b.Top + (lattice.Rows - 1) * lattice.StepPx}};
   TRetardedField field(Sim);
   field.PrepareAllTicks();
+  field.SetFinalStep(TRetardedField::MapStep);
   const size_t points = static_cast<size_t>(lattice.Columns) * static_cast<size_t>(lattice.Rows);
   if (Rows != nullptr && Rows->size() != points) Rows->assign(points, -1);
   int32_t* rows = Rows != nullptr ? Rows->data() : nullptr;

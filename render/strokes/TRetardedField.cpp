@@ -205,11 +205,10 @@ TFieldValue TRetardedField::At(TVector2D X, int32_t& RowHint) const {
   // at least TimeStep (1 - beta), so two or three steps reach rounding. A step
   // that would leave the bracket halves it instead. A step smaller than
   // FinalStep of the tick is the last: Newton's next one would be of its
-  // square's order, below 1e-12 of the tick, so it is taken to first order,
-  // the position moved along the velocity and the velocity along the
-  // acceleration, instead of by another evaluation of the path (a map of the
-  // field makes millions of these a second).
-  constexpr double FinalStep = 1e-6;
+  // square's order, so it is taken to first order, the position moved along
+  // the velocity and the velocity along the acceleration, instead of by
+  // another evaluation of the path (a map of the field makes millions of
+  // these a second).
   double f0 = 0.0, f1 = 1.0;
   double f = gapBelow - gapAt > 0.0 ? -gapAt / (gapBelow - gapAt) : 0.5;
   TVector2D pos, beta;

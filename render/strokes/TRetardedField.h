@@ -88,6 +88,18 @@ class TRetardedField {
   // answers are the same. The grid must not change while it is kept.
   void PrepareAllTicks();
 
+  // How finely the retarded instant is solved. Newton's method stops at the
+  // first step below FinalStep (a fraction of the tick) and takes it to
+  // first order, which leaves an error of about the step's square:
+  // PreciseStep puts the instant within 1e-12 of the tick (the default:
+  // probes, tests, exports of values); MapStep within about 1e-6, where the
+  // field has changed by a millionth of what it changes in a tick, far
+  // below a colour's resolution, and most points need one evaluation of the
+  // tick's motion instead of two.
+  static constexpr double PreciseStep = 1e-6;
+  static constexpr double MapStep = 1e-3;
+  void SetFinalStep(double Step) { FinalStep = Step; }
+
  private:
   // g of row r: the point's distance to the row's emission point less the
   // row's wavefront radius. Positive: that wavefront has not reached X.
@@ -111,4 +123,5 @@ class TRetardedField {
 
   const TFieldSimulation& Field;
   std::vector<TTickPath> Ticks;  // by row, when PrepareAllTicks was called
+  double FinalStep = PreciseStep;
 };
