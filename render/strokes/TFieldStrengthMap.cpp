@@ -34,16 +34,25 @@ int32_t TFieldStrengthMap::StepPx(int32_t ChartWidthPx) {
   return std::max(MinStepPx, (across + MaxSamplesAcross - 1) / MaxSamplesAcross);
 }
 
+namespace {
+
+// The logarithms of the scales' spans, worked out once: a map places
+// thousands of values a frame.
+const double TotalSpanLog = std::log(TFieldStrengthMap::TotalHigh / TFieldStrengthMap::TotalLow);
+const double RadiationSpanLog =
+    std::log1p(TFieldStrengthMap::RadiationHigh / TFieldStrengthMap::RadiationKnee);
+
+}  // namespace
+
 double TFieldStrengthMap::TotalPosition(double Magnitude) {
   if (!(Magnitude > TotalLow)) return 0.0;
-  const double t = std::log10(Magnitude / TotalLow) / std::log10(TotalHigh / TotalLow);
+  const double t = std::log(Magnitude / TotalLow) / TotalSpanLog;
   return std::min(t, 1.0);
 }
 
 double TFieldStrengthMap::RadiationPosition(double Transverse) {
   if (std::isnan(Transverse)) return 0.0;
-  const double size = std::log10(1.0 + std::fabs(Transverse) / RadiationKnee) /
-                      std::log10(1.0 + RadiationHigh / RadiationKnee);
+  const double size = std::log1p(std::fabs(Transverse) / RadiationKnee) / RadiationSpanLog;
   return std::copysign(std::min(size, 1.0), Transverse);
 }
 
