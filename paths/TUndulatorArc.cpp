@@ -10,9 +10,9 @@
 
 namespace {
 
-// Lattice spacing of sigma = k s: 1024 steps over the half period of a flat
-// orbit (sigma from 0 to pi), more for a steep one. The Runge-Kutta error
-// over a half period is then below 1e-13 rad.
+// Lattice spacing of sigma = k s: 512 steps over the quarter period of a
+// flat orbit (sigma from 0 to pi / 2), more for a steep one. The
+// Runge-Kutta error over a half period is then below 1e-13 rad.
 constexpr double SigmaStep = Pi / 1024.0;
 
 }  // namespace
@@ -26,27 +26,31 @@ TUndulatorArc::TUndulatorArc(const TWigglerLayout& Layout)
   LeadIn = L.WigglerStartX - L.LeadInStartX;
   LeadOut = L.LeadOutEndX - L.LeadOutStartX;
   if (L.PeriodCount <= 0 || !(std::isfinite(Tangent) && std::isfinite(Wave))) return;
-  // sigma of a half period lies between pi (a flat orbit) and about
-  // 2 asinh(T) + pi (a steep one, which stands upright over most of it).
-  Phase.reserve(static_cast<std::size_t>((2.0 * std::asinh(std::fabs(Tangent)) + Pi) / SigmaStep) +
+  // sigma of a quarter period lies between pi / 2 (a flat orbit) and about
+  // asinh(T) + pi / 2 (a steep one, which stands upright over most of it).
+  Phase.reserve(static_cast<std::size_t>((std::asinh(std::fabs(Tangent)) + 0.5 * Pi) / SigmaStep) +
                 2);
-  double u = 0.0;
-  Phase.push_back(u);
+  // v falls from pi / 2 at the trough towards 0 where the orbit stands
+  // upright, at a rate of at least cos phi: it gets there.
+  double v = 0.5 * Pi;
+  Phase.push_back(v);
   for (;;) {
-    const double next = Advance(u, SigmaStep);
-    if (next >= Pi) break;
-    u = next;
-    Phase.push_back(u);
+    const double next = Advance(v, SigmaStep);
+    if (next <= 0.0) break;
+    v = next;
+    Phase.push_back(v);
   }
-  // The rest of the half period: the step from the last lattice point that
-  // ends on u = pi (the crest), by Newton's method; there du/dsigma = 1.
-  double rest = (Pi - u) / Rate(u);
+  // The rest of the quarter period: the step from the last lattice point
+  // that ends on v = 0, by Newton's method; there dv/dsigma = -cos phi.
+  double rest = v / Rate(v);
   for (int i = 0; i < 8; ++i) {
-    const double miss = Advance(u, rest) - Pi;
-    rest -= miss;
-    if (std::fabs(miss) <= 1e-16) break;
+    const double miss = Advance(v, rest);
+    const double correction = miss / CosMax;
+    rest += correction;
+    if (!(std::fabs(correction) > 1e-16 * rest)) break;
   }
-  HalfSigma = static_cast<double>(Phase.size() - 1) * SigmaStep + rest;
+  QuarterSigma = static_cast<double>(Phase.size() - 1) * SigmaStep + rest;
+  HalfSigma = 2.0 * QuarterSigma;
   Wiggle = 2.0 * static_cast<double>(L.PeriodCount) * HalfSigma / Wave;
 }
 
@@ -62,28 +66,38 @@ double TUndulatorArc::PeriodArcLength() const {
   return L.Scale * 2.0 * HalfSigma / Wave;
 }
 
-double TUndulatorArc::Rate(double u) const {
-  return std::hypot(CosMax, SinMax * std::cos(u));
+double TUndulatorArc::Rate(double v) const {
+  return std::hypot(CosMax, SinMax * std::sin(v));
 }
 
-double TUndulatorArc::Advance(double u, double Dsigma) const {
-  const double k1 = Rate(u);
-  const double k2 = Rate(u + 0.5 * Dsigma * k1);
-  const double k3 = Rate(u + 0.5 * Dsigma * k2);
-  const double k4 = Rate(u + Dsigma * k3);
-  return u + Dsigma / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+double TUndulatorArc::Advance(double v, double Dsigma) const {
+  const double k1 = Rate(v);
+  const double k2 = Rate(v - 0.5 * Dsigma * k1);
+  const double k3 = Rate(v - 0.5 * Dsigma * k2);
+  const double k4 = Rate(v - Dsigma * k3);
+  return v - Dsigma / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+}
+
+double TUndulatorArc::QuarterPhase(double Sigma) const {
+  const auto i =
+      std::min(static_cast<std::size_t>(std::max(Sigma, 0.0) / SigmaStep), Phase.size() - 1);
+  return Advance(Phase[i], Sigma - static_cast<double>(i) * SigmaStep);
 }
 
 TPathStep TUndulatorArc::Orbit(double s, double Speed) const {
-  // Half period m (counted from the first trough), and the phase within it.
+  // Half period m (counted from the first trough), and the phase within it:
+  // u = pi / 2 - v over its first quarter, u = pi / 2 + v over its second,
+  // which mirrors the first.
   const double sigma = Wave * s;
   const double m = std::floor(sigma / HalfSigma);
   const double within = std::max(0.0, sigma - m * HalfSigma);
-  const auto i = std::min(static_cast<std::size_t>(within / SigmaStep), Phase.size() - 1);
-  const double u = Advance(Phase[i], within - static_cast<double>(i) * SigmaStep);
+  const bool rising = within <= QuarterSigma;
+  const double v = QuarterPhase(rising ? within : HalfSigma - within);
+  const double u = rising ? 0.5 * Pi - v : 0.5 * Pi + v;
   // Every other half period falls: the phase u + pi.
   const double flip = std::fmod(m, 2.0) == 0.0 ? 1.0 : -1.0;
-  const double cosU = flip * std::cos(u), sinU = flip * std::sin(u);
+  const double cosU = flip * (rising ? std::sin(v) : -std::sin(v));
+  const double sinU = flip * std::cos(v);
   const double z = m * 0.5 * L.PeriodLength + u / Wave;
   const double y = (std::asinh(Tangent) - std::asinh(Tangent * cosU)) / Wave;
   const double dirX = std::hypot(CosMax, SinMax * cosU), dirY = SinMax * sinU;

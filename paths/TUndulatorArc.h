@@ -19,12 +19,17 @@
 //   du/ds = k cos psi(u),   cos psi = sqrt(cos^2 phi + sin^2 phi cos^2 u),
 // phi the steepest angle: in s the solution is smooth however steep the
 // orbit (its direction turns by at most k per unit length), whereas in u
-// the arc length piles up where the orbit stands nearly upright. The equation
-// is integrated once per path, with classical Runge-Kutta on a fine lattice
-// of s over half a period (u from 0 to pi; the next half period is the same
-// with u shifted by pi), to about 1e-13 of a radian; each sample then takes
-// one more Runge-Kutta step from the lattice point below it. Height,
-// direction and curvature follow from u in closed form:
+// the arc length piles up where the orbit stands nearly upright. The
+// equation is integrated once per path, with classical Runge-Kutta on a fine
+// lattice of s over a quarter period, in v = pi / 2 - |u - pi / 2|, which
+// falls from pi / 2 at the trough to 0 where the orbit stands upright (the
+// second quarter mirrors the first, the next half period is the same with u
+// shifted by pi); each sample then takes one more Runge-Kutta step from the
+// lattice point below it. Near the upright point cos u = sin v keeps its
+// full relative precision, which u itself, a double beside pi / 2, would
+// not: a steep orbit (tan phi beyond about 1e13) climbs most of its height
+// while u differs from pi / 2 by less than a rounding. Height, direction and
+// curvature follow in closed form:
 //   y = lambda_u / (2 pi) (asinh T - asinh(T cos u)),  T = tan phi,
 //   direction (cos psi, sin phi sin u),  curvature dpsi/ds = k sin phi cos u.
 class TUndulatorArc {
@@ -48,10 +53,12 @@ class TUndulatorArc {
   TPathStep OnOrbit(double s, double Speed) const;
 
  private:
-  // du/ds over k at phase u: cos psi.
-  double Rate(double u) const;
-  // One Runge-Kutta step of Dsigma (sigma = k s) from phase u.
-  double Advance(double u, double Dsigma) const;
+  // -dv/ds over k at v: cos psi.
+  double Rate(double v) const;
+  // v after one Runge-Kutta step of Dsigma (sigma = k s) from v.
+  double Advance(double v, double Dsigma) const;
+  // v at Sigma (0 <= Sigma <= QuarterSigma) from the first trough.
+  double QuarterPhase(double Sigma) const;
   // The entry at unscaled arc length s from the first trough.
   TPathStep Orbit(double s, double Speed) const;
 
@@ -60,7 +67,8 @@ class TUndulatorArc {
   double CosMax = 1.0;        // cos phi
   double SinMax = 0.0;        // sin phi
   double Wave = 0.0;          // k
-  double HalfSigma = 0.0;     // k times the arc length of half a period
-  std::vector<double> Phase;  // u at sigma = i x SigmaStep, 0 <= sigma < HalfSigma
+  double QuarterSigma = 0.0;  // k times the arc length of a quarter period
+  double HalfSigma = 0.0;     // and of half a period
+  std::vector<double> Phase;  // v at sigma = i x SigmaStep, 0 <= sigma < QuarterSigma
   double LeadIn = 0.0, Wiggle = 0.0, LeadOut = 0.0;  // unscaled lengths
 };

@@ -83,4 +83,48 @@ TEST(UndulatorArc, RepeatsItsPeriodBothWaysThroughItsTroughsAndCrests) {
   }
 }
 
+// Wiggles many times taller than their period stand upright over most of
+// their height, where the phase u lies within a rounding of pi / 2. Their
+// period's arc against the closed form 4 K(sin phi) lambda_u / (2 pi), K
+// from the arithmetic-geometric mean; the crest at its height; and the
+// charge moving on by its step all along the upright climb.
+TEST(UndulatorArc, FollowsWigglesFarTallerThanTheirPeriod) {
+  constexpr double Pi = std::numbers::pi;
+  for (const double tall : {15.0, 100.0, 215.0}) {
+    SCOPED_TRACE(tall);
+    const double period = 0.01, amplitude = tall * period, scale = 0.5;
+    const TWigglerLayout layout{-1.0, -0.8, 2, period, amplitude, -0.8 + 2 * period, 1.0, scale};
+    const TUndulatorArc arc(layout);
+    const double T = std::sinh(Pi * tall);
+    ASSERT_TRUE(std::isfinite(T));
+    double a = 1.0, b = 1.0 / std::hypot(1.0, T);  // AGM(1, cos phi)
+    for (int i = 0; i < 64 && a != b; ++i) {
+      const double mean = 0.5 * (a + b);
+      b = std::sqrt(a * b);
+      a = mean;
+    }
+    const double K = Pi / (2.0 * a);
+    const double P = arc.PeriodArcLength();
+    EXPECT_NEAR(P, scale * 4.0 * K * period / (2.0 * Pi), 1e-11 * P);
+    const TPathStep crest = arc.OnOrbit(0.5 * P, 1.0);
+    EXPECT_NEAR(crest.Y, scale * amplitude, 1e-12 * amplitude);
+    EXPECT_NEAR(crest.X, scale * (-0.8 + 0.5 * period), 1e-12);
+    // Up the first half period in steps of ds: each step moves the charge by
+    // ds along its arc, always upwards. The chord falls short of the arc by
+    // at most (kappa ds)^2 / 24 of it, kappa = 2 pi / lambda_u at most.
+    const int steps = 4000;
+    const double ds = 0.5 * P / steps;
+    const double bend = 2.0 * Pi / (scale * period) * ds;
+    TPathStep previous = arc.OnOrbit(0.0, 1.0);
+    for (int k = 1; k <= steps; ++k) {
+      const TPathStep e = arc.OnOrbit(k * ds, 1.0);
+      const double moved = std::hypot(e.X - previous.X, e.Y - previous.Y);
+      ASSERT_LE(moved, ds * (1.0 + 1e-9)) << k;
+      ASSERT_GE(moved, ds * (1.0 - bend * bend / 20.0)) << k;
+      ASSERT_GE(e.Y, previous.Y) << k;
+      previous = e;
+    }
+  }
+}
+
 }  // namespace
