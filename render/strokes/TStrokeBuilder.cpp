@@ -285,23 +285,20 @@ void TStrokeBuilder::FindShownRows(const TFieldSimulation& Sim, int32_t PointsPe
 }
 
 void TStrokeBuilder::AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine,
-                                int32_t LineCount, TColumnLayers Out) const {
+                                int32_t LineCount, TColumnLayers Out, int32_t FirstColumn,
+                                int32_t EndColumn) const {
   std::vector<uint8_t> shown;
   FindShownRowRuns(Sim, PointsPerLine, shown);
   std::vector<uint8_t> rows;
   FindShownRows(Sim, PointsPerLine, shown, rows);
-  AddColumnRange(Sim, PointsPerLine, LineCount, 0, LineCount, Out, shown, rows);
+  AddColumnRange(Sim, PointsPerLine, LineCount, FirstColumn, EndColumn, Out, shown, rows);
 }
 
 void TStrokeBuilder::AddFieldLine(const TFieldSimulation& Sim, int32_t PointsPerLine,
                                   int32_t LineCount, int32_t Column,
                                   std::vector<TStroke>& Out) const {
-  std::vector<uint8_t> shown;
-  FindShownRowRuns(Sim, PointsPerLine, shown);
-  std::vector<uint8_t> rows;
-  FindShownRows(Sim, PointsPerLine, shown, rows);
-  AddColumnRange(Sim, PointsPerLine, LineCount, Column, Column + 1,
-                 TColumnLayers{&Out, nullptr, nullptr}, shown, rows);
+  AddColumns(Sim, PointsPerLine, LineCount, TColumnLayers{&Out, nullptr, nullptr}, Column,
+             Column + 1);
 }
 
 // The grid is read a run of rows at a time into small arrays on the stack:

@@ -242,10 +242,11 @@ class TStrokeBuilder {
                     TPixelPoint Outer, std::vector<TStroke>& Out) const;
 
   // The layers of Out, column by column: all columns, or those of
-  // FirstColumn..EndColumn-1, with ShownRuns FindShownRowRuns' result.
+  // FirstColumn..EndColumn-1; the rows that can show found first.
   void AddColumns(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
-                  TColumnLayers Out) const;
-  // ShownRows is FindShownRows' result.
+                  TColumnLayers Out, int32_t FirstColumn = 0, int32_t EndColumn = INT32_MAX) const;
+  // The same with ShownRuns FindShownRowRuns' result and ShownRows
+  // FindShownRows'.
   void AddColumnRange(const TFieldSimulation& Sim, int32_t PointsPerLine, int32_t LineCount,
                       int32_t FirstColumn, int32_t EndColumn, TColumnLayers Out,
                       const std::vector<uint8_t>& ShownRuns,
