@@ -182,11 +182,13 @@ void TImageScaler::PreparePair(int32_t J) {
     Runs.push_back(TRun{0, Width, true});
     return;
   }
+  const auto opaqueAt = [this](size_t k) {
+    return (Above[k] >> 24) == 255u && (Below[k] >> 24) == 255u;
+  };
   size_t first = 0;
   for (size_t k = 1; k <= Width; ++k) {
-    const bool opaque = (Above[k - 1] >> 24) == 255u && (Below[k - 1] >> 24) == 255u;
-    if (k < Width && opaque == ((Above[k] >> 24) == 255u && (Below[k] >> 24) == 255u)) continue;
-    Runs.push_back(TRun{first, k, opaque});
+    if (k < Width && opaqueAt(k) == opaqueAt(first)) continue;
+    Runs.push_back(TRun{first, k, opaqueAt(first)});
     first = k;
   }
 }
