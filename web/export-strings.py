@@ -38,10 +38,6 @@ def translations(ts_file):
     return table
 
 
-def ts_name(language):
-    return f"translations/emitrax_{language}.ts"
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
@@ -55,9 +51,9 @@ def main():
         language = re.search(r"emitrax_([a-z]+)\.ts$", ts).group(1)
         table = translations(ts)
         strings[language] = {text: table[text] for text in texts if text in table}
-        missing += [(language, text) for text in texts if text not in table]
-    for language, text in missing:
-        print(f"export-strings: {ts_name(language)} has no translation of {text!r} "
+        missing += [(ts, text) for text in texts if text not in table]
+    for ts, text in missing:
+        print(f"export-strings: {ts} has no translation of {text!r} "
               "(add it to web/PageTexts.h if the window does not show it)", file=sys.stderr)
     if missing:
         sys.exit(1)
