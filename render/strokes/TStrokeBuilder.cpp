@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "Constants.h"
 #include "TSecondThread.h"
@@ -142,8 +143,22 @@ void TStrokeBuilder::AddArc(const TFieldNode& NodeA, const TFieldNode& NodeB, do
     cosStep = std::cos(step);
     sinStep = std::sin(step);
   }
-  double cosTheta = std::cos(thetaA);
-  double sinTheta = std::sin(thetaA);
+  // The first point's direction is NodeA's emission direction, which its
+  // displacement per tick carries (the polar rule places the node along
+  // it): a square root and a division instead of a sine and a cosine, some
+  // 40 cycles a fast charge's thousands of short arcs would spend. A node
+  // without a displacement (none, or a NaN) takes its angle's.
+  double cosTheta = 0.0;
+  double sinTheta = 0.0;
+  const double travelSq = NodeA.DX * NodeA.DX + NodeA.DY * NodeA.DY;
+  if (travelSq > 0.0 && travelSq < std::numeric_limits<double>::infinity()) {
+    const double perTravel = 1.0 / std::sqrt(travelSq);
+    cosTheta = NodeA.DX * perTravel;
+    sinTheta = NodeA.DY * perTravel;
+  } else {
+    cosTheta = std::cos(thetaA);
+    sinTheta = std::sin(thetaA);
+  }
   // Emission point and radius move linearly along the chain; both are taken
   // to pixels once per arc (translated by -Origin, scaled, offset, and moved
   // on by the half pixel of ToPixel's rounding), so that a point costs its

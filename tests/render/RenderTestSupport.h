@@ -24,9 +24,12 @@ inline TPlotFrame SimpleFrame(int32_t MaxPiecePx = 10) {
   return frame;
 }
 
-// A node that obeys the polar rule: position = emission point + Radius along Angle.
+// A node that obeys the polar rule: position = emission point + Radius along
+// Angle, moving by a tick of 0.01 along it (DX, DY) as the grid's do.
 inline TFieldNode PolarNode(double EmitX, double EmitY, double Angle, double Radius) {
   TFieldNode node;
+  node.DX = 0.01 * std::cos(Angle);
+  node.DY = 0.01 * std::sin(Angle);
   node.EmitX = EmitX;
   node.EmitY = EmitY;
   node.Angle = Angle;

@@ -172,8 +172,9 @@ std::vector<TStroke> LiteralArc(const TPlotFrame& Frame, const TFieldNode& A, co
 
 TEST(StrokeBuilder, ArcsMatchTheStepByStepInterpolationWhateverTheView) {
   // Random arcs, zooms, centres, bounds and pen overhangs: skipping arcs
-  // that cannot reach the bounds, and sharing the Lerp fraction, must not
-  // change a stroke.
+  // that cannot reach the bounds, sharing the Lerp fraction, and starting
+  // from the node's displacement instead of its angle must not change a
+  // stroke.
   std::mt19937 random(3);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   int32_t culled = 0, drawn = 0;
@@ -191,7 +192,8 @@ TEST(StrokeBuilder, ArcsMatchTheStepByStepInterpolationWhateverTheView) {
     // charge circling near the wave speed.
     const double turn = n % 3 == 0 ? 2 * Pi * unit(random) : 0.3 * unit(random);
     const double angleB = angle + turn;
-    const TFieldNode a = PolarNode(0.2 * unit(random), 0.2 * unit(random), angle, radius);
+    TFieldNode a = PolarNode(0.2 * unit(random), 0.2 * unit(random), angle, radius);
+    if (n % 5 == 0) a.DX = a.DY = 0.0;  // no displacement: the arc starts from the angle
     const TFieldNode b = PolarNode(a.EmitX + 0.01 * unit(random), a.EmitY + 0.01 * unit(random),
                                    angleB, radius + (n % 2 ? 0.0 : 0.02));
     const TStrokeBuilder builder(frame);
