@@ -357,9 +357,14 @@ void TFieldMonitor::Scroll(int64_t Tick) {
   // Over less than about 1.6 decades the log ticker falls back to evenly
   // spaced ticks (2, 2.5, 3, ...), which powers of ten with no digits
   // would all show as the same few labels: those get plain numbers.
+  // Set only when it changes: a new format makes the axis measure its
+  // margins again at the next replot, and this runs every tick.
   const bool decades = magnitude->range().upper / magnitude->range().lower >= MinLogTickSpan;
-  magnitude->setNumberFormat(decades ? "eb" : "g");
-  magnitude->setNumberPrecision(decades ? 0 : 3);
+  const QString format = decades ? "eb" : "g";
+  if (magnitude->numberFormat() != format) {
+    magnitude->setNumberFormat(format);
+    magnitude->setNumberPrecision(decades ? 0 : 3);
+  }
   // Queued: drawn once per frame however many ticks came.
   Chart->replot(QCustomPlot::rpQueuedReplot);
 }
